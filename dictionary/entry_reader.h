@@ -1,0 +1,84 @@
+#pragma once
+
+#include "dictionary_file.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvizor {
+
+// One entry as read: its number (none when the number is invalid) and, when the
+// reader was asked to keep it, its text without the line end and without carriage
+// returns.
+struct Entry {
+    std::optional<std::int32_t> number;
+    char numberRun[32] = {};
+    std::size_t numberRunLength = 0;
+    std::string lineText;
+    bool textKept = false;
+    // Where the number stands, counted from 1; for messages about the file.
+    std::uint64_t line = 0;
+    std::uint64_t column = 0;
+
+    std::string_view run() const { return {numberRun, numberRunLength}; }
+};
+
+// Whose texts the reader copies out: nobody's (counting), one number's (lookup), or
+// everybody's (checking the file). Texts of other entries are passed over unread.
+class TextSelection {
+public:
+    static TextSelection none() { return TextSelection(Kind::none, 0); }
+    static TextSelection of(std::int32_t number) { return TextSelection(Kind::number, number); }
+    static TextSelection all() { return TextSelection(Kind::all, 0); }
+
+    bool keeps(std::optional<std::int32_t> number) const
+    {
+        return kind_ == Kind::all || (kind_ == Kind::number && number == number_);
+    }
+
+private:
+    enum class Kind { none, number, all };
+    TextSelection(Kind kind, std::int32_t number) : kind_(kind), number_(number) {}
+    Kind kind_;
+    std::int32_t number_;
+};
+
+// Reads the entries of an open dictionary file one after another, through the
+// file's buffer. An entry is: blank bytes (codes 0 to 32, line ends included)
+// passed over; a number run of bytes 33 to 255, at most 32 of them; the text, from
+// the byte that ended the run up to the line feed. A Ctrl-Z (26) among the blank
+// bytes ends the file, as does the last byte; blank bytes that run to the end form
+// no entry.
+class EntryReader {
+public:
+    explicit EntryReader(DictionaryFile& file) : file_(file) {}
+
+    // Reads the next entry into `entry`; false at the end of the file. An invalid
+    // number is returned as an entry without a number, for the caller to judge.
+    // Throws InOutError when a read fails.
+    bool next(Entry& entry, TextSelection selection);
+
+private:
+    bool refill();
+    bool skipBlanks();
+    void readNumberRun(Entry& entry);
+    void readText(Entry& entry);
+
+    DictionaryFile& file_;
+    const unsigned char* data_ = nullptr;
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    std::uint64_t bufferOffset_ = 0;  // file offset of data_[0]
+    std::uint64_t lineStart_ = 0;     // file offset of the current line's first byte
+    std::uint64_t line_ = 1;
+    bool ended_ = false;
+};
+
+// Splits an entry text at its last blank from position 2 on (position 1 is the byte
+// that ended the number) and appends the parts. With no such blank the first part
+// is the text from position 2 on and the second part is empty.
+void appendSplitText(std::string_view lineText, std::string& firstPart, std::string& secondPart);
+
+}  // namespace kvizor

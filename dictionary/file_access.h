@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <sys/types.h>
+
+namespace kvizor {
+
+// The reader's only way to the file system, POSIX-shaped: each call returns what the
+// system call would and sets errno on failure. Tests put a faulty one in its place.
+class FileAccess {
+public:
+    virtual ~FileAccess() = default;
+    virtual int openForReading(const char* path) = 0;
+    virtual ssize_t read(int fd, void* buffer, std::size_t size) = 0;
+    virtual int close(int fd) = 0;
+};
+
+// open(2), read(2) and close(2) themselves.
+FileAccess& posixFileAccess();
+
+}  // namespace kvizor

@@ -1,0 +1,30 @@
+#include "in_out_error.h"
+
+#include <cerrno>
+
+namespace kvizor {
+
+InOutError::InOutError(int code, const std::string& message)
+    : std::runtime_error(message), code_(code)
+{
+}
+
+InOutError InOutError::fromErrno(int error)
+{
+    switch (error) {
+    case ENOENT: return {fileNotFound, "File not found"};
+    case ENOTDIR: return {invalidFilename, "Invalid filename"};
+    case EMFILE:
+    case ENFILE: return {tooManyOpenFiles, "Too many open files"};
+    case EACCES:
+    case EPERM: return {accessDenied, "File access denied"};
+    default: return {error, "I/O error " + std::to_string(error)};
+    }
+}
+
+InOutError InOutError::invalidNumber()
+{
+    return {invalidNumericInput, "Invalid numeric input"};
+}
+
+}  // namespace kvizor

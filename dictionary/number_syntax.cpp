@@ -1,0 +1,62 @@
+#include "number_syntax.h"
+
+namespace kvizor {
+
+namespace {
+
+int hexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::optional<std::int32_t> parseHexDigits(std::string_view digits)
+{
+    if (digits.empty()) return std::nullopt;
+    std::uint32_t value = 0;
+    int significant = 0;
+    for (char c : digits) {
+        int digit = hexDigitValue(c);
+        if (digit < 0) return std::nullopt;
+        if (value != 0 || digit != 0) ++significant;
+        if (significant > 8) return std::nullopt;
+        value = value << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::int32_t> parseDecimal(std::string_view run)
+{
+    bool negative = false;
+    if (!run.empty() && (run.front() == '+' || run.front() == '-')) {
+        negative = run.front() == '-';
+        run.remove_prefix(1);
+    }
+    if (run.empty()) return std::nullopt;
+    // The run is at most 32 bytes, but leading zeros make any length possible for a
+    // small value, so the range is checked as the digits come, not by counting them.
+    constexpr std::int64_t limit = std::int64_t{1} << 31;
+    std::int64_t value = 0;
+    for (char c : run) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > limit) return std::nullopt;
+    }
+    if (negative) value = -value;
+    if (value > limit - 1) return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> parseEntryNumber(std::string_view run)
+{
+    if (run.empty()) return std::nullopt;
+    if (run.front() == '$' || run.front() == 'x' || run.front() == 'X') return parseHexDigits(run.substr(1));
+    if (run.size() >= 2 && run[0] == '0' && (run[1] == 'x' || run[1] == 'X')) return parseHexDigits(run.substr(2));
+    return parseDecimal(run);
+}
+
+}  // namespace kvizor

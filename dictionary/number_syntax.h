@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace kvizor {
+
+// The longest run of non-blank bytes taken as an entry number; the rest of a longer
+// run belongs to the entry text.
+inline constexpr std::size_t maxNumberLength = 32;
+
+// Converts an entry number: decimal with an optional sign and leading zeros, from
+// -2147483648 to 2147483647; or hexadecimal after "$", "x", "X", "0x" or "0X", no
+// sign, at most 8 significant digits, read as a 32-bit two's complement number.
+// Anything else is no number.
+std::optional<std::int32_t> parseEntryNumber(std::string_view run);
+
+}  // namespace kvizor

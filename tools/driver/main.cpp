@@ -1,0 +1,150 @@
+// kvizor-driver: runs the quiz without a window. Reads commands from standard input,
+// one a line, runs them through the same command code as the window and prints every
+// display operation, one a line.
+
+#include "commands.h"
+#include "quoted_text.h"
+
+#include <charconv>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+namespace kvizor {
+namespace {
+
+void printLine(const std::string& line)
+{
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+}
+
+class PrintingDisplay final : public Display, public FailureHost {
+public:
+    void setCaption(Control control, std::string_view text) override
+    {
+        printLine("caption " + std::string(controlName(control)) + " " + quoted(text));
+    }
+    void setMemoText(std::string_view text) override
+    {
+        memo_ = text;
+        printLine("memo " + quoted(text));
+    }
+    std::string memoText() const override { return memo_; }
+    void setFeedbackColour(FeedbackColour colour) override
+    {
+        printLine(colour == FeedbackColour::lime ? "color Label1 lime" : "color Label1 red");
+    }
+    void showFailure(int code, std::string_view text) override
+    {
+        printLine("failure " + std::to_string(code) + " " + quoted(text));
+    }
+
+    // The user typed into the answer box: nothing is printed.
+    void type(std::string text) { memo_ = std::move(text); }
+
+private:
+    std::string memo_;
+};
+
+std::string stateLine(const QuizState& s)
+{
+    return "state direction=" + std::to_string(s.direction) +
+           " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
+           " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
+           " questionCount=" + std::to_string(s.questionCount) +
+           " correctCount=" + std::to_string(s.correctCount) + " wrongCount=" + std::to_string(s.wrongCount) +
+           " successPercent=" + std::to_string(s.successPercent) + " questionWord=" + quoted(s.questionWord) +
+           " answerWord=" + quoted(s.answerWord);
+}
+
+std::optional<std::uint32_t> parseClock(std::string_view text)
+{
+    std::uint32_t value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > 86'399'999) return std::nullopt;
+    return value;
+}
+
+class Driver {
+public:
+    // Runs one script line; false with a reason when the line is not a command.
+    bool run(std::string_view line, std::string& reason)
+    {
+        if (line.empty() || line.front() == '#') return true;
+        std::size_t space = line.find(' ');
+        std::string_view command = line.substr(0, space);
+        std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
+
+        if (command == "type" && space != std::string_view::npos) {
+            auto text = unquoted(argument);
+            if (!text) return fail(reason, "type takes one quoted text");
+            display_.type(std::move(*text));
+            return true;
+        }
+        if (command == "clock" && space != std::string_view::npos) {
+            auto milliseconds = parseClock(argument);
+            if (!milliseconds) return fail(reason, "clock takes milliseconds from 0 to 86399999");
+            clock_.set(*milliseconds);
+            state_.clock = &clock_;
+            return true;
+        }
+        if (space != std::string_view::npos) return fail(reason, "unknown command");
+        if (command == "state") {
+            printLine(stateLine(state_));
+            return true;
+        }
+        using Handler = void (QuizCommands::*)();
+        static constexpr std::pair<std::string_view, Handler> handlers[] = {
+            {"FormCreate", &QuizCommands::FormCreate},
+            {"Button1Click", &QuizCommands::Button1Click},
+            {"Button2Click", &QuizCommands::Button2Click},
+            {"Zaniznovu1Click", &QuizCommands::Zaniznovu1Click},
+            {"Zosloveniny1Click", &QuizCommands::Zosloveniny1Click},
+            {"Doslovensiny1Click", &QuizCommands::Doslovensiny1Click},
+        };
+        for (const auto& [name, handler] : handlers) {
+            if (command != name) continue;
+            if (name == "FormCreate") created_ = true;
+            else if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
+            (commands_.*handler)();
+            return true;
+        }
+        return fail(reason, "unknown command");
+    }
+
+private:
+    static bool fail(std::string& reason, const char* why)
+    {
+        reason = why;
+        return false;
+    }
+
+    QuizState state_;
+    PrintingDisplay display_;
+    FixedClock clock_;
+    QuizCommands commands_{state_, display_, display_};
+    bool created_ = false;
+};
+
+}  // namespace
+}  // namespace kvizor
+
+int main()
+{
+    std::ios::sync_with_stdio(false);
+    kvizor::Driver driver;
+    std::string line;
+    unsigned long lineNumber = 0;
+    while (std::getline(std::cin, line)) {
+        ++lineNumber;
+        std::string reason;
+        if (!driver.run(line, reason)) {
+            std::fflush(stdout);
+            std::fprintf(stderr, "kvizor-driver: standard input:%lu: %s\n", lineNumber, reason.c_str());
+            return 2;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvizor {
+
+// Text in double quotes as the driver reads and writes it: printable ASCII stands
+// for itself, `"` and `\` are escaped with `\`, every other byte is `\xHH`.
+std::string quoted(std::string_view bytes);
+
+// The bytes of a quoted text that makes up the whole of `text`; none when it is not
+// one. Accepts upper- and lowercase hexadecimal digits.
+std::optional<std::string> unquoted(std::string_view text);
+
+}  // namespace kvizor

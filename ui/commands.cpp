@@ -1,0 +1,59 @@
+#include "commands.h"
+
+namespace kvizor {
+
+std::string shownFailureText(std::string_view message)
+{
+    std::string text(message);
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
+    return text;
+}
+
+template <class Action>
+void QuizCommands::runCatchingFailures(Action action)
+{
+    try {
+        action();
+    } catch (const InOutError& failure) {
+        host_.showFailure(failure.code(), shownFailureText(failure.what()));
+    }
+}
+
+void QuizCommands::FormCreate()
+{
+    runCatchingFailures([this] {
+        state_.awaitingQuestion = 1;
+        state_.direction = 1;
+        countEntries(state_.dictFile, state_.entryCount);
+    });
+}
+
+void QuizCommands::Button1Click()
+{
+    runCatchingFailures([this] { drawQuestion(state_, display_); });
+}
+
+void QuizCommands::Button2Click() { checkAnswer(state_, display_); }
+
+void QuizCommands::Zaniznovu1Click() { vymaz(state_, display_); }
+
+void QuizCommands::Zosloveniny1Click() { setDirection(0); }
+
+void QuizCommands::Doslovensiny1Click() { setDirection(1); }
+
+void QuizCommands::setDirection(std::int32_t direction)
+{
+    state_.direction = direction;
+    if (direction == 0) {
+        display_.setCaption(Control::Label8, "Slovensky - Anglicky");
+        display_.setCaption(Control::Button1, "Slovensky >>");
+        display_.setCaption(Control::Button2, "Anglicky >>");
+    } else {
+        display_.setCaption(Control::Label8, "Anglicky - Slovensky");
+        display_.setCaption(Control::Button1, "Anglicky >>");
+        display_.setCaption(Control::Button2, "Slovensky >>");
+    }
+    vymaz(state_, display_);
+}
+
+}  // namespace kvizor
