@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs what building, testing and packaging Kvizor needs on Debian 12.
+# Run as root (or through sudo).
+set -euo pipefail
+
+packages=(
+    # toolchain
+    g++ clang make ninja-build cmake pkg-config file dpkg-dev
+    # tests, benchmarks and fuzzing
+    libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
+    # the window
+    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core
+    # window tests as a person uses the program
+    xvfb xauth xdotool x11-utils imagemagick
+    # desktop integration checks
+    desktop-file-utils appstream
+)
+
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${packages[@]}"
