@@ -7,3 +7,14 @@ cd "$(dirname "$0")"
 # The icon: 32 x 32, a palette of 16 colours (4 bits a pixel), magenta keyed out.
 python3 make-icon.py | convert ppm:- -transparent '#ff00ff' \
     -define png:bit-depth=4 -define png:color-type=3 PNG8:kvizor-icon.png
+
+# The background: 850 x 567, 24 bits a pixel, a soft cloudy gradient from blue at the
+# left through violet and magenta to red at the right. The clouds are seeded plasma,
+# blurred hard and laid softly over the gradient, so no edge or figure shows.
+convert \
+    \( xc:'#1e3cd2' xc:'#5a32d2' xc:'#8c28c8' xc:'#c828b4' xc:'#e61e50' +append \
+       -filter triangle -resize '850x567!' \) \
+    \( -size 850x567 -seed 1250 plasma:grey50-grey50 -colorspace gray -blur 0x24 \
+       -auto-level -level 20%,80% \) \
+    -compose soft-light -composite -blur 0x3 \
+    -define png:color-type=2 -define png:bit-depth=8 -strip background.png
