@@ -120,6 +120,8 @@ struct ErrnoCase {
     const char* message;
 };
 
+void PrintTo(const ErrnoCase& row, std::ostream* out) { *out << row.name; }
+
 class FailureForErrno : public ::testing::TestWithParam<ErrnoCase> {};
 
 // The message follows the cause: EIO shares code 5 with a denied access, but not

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "commands.h"
+#include "display.h"
+
+#include <string>
+#include <vector>
+
+namespace kvizor::testing {
+
+// A Display that keeps what a window would show and a log of every operation in
+// the order it came, as the driver prints them.
+class RecordingDisplay final : public Display, public FailureHost {
+public:
+    void setCaption(Control control, std::string_view text) override
+    {
+        captions[static_cast<int>(control)] = text;
+        log.push_back(std::string(controlName(control)) + "=" + std::string(text));
+    }
+    void setMemoText(std::string_view text) override
+    {
+        memo = text;
+        log.push_back("memo=" + std::string(text));
+    }
+    std::string memoText() const override { return memo; }
+    void setFeedbackColour(FeedbackColour colour) override
+    {
+        feedbackColour = colour;
+        log.push_back(colour == FeedbackColour::lime ? "colour=lime" : "colour=red");
+    }
+    void showFailure(int code, std::string_view text) override
+    {
+        failures.push_back(std::to_string(code) + " " + std::string(text));
+        log.push_back("failure=" + failures.back());
+    }
+
+    const std::string& caption(Control control) const { return captions[static_cast<int>(control)]; }
+
+    std::string captions[10];
+    std::string memo;
+    FeedbackColour feedbackColour = FeedbackColour::red;
+    std::vector<std::string> failures;
+    std::vector<std::string> log;
+};
+
+}  // namespace kvizor::testing
