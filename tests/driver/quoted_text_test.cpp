@@ -1,0 +1,57 @@
+#include "quoted_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace kvizor {
+namespace {
+
+TEST(Quoted, EscapesQuoteBackslashAndEveryByteOutsidePrintableAscii)
+{
+    EXPECT_EQ(quoted(""), "\"\"");
+    EXPECT_EQ(quoted("say \"hi\" \\o/"), "\"say \\\"hi\\\" \\\\o/\"");
+    EXPECT_EQ(quoted("\xc8\xedslo"), "\"\\xc8\\xedslo\"");
+    EXPECT_EQ(quoted(std::string("\0\x01\x1f\x7f\xff ~", 7)), "\"\\x00\\x01\\x1f\\x7f\\xff ~\"");
+}
+
+TEST(Unquoted, ReadsWhatQuotedWritesForEveryByte)
+{
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+    EXPECT_EQ(unquoted(quoted(everyByte)), everyByte);
+}
+
+struct UnquoteCase {
+    const char* name;
+    std::string text;
+    std::optional<std::string> bytes;
+};
+
+void PrintTo(const UnquoteCase& row, std::ostream* out) { *out << row.name; }
+
+class Unquote : public ::testing::TestWithParam<UnquoteCase> {};
+
+TEST_P(Unquote, TakesOnlyAWholeQuotedText)
+{
+    EXPECT_EQ(unquoted(GetParam().text), GetParam().bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Unquote,
+    ::testing::Values(UnquoteCase{"empty", "\"\"", ""},
+                      UnquoteCase{"uppercase_hex", "\"ma\\xE8ka\\x0D\\x0a\"", "ma\xe8ka\r\n"},
+                      UnquoteCase{"escaped_quote_and_backslash", "\"\\\"\\\\\"", "\"\\"},
+                      UnquoteCase{"no_quotes", "text", std::nullopt},
+                      UnquoteCase{"lone_quote", "\"", std::nullopt},
+                      UnquoteCase{"unescaped_quote_inside", "\"a\"b\"", std::nullopt},
+                      UnquoteCase{"text_after_closing_quote", "\"a\" b", std::nullopt},
+                      UnquoteCase{"unknown_escape", "\"\\n\"", std::nullopt},
+                      UnquoteCase{"short_hex", "\"\\x4\"", std::nullopt},
+                      UnquoteCase{"bad_hex_digit", "\"\\xg0\"", std::nullopt},
+                      UnquoteCase{"backslash_at_end", "\"\\\"", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kvizor
