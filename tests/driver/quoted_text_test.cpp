@@ -10,17 +10,17 @@ namespace {
 
 TEST(Quoted, EscapesQuoteBackslashAndEveryByteOutsidePrintableAscii)
 {
-    EXPECT_EQ(quoted(""), "\"\"");
-    EXPECT_EQ(quoted("say \"hi\" \\o/"), "\"say \\\"hi\\\" \\\\o/\"");
-    EXPECT_EQ(quoted("\xc8\xedslo"), "\"\\xc8\\xedslo\"");
-    EXPECT_EQ(quoted(std::string("\0\x01\x1f\x7f\xff ~", 7)), "\"\\x00\\x01\\x1f\\x7f\\xff ~\"");
+    EXPECT_EQ(quotedText(""), "\"\"");
+    EXPECT_EQ(quotedText("say \"hi\" \\o/"), "\"say \\\"hi\\\" \\\\o/\"");
+    EXPECT_EQ(quotedText("\xc8\xedslo"), "\"\\xc8\\xedslo\"");
+    EXPECT_EQ(quotedText(std::string("\0\x01\x1f\x7f\xff ~", 7)), "\"\\x00\\x01\\x1f\\x7f\\xff ~\"");
 }
 
 TEST(Unquoted, ReadsWhatQuotedWritesForEveryByte)
 {
     std::string everyByte;
     for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
-    EXPECT_EQ(unquoted(quoted(everyByte)), everyByte);
+    EXPECT_EQ(unquotedText(quotedText(everyByte)), everyByte);
 }
 
 struct UnquoteCase {
@@ -35,7 +35,7 @@ class Unquote : public ::testing::TestWithParam<UnquoteCase> {};
 
 TEST_P(Unquote, TakesOnlyAWholeQuotedText)
 {
-    EXPECT_EQ(unquoted(GetParam().text), GetParam().bytes);
+    EXPECT_EQ(unquotedText(GetParam().text), GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,12 +24,12 @@ class PrintingDisplay final : public Display, public FailureHost {
 public:
     void setCaption(Control control, std::string_view text) override
     {
-        printLine("caption " + std::string(controlName(control)) + " " + quoted(text));
+        printLine("caption " + std::string(controlName(control)) + " " + quotedText(text));
     }
     void setMemoText(std::string_view text) override
     {
         memo_ = text;
-        printLine("memo " + quoted(text));
+        printLine("memo " + quotedText(text));
     }
     std::string memoText() const override { return memo_; }
     void setFeedbackColour(FeedbackColour colour) override
@@ -38,7 +38,7 @@ public:
     }
     void showFailure(int code, std::string_view text) override
     {
-        printLine("failure " + std::to_string(code) + " " + quoted(text));
+        printLine("failure " + std::to_string(code) + " " + quotedText(text));
     }
 
     // The user typed into the answer box: nothing is printed.
@@ -55,8 +55,8 @@ std::string stateLine(const QuizState& s)
            " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
            " questionCount=" + std::to_string(s.questionCount) +
            " correctCount=" + std::to_string(s.correctCount) + " wrongCount=" + std::to_string(s.wrongCount) +
-           " successPercent=" + std::to_string(s.successPercent) + " questionWord=" + quoted(s.questionWord) +
-           " answerWord=" + quoted(s.answerWord);
+           " successPercent=" + std::to_string(s.successPercent) + " questionWord=" + quotedText(s.questionWord) +
+           " answerWord=" + quotedText(s.answerWord);
 }
 
 std::optional<std::uint32_t> parseClock(std::string_view text)
@@ -78,7 +78,7 @@ public:
         std::string_view argument = space == std::string_view::npos ? std::string_view() : line.substr(space + 1);
 
         if (command == "type" && space != std::string_view::npos) {
-            auto text = unquoted(argument);
+            auto text = unquotedText(argument);
             if (!text) return fail(reason, "type takes one quoted text");
             display_.type(std::move(*text));
             return true;

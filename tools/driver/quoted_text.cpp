@@ -14,7 +14,7 @@ int hexValue(char c)
 
 }  // namespace
 
-std::string quoted(std::string_view bytes)
+std::string quotedText(std::string_view bytes)
 {
     static constexpr char hexDigits[] = "0123456789abcdef";
     std::string text;
@@ -37,7 +37,7 @@ std::string quoted(std::string_view bytes)
     return text;
 }
 
-std::optional<std::string> unquoted(std::string_view text)
+std::optional<std::string> unquotedText(std::string_view text)
 {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
     text = text.substr(1, text.size() - 2);

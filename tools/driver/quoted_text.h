@@ -8,10 +8,10 @@ namespace kvizor {
 
 // Text in double quotes as the driver reads and writes it: printable ASCII stands
 // for itself, `"` and `\` are escaped with `\`, every other byte is `\xHH`.
-std::string quoted(std::string_view bytes);
+std::string quotedText(std::string_view bytes);
 
 // The bytes of a quoted text that makes up the whole of `text`; none when it is not
 // one. Accepts upper- and lowercase hexadecimal digits.
-std::optional<std::string> unquoted(std::string_view text);
+std::optional<std::string> unquotedText(std::string_view text);
 
 }  // namespace kvizor
