@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Installs what building, testing and packaging Kvizor needs on Debian 12.
-# Run as root (or through sudo).
 set -euo pipefail
+
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo "$0" "$@"
+fi
 
 packages=(
     # toolchain
