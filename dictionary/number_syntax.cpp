@@ -2,8 +2,6 @@
 
 namespace kvizor {
 
-namespace {
-
 int hexDigitValue(char c)
 {
     if (c >= '0' && c <= '9') return c - '0';
@@ -11,6 +9,8 @@ int hexDigitValue(char c)
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 std::optional<std::int32_t> parseHexDigits(std::string_view digits)
 {

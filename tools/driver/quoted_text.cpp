@@ -1,18 +1,8 @@
 #include "quoted_text.h"
 
+#include "number_syntax.h"
+
 namespace kvizor {
-
-namespace {
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-}  // namespace
 
 std::string quotedText(std::string_view bytes)
 {
@@ -53,9 +43,9 @@ std::optional<std::string> unquotedText(std::string_view text)
         char escaped = text[i];
         if (escaped == '"' || escaped == '\\') {
             bytes += escaped;
-        } else if (escaped == 'x' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
-                   hexValue(text[i + 2]) >= 0) {
-            bytes += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+        } else if (escaped == 'x' && i + 2 < text.size() && hexDigitValue(text[i + 1]) >= 0 &&
+                   hexDigitValue(text[i + 2]) >= 0) {
+            bytes += static_cast<char>(hexDigitValue(text[i + 1]) * 16 + hexDigitValue(text[i + 2]));
             i += 2;
         } else {
             return std::nullopt;
