@@ -1,0 +1,48 @@
+#include "caption_label.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace kvizor {
+
+CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Button);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(captionSize(QString()));
+}
+
+void CaptionLabel::setCaption(const QString& caption)
+{
+    setText(caption);
+    // A screen reader reads the role as the name and the text as the description.
+    setAccessibleDescription(caption);
+    resize(captionSize(caption));
+}
+
+QSize CaptionLabel::captionSize(const QString& caption) const
+{
+    return QFontMetrics(font()).size(textFlags, caption.isEmpty() ? QStringLiteral(" ") : caption);
+}
+
+void CaptionLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) resize(captionSize(text()));
+    QLabel::changeEvent(event);
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*)
+{
+    // QLabel would turn "&" into an access-key mark once it had a buddy and
+    // would squeeze tabs to blanks; this draws exactly what was measured.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), textFlags, text());
+}
+
+}  // namespace kvizor

@@ -1,0 +1,139 @@
+#include "window_layout.h"
+
+#include "answer_box.h"
+#include "caption_label.h"
+#include "command_button.h"
+#include "frames.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+
+namespace kvizor {
+namespace {
+
+constexpr FontSpec sans{"MS Sans Serif", 11, false};
+constexpr FontSpec serifItalic{"Times New Roman", 21, true};
+constexpr FontSpec formFont{};
+
+using Source = ColourSpec::Source;
+constexpr ColourSpec black{Source::fixed, QPalette::NoRole, qRgb(0, 0, 0)};
+constexpr ColourSpec blue{Source::fixed, QPalette::NoRole, qRgb(0, 0, 255)};
+constexpr ColourSpec windowText{Source::system, QPalette::WindowText};
+constexpr ColourSpec scrollBar{Source::system, QPalette::Mid};  // the nearest to clScrollBar
+constexpr ColourSpec none{};
+
+using enum ControlClass;
+
+// Left, top, width, height as they were laid out at 96 dots per inch; a label's
+// size here is only where it starts from.
+constexpr std::array<ControlSpec, 17> controls = {{
+    {"Image2", picture, {-64, -128, 505, 337}, u":/assets/background.png", formFont, none, u"Pozadie"},
+    {"Bevel2", bevel, {16, 24, 241, 153}, u"", formFont, none, u"Rám otázky"},
+    {"Shape1", shape, {24, 32, 225, 137}, u"", formFont, none, u"Plocha otázky"},
+    {"Label1", label, {120, 128, 5, 23}, u"", serifItalic, black, u"Správna odpoveď"},
+    {"Label7", label, {120, 48, 5, 23}, u"", serifItalic, black, u"Otázka"},
+    {"Label9", label, {40, 88, 72, 13}, u"Napíš preklad: ", sans, scrollBar, u"Výzva"},
+    {"Shape2", shape, {280, 32, 137, 137}, u"", formFont, none, u"Plocha skóre"},
+    {"Label3", label, {296, 80, 106, 13}, u"Správne odpovede: 0 ", sans, blue, u"Počet správnych odpovedí"},
+    {"Label4", label, {296, 96, 99, 13}, u"Chybné odpovede: 0", sans, blue, u"Počet chybných odpovedí"},
+    {"Label5", label, {296, 136, 86, 13}, u"Úspešnosť: 100 %", sans, black, u"Úspešnosť"},
+    {"Label6", label, {296, 120, 74, 13}, u"Chybovosť: 0 %", sans, black, u"Chybovosť"},
+    {"Label2", label, {296, 56, 69, 13}, u"Číslo otázky: 1", sans, black, u"Číslo otázky"},
+    {"Label8", label, {296, 40, 98, 13}, u"Anglicky - Slovensky", sans, black, u"Smer prekladu"},
+    {"Bevel1", bevel, {272, 24, 153, 153}, u"", formFont, none, u"Rám skóre"},
+    {"Button1", button, {32, 48, 81, 25}, u"Anglicky >>", formFont, none, u"Ďalšia otázka"},
+    {"Button2", button, {32, 128, 81, 25}, u"Slovensky >>", formFont, none, u"Skontrolovať odpoveď"},
+    {"Memo1", answerBox, {120, 80, 113, 33}, u"", serifItalic, windowText, u"Odpoveď"},
+}};
+
+constexpr std::array<MenuItemSpec, 2> menus = {{
+    {"File1", "MainMenu1", u"&Test"},
+    {"Slovnk1", "MainMenu1", u"&Preklad"},
+}};
+
+constexpr std::array<MenuItemSpec, 4> items = {{
+    {"Zaniznovu1", "File1", u"&Začni znovu"},
+    {"Koniec1", "File1", u"&Koniec"},
+    {"Zosloveniny1", "Slovnk1", u"&Zo slovenčiny"},
+    {"Doslovensiny1", "Slovnk1", u"&Do slovensčiny"},
+}};
+
+QString toQString(std::u16string_view text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+}
+
+QWidget* createControl(const ControlSpec& row, QWidget* form)
+{
+    switch (row.kind) {
+    case picture: {
+        // At its own size from the box's top-left corner, clipped to the box.
+        auto* image = new QLabel(form);
+        image->setPixmap(QPixmap(toQString(row.text)));
+        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return image;
+    }
+    case bevel: return new Bevel(form);
+    case shape: return new Shape(form);
+    case label: {
+        auto* caption = new CaptionLabel(form);
+        caption->setCaption(toQString(row.text));
+        return caption;
+    }
+    case button: {
+        auto* command = new CommandButton(form);
+        command->setText(toQString(row.text));
+        return command;
+    }
+    case answerBox: return new AnswerBox(form);
+    }
+    return nullptr;
+}
+
+void applyColour(QWidget* widget, const ColourSpec& colour)
+{
+    if (colour.source == Source::inherited) return;
+    QPalette palette = widget->palette();
+    const QColor text = colour.source == Source::fixed ? QColor(colour.rgb) : palette.color(colour.role);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+std::span<const ControlSpec> formControls() { return controls; }
+std::span<const MenuItemSpec> menuBarMenus() { return menus; }
+std::span<const MenuItemSpec> menuItems() { return items; }
+
+QFont fontFor(const FontSpec& spec)
+{
+    QFont font(QString::fromLatin1(spec.family));
+    font.setPixelSize(spec.pixelSize);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+void buildFormControls(QWidget* form)
+{
+    for (const ControlSpec& row : controls) {
+        QWidget* widget = createControl(row, form);
+        widget->setObjectName(QString::fromLatin1(row.name));
+        widget->setAccessibleName(toQString(row.accessibleName));
+        if (row.font.family) widget->setFont(fontFor(row.font));
+        applyColour(widget, row.colour);
+        // After the font, so a label measures its text in its own font.
+        if (row.kind == label) {
+            widget->move(row.rect.topLeft());
+        } else {
+            widget->setGeometry(row.rect);
+        }
+    }
+}
+
+}  // namespace kvizor

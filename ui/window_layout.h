@@ -1,0 +1,81 @@
+#pragma once
+
+// The main window's fixed layout as data: every control of the form with its class,
+// rectangle, text, font and colour, in the order in which they are created. Qt stacks
+// siblings in that order, so it is also the painting order: the picture first, the
+// long question and answer lines under the score panel, the score bevel last, and
+// the buttons and the answer box above everything.
+
+#include <QPalette>
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+
+#include <span>
+#include <string_view>
+
+class QFont;
+class QWidget;
+
+namespace kvizor {
+
+enum class ControlClass { picture, bevel, shape, label, button, answerBox };
+
+struct FontSpec {
+    // Asked for by name; fontconfig substitutes what this desktop has
+    // (Liberation Serif for "Times New Roman", the sans default for "MS Sans Serif").
+    const char* family = nullptr;
+    int pixelSize = 0;
+    bool italic = false;
+};
+
+// A text colour: the one the control inherits, a system colour of the desktop
+// (as a palette role) or a fixed one.
+struct ColourSpec {
+    enum class Source { inherited, system, fixed };
+    Source source = Source::inherited;
+    QPalette::ColorRole role = QPalette::NoRole;
+    QRgb rgb = 0;
+};
+
+struct ControlSpec {
+    const char* name;
+    ControlClass kind;
+    QRect rect;  // in the form; a label's size follows its text
+    // The text at start; for the picture, its resource.
+    std::u16string_view text;
+    FontSpec font;  // no family: the window's font
+    ColourSpec colour;  // of the text
+    // What a screen reader calls the control: its role, in Slovak.
+    std::u16string_view accessibleName;
+};
+
+// The rows, in creation (and painting) order.
+std::span<const ControlSpec> formControls();
+
+struct MenuItemSpec {
+    const char* name;
+    const char* menu;  // the object name of the menu it belongs to
+    // "&" marks the access key: every caption's first letter.
+    std::u16string_view caption;
+};
+
+// The menu bar's two menus, then their items, each in its menu's order.
+std::span<const MenuItemSpec> menuBarMenus();
+std::span<const MenuItemSpec> menuItems();
+
+inline constexpr std::u16string_view windowCaption = u"Kvizor";
+inline constexpr QPoint windowPosition{200, 107};
+// Outside measure: the frame, title bar and menu bar are in it.
+inline constexpr QSize windowOuterSize{449, 264};
+// The region the controls span; beyond it the window shows its own colour.
+inline constexpr QSize formSize{441, 209};
+inline constexpr FontSpec windowFont{"MS Sans Serif", 11, false};
+
+QFont fontFor(const FontSpec& spec);
+
+// Creates the controls of formControls() on `form`, each named as in its row.
+void buildFormControls(QWidget* form);
+
+}  // namespace kvizor
