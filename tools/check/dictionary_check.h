@@ -1,0 +1,20 @@
+#pragma once
+
+// The dictionary check: reads a dictionary file with the program's own reader and
+// finds everything that would make the program fail or quiz wrongly. It only reads
+// the file.
+
+#include "diagnostic.h"
+
+#include <string>
+#include <vector>
+
+namespace kvizor::check {
+
+// The findings about the file at `path`, in the order of their places in the file;
+// then those about the file as a whole (a failed read, no entries); and last the
+// count the program draws from, when it draws at all. `path` is also the name that
+// the suggested commands use.
+std::vector<Diagnostic> checkDictionary(const std::string& path);
+
+}  // namespace kvizor::check
