@@ -1,0 +1,233 @@
+#include "dictionary_check.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kvizor::check {
+namespace {
+
+using kvizor::testing::CurrentFolder;
+using kvizor::testing::TempFolder;
+
+struct CheckCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> expectedLines;
+    int expectedStatus = 0;
+};
+
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
+
+// What kvizor-check prints and returns for "slovnik.txt" in the current folder.
+struct Outcome {
+    std::vector<std::string> lines;
+    int status = 0;
+};
+
+Outcome checkInFolder(const TempFolder& folder)
+{
+    CurrentFolder current(folder.path());
+    const std::vector<Diagnostic> diagnostics = checkDictionary("slovnik.txt");
+    Outcome outcome;
+    for (const Diagnostic& diagnostic : diagnostics) outcome.lines.push_back(formatDiagnostic("slovnik.txt", diagnostic));
+    outcome.status = exitStatus(diagnostics);
+    return outcome;
+}
+
+class CheckDictionary : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckDictionary, ReportsEachFindingOnItsLineAndTheCountLast)
+{
+    const CheckCase& c = GetParam();
+    TempFolder folder;
+    folder.write("slovnik.txt", c.bytes);
+    const Outcome outcome = checkInFolder(folder);
+    EXPECT_EQ(outcome.lines, c.expectedLines);
+    EXPECT_EQ(outcome.status, c.expectedStatus);
+}
+
+auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
+const std::string count2 = "slovnik.txt:2:1: note: count 2: the program draws numbers 1 to 2";
+const std::string count3 = "slovnik.txt:3:1: note: count 3: the program draws numbers 1 to 3";
+
+// Files the program reads as meant: nothing but the count.
+INSTANTIATE_TEST_SUITE_P(
+    Clean, CheckDictionary,
+    ::testing::Values(
+        CheckCase{"code_page_1250_letters", "1 cat ma\xe8ka\n2 dog pes\n", {count2}},
+        CheckCase{"cr_lf_and_no_line_end_at_the_end", "1 cat ma\xe8ka\r\n2 dog pes", {count2}},
+        CheckCase{"phrase_before_the_last_blank", "1 ice cream zmrzlina\n2 dog pes\n", {count2}},
+        CheckCase{"every_number_syntax", "+1 a b\n0x2 c d\n$3 e f\n", {count3}},
+        CheckCase{"tab_after_the_number", "1\tcat ma\xe8ka\n2\tdog pes\n", {count2}},
+        // Columns count bytes, a tab as one.
+        CheckCase{"indents_and_empty_lines",
+                  "\n  1 a b\n\n\t2 c d\n  \n",
+                  {"slovnik.txt:4:2: note: count 2: the program draws numbers 1 to 2"}},
+        CheckCase{"ctrl_z_after_the_last_line", "1 a b\n2 c d\n\x1a", {count2}},
+        // Code page 1250 letters next to each other that UTF-8 could not have written.
+        CheckCase{"slovak_words_that_are_no_utf8", "1 horse k\xf4\xf2\n2 nice pekn\xfd\n", {count2}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, CheckDictionary,
+    ::testing::Values(
+        CheckCase{"invalid_number_gives_no_count",
+                  "1 a b\n2x c d\n3 e f\n",
+                  {"slovnik.txt:2:1: error: invalid number \"2x\": every pass of the program fails with \"Invalid "
+                   "numeric input\""},
+                  2},
+        CheckCase{"invalid_number_keeps_the_order_checks",
+                  "2 a b\n1 c d\n  1.5 e f\n",
+                  {"slovnik.txt:2:1: warning: number 1 comes after 2 on line 1: out of order",
+                   "slovnik.txt:3:3: error: invalid number \"1.5\": every pass of the program fails with \"Invalid "
+                   "numeric input\""},
+                  2},
+        CheckCase{"byte_order_mark",
+                  "\xef\xbb\xbf" "1 cat ma\xe8ka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2},
+        CheckCase{"one_missing_number",
+                  "1 a b\n3 c d\n",
+                  {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                   "slovnik.txt:2:1: note: count 3: the program draws numbers 1 to 3"},
+                  1},
+        CheckCase{"missing_range_at_the_start",
+                  "4 a b\n5 c d\n",
+                  {"slovnik.txt:1:1: warning: no entries are numbered 1 to 3: drawing one asks an empty question",
+                   "slovnik.txt:2:1: note: count 5: the program draws numbers 1 to 5"},
+                  1},
+        CheckCase{"repeated_number_joins_the_words",
+                  "1 cat ma\xe8ka\n2 dog pes\n1 tom kocur\n1 puss mica\n3 e f\n",
+                  {"slovnik.txt:3:1: warning: number 1 is on lines 1, 3 and 4: the quiz joins them into "
+                   "\"cattompuss\" and \"mačkakocurmica\"",
+                   "slovnik.txt:5:1: note: count 3: the program draws numbers 1 to 3"},
+                  1},
+        CheckCase{"out_of_order",
+                  "1 a b\n3 c d\n2 e f\n4 g h\n",
+                  {"slovnik.txt:3:1: warning: number 2 comes after 3 on line 2: out of order",
+                   "slovnik.txt:4:1: note: count 4: the program draws numbers 1 to 4"},
+                  1},
+        // One stray number is one line: the entries after it are not out of order.
+        CheckCase{"number_above_the_count",
+                  "1 a b\n20 c d\n2 e f\n",
+                  {"slovnik.txt:2:1: warning: number 20 is never drawn: the program draws 1 to 2, the number "
+                   "on the last entry",
+                   "slovnik.txt:3:1: note: count 2: the program draws numbers 1 to 2"},
+                  1},
+        CheckCase{"zero_and_negative_numbers",
+                  "0 a b\n-3 c d\n1 e f\n",
+                  {"slovnik.txt:1:1: warning: number 0 is never drawn: the program draws 1 to 1, the number on "
+                   "the last entry",
+                   "slovnik.txt:2:1: warning: number -3 is never drawn: the program draws 1 to 1, the number on "
+                   "the last entry",
+                   "slovnik.txt:3:1: note: count 1: the program draws numbers 1 to 1"},
+                  1},
+        CheckCase{"last_number_zero",
+                  "1 a b\n2 c d\n0 e f\n",
+                  {"slovnik.txt:3:1: error: the last entry is numbered 0: every question asks number 1"},
+                  2},
+        CheckCase{"last_number_negative",
+                  "1 a b\n-1 c d\n",
+                  {"slovnik.txt:2:1: warning: number -1 comes after 1 on line 1: out of order",
+                   "slovnik.txt:2:1: error: the last entry is numbered -1: the draw wraps around to some 4 "
+                   "billion numbers and almost every question is empty"},
+                  2},
+        CheckCase{"empty_file", "", {"slovnik.txt: error: no entries: every question is empty"}, 2},
+        CheckCase{"blank_lines_only", "\n \t\n", {"slovnik.txt: error: no entries: every question is empty"}, 2}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CheckDictionary,
+    ::testing::Values(
+        CheckCase{"number_alone",
+                  "1\n2 c d\n",
+                  {"slovnik.txt:1:2: warning: no words after the number: the question and the answer are empty",
+                   count2},
+                  1},
+        CheckCase{"one_word",
+                  "1 cat\n2 c d\n",
+                  {"slovnik.txt:1:3: warning: no blank splits \"cat\" into two parts: the second part is empty",
+                   count2},
+                  1},
+        CheckCase{"tab_between_the_words",
+                  "1 cat\tma\xe8ka\n2 c d\n",
+                  {"slovnik.txt:1:3: warning: no blank splits \"cat\\tmačka\" into two parts (a tab does not "
+                   "split): the second part is empty",
+                   count2},
+                  1},
+        CheckCase{"blank_at_the_end_of_the_line",
+                  "1 ice cream \r\n2 c d\r\n",
+                  {"slovnik.txt:1:12: warning: the line ends with a blank: the second part is empty, the first "
+                   "is \"ice cream\"",
+                   count2},
+                  1},
+        CheckCase{"two_blanks_after_the_number",
+                  "1  cat ma\xe8ka\n2  ma\xe8ka\n",
+                  {"slovnik.txt:1:3: warning: the first part \" cat\" begins with a blank, which an answer must "
+                   "repeat",
+                   "slovnik.txt:2:3: warning: the first part is empty: the second is \"mačka\"", count2},
+                  1},
+        CheckCase{"two_blanks_between_the_words",
+                  "1 cat  ma\xe8ka\n2 c d\n",
+                  {"slovnik.txt:1:6: warning: the first part \"cat \" ends with a blank, which an answer must "
+                   "repeat",
+                   count2},
+                  1},
+        CheckCase{"control_character_in_a_word",
+                  "1 cat ma\x01ka\n2 c d\n",
+                  {"slovnik.txt:1:9: warning: a control character in \"ma\\x01ka\": it cannot be typed as an "
+                   "answer",
+                   count2},
+                  1},
+        CheckCase{"utf8_text_counted_once_at_its_first_letter",
+                  "1 cat ma\xc4\x8dka\n2 dog pes\n3 ship lo\xc4\x8f\n",
+                  {"slovnik.txt:1:9: warning: text looks like UTF-8, not code page 1250 (2 lines): the quiz "
+                   "shows and expects wrong letters; convert it: iconv -f UTF-8 -t CP1250 slovnik.txt > "
+                   "slovnik.txt.cp1250",
+                   count3},
+                  1},
+        CheckCase{"utf8_text_after_a_byte_order_mark",
+                  "\xef\xbb\xbf" "1 cat ma\xc4\x8dka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"",
+                   "slovnik.txt:1:12: warning: text looks like UTF-8, not code page 1250 (1 line): the quiz "
+                   "shows and expects wrong letters; convert it: tail -c +4 slovnik.txt | iconv -f UTF-8 -t "
+                   "CP1250 > slovnik.txt.cp1250"},
+                  2}),
+    caseName);
+
+TEST(CheckDictionaryFile, MissingFileIsAnErrorNamingIt)
+{
+    TempFolder folder;
+    const Outcome outcome = checkInFolder(folder);
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{"slovnik.txt: error: File not found"});
+    EXPECT_EQ(outcome.status, 2);
+}
+
+TEST(CheckDictionaryFile, FolderInPlaceOfTheFileFailsAtItsFirstRead)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "slovnik.txt");
+    const Outcome outcome = checkInFolder(folder);
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{"slovnik.txt: error: I/O error 21"});
+    EXPECT_EQ(outcome.status, 2);
+}
+
+TEST(CheckDictionaryFile, LeavesNoDescriptorOpen)
+{
+    TempFolder folder;
+    folder.write("slovnik.txt", "1 a b\n2x c d\n");
+    const std::size_t before = kvizor::testing::openDescriptorCount();
+    checkInFolder(folder);
+    EXPECT_EQ(kvizor::testing::openDescriptorCount(), before);
+}
+
+}  // namespace
+}  // namespace kvizor::check
