@@ -1,7 +1,7 @@
 #include "caption_label.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 
 namespace kvizor {
@@ -27,7 +27,9 @@ void CaptionLabel::setCaption(const QString& caption)
 
 QSize CaptionLabel::captionSize(const QString& caption) const
 {
-    return QFontMetrics(font()).size(textFlags, caption.isEmpty() ? QStringLiteral(" ") : caption);
+    // Rounded to the nearest pixel, not up: one blank of the 21-pixel italic is then
+    // 5 x 23, as the layout was drawn.
+    return QFontMetricsF(font()).size(textFlags, caption.isEmpty() ? QStringLiteral(" ") : caption).toSize();
 }
 
 void CaptionLabel::changeEvent(QEvent* event)

@@ -184,4 +184,8 @@ void TKvizor::showFailure(int, std::string_view text)
     // Before the window shows the box stands alone, application-modal; later it
     // stands over the window.
     showFailureBox(isVisible() ? this : nullptr, applicationTitle_, fromCp1250(text));
+    // Not every desktop gives the window back its activation when the box goes (a
+    // bare X server does not); the window's focus child, kept while it was
+    // inactive, then gets the keyboard again.
+    if (isVisible()) activateWindow();
 }

@@ -1,0 +1,184 @@
+// Every key a user may press in the window, sent through the window as the keyboard
+// sends it.
+
+#include "answer_box.h"
+#include "caption_label.h"
+#include "command_button.h"
+#include "window_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+using namespace kvizor;
+using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::shown;
+using kvizor::testing::WindowFixture;
+
+namespace {
+
+constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
+
+QWidget* control(TKvizor& window, const QString& name) { return window.findChild<QWidget*>(name); }
+
+}  // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void focusMoves_data();
+    void focusMoves();
+    void enterAndSpacePressAButton_data();
+    void enterAndSpacePressAButton();
+    void enterInTheAnswerBoxBreaksTheLine();
+    void escapeDoesNothing();
+    void menuAccessKeys_data();
+    void menuAccessKeys();
+};
+
+void KeyboardTest::focusMoves_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("to");
+
+    const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
+    const auto shift = Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addRow("Tab from Button1") << u"Button1"_s << Qt::Key_Tab << none << u"Button2"_s;
+    QTest::addRow("Tab from Button2") << u"Button2"_s << Qt::Key_Tab << none << u"Memo1"_s;
+    QTest::addRow("Tab out of the answer box") << u"Memo1"_s << Qt::Key_Tab << none << u"Button1"_s;
+    QTest::addRow("Shift+Tab from Button1") << u"Button1"_s << Qt::Key_Backtab << shift << u"Memo1"_s;
+    QTest::addRow("Shift+Tab out of the answer box") << u"Memo1"_s << Qt::Key_Backtab << shift << u"Button2"_s;
+    QTest::addRow("Right on Button1") << u"Button1"_s << Qt::Key_Right << none << u"Button2"_s;
+    QTest::addRow("Down on Button1") << u"Button1"_s << Qt::Key_Down << none << u"Button2"_s;
+    QTest::addRow("Down on Button2") << u"Button2"_s << Qt::Key_Down << none << u"Memo1"_s;
+    QTest::addRow("Left on Button2") << u"Button2"_s << Qt::Key_Left << none << u"Button1"_s;
+    QTest::addRow("Up on Button1") << u"Button1"_s << Qt::Key_Up << none << u"Memo1"_s;
+}
+
+void KeyboardTest::focusMoves()
+{
+    QFETCH(QString, from);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, to);
+
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    control(fixture.window(), from)->setFocus();
+    fixture.key(key, modifiers);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
+}
+
+void KeyboardTest::enterAndSpacePressAButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+    QTest::addRow("Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::addRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::addRow("Space") << Qt::Key_Space << Qt::KeyboardModifiers(Qt::NoModifier);
+}
+
+void KeyboardTest::enterAndSpacePressAButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    // The focus starts on Button1.
+    fixture.key(key, modifiers);
+    QCOMPARE(shown(w.Label7), u" cat"_s);
+    QCOMPARE(fixture.state().awaitingQuestion, 0);
+
+    w.Memo1->setFocus();
+    fixture.type(u"mačka"_s);
+    w.Button2->setFocus();
+    fixture.key(key, modifiers);
+    QCOMPARE(shown(w.Label1), u" mačka"_s);
+    QCOMPARE(shown(w.Label3), u"Správne odpovede: 1"_s);
+    // One press, one check: the second press finds no question.
+    QCOMPARE(fixture.state().questionCount, 1);
+}
+
+void KeyboardTest::enterInTheAnswerBoxBreaksTheLine()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.key(Qt::Key_Tab);
+    fixture.key(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Memo1);
+    fixture.type(u"a\nb\n"_s);
+    QCOMPARE(w.memoText(), "a\r\nb\r\n");
+    // No button took the Enter.
+    QCOMPARE(shown(w.Label7), QString());
+    QCOMPARE(fixture.state().awaitingQuestion, 1);
+}
+
+void KeyboardTest::escapeDoesNothing()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.Button1);
+    fixture.click(w.Memo1);
+    fixture.type(u"ma"_s);
+    for (QWidget* focus : std::initializer_list<QWidget*>{w.Memo1, w.Button1, w.Button2}) {
+        focus->setFocus();
+        fixture.key(Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), focus);
+    }
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.memoText(), "ma");
+    QCOMPARE(shown(w.Label7), u" cat"_s);
+    QCOMPARE(fixture.state().awaitingQuestion, 0);
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+}
+
+void KeyboardTest::menuAccessKeys_data()
+{
+    QTest::addColumn<Qt::Key>("menuLetter");
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("firstItem");
+    QTest::addColumn<QString>("secondItem");
+
+    QTest::addRow("Alt+T") << Qt::Key_T << u"&Test"_s << u"&Začni znovu"_s << u"&Koniec"_s;
+    QTest::addRow("Alt+P") << Qt::Key_P << u"&Preklad"_s << u"&Zo slovenčiny"_s << u"&Do slovensčiny"_s;
+}
+
+void KeyboardTest::menuAccessKeys()
+{
+    QFETCH(Qt::Key, menuLetter);
+    QFETCH(QString, menu);
+    QFETCH(QString, firstItem);
+    QFETCH(QString, secondItem);
+
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    fixture.key(menuLetter, Qt::AltModifier);
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(popup);
+    QCOMPARE(popup->title(), menu);
+    const QList<QAction*> items = popup->actions();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items[0]->text(), firstItem);
+    QCOMPARE(items[1]->text(), secondItem);
+    for (QAction* item : items) {
+        QVERIFY(item->isEnabled() && item->isVisible() && !item->isCheckable());
+        QVERIFY(item->shortcut().isEmpty());
+    }
+    // Escape closes the menu and changes nothing else.
+    QTest::keyClick(popup, Qt::Key_Escape);
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(shown(fixture.window().Label8), u"Anglicky - Slovensky"_s);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,326 @@
+// The quiz as a user runs it through the window: clicks on the buttons, typing into
+// the answer box, the menu by its access keys.
+
+#include "answer_box.h"
+#include "caption_label.h"
+#include "code_page.h"
+#include "command_button.h"
+#include "score_texts.h"
+#include "window_fixture.h"
+#include "window_layout.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTest>
+
+using namespace kvizor;
+using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::shown;
+using kvizor::testing::WindowFixture;
+
+namespace {
+
+// One entry, so every draw asks it: "cat" and "mačka" in code page 1250.
+constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
+
+QColor feedbackColour(const TKvizor& window) { return window.Label1->palette().color(QPalette::WindowText); }
+
+const QColor lime(0, 255, 0);
+const QColor red(255, 0, 0);
+
+}  // namespace
+
+class WindowRunTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheLayoutTexts();
+    void wholeRun();
+    void answers_data();
+    void answers();
+    void button1WhileAQuestionIsPending();
+    void directionCommands_data();
+    void directionCommands();
+    void startAgainKeepsTheDirection();
+    void koniecEndsTheProgram();
+    void labelsShowAmpersandsLiterally();
+    void everyControlHasAnAccessibleName();
+};
+
+void WindowRunTest::startsWithTheLayoutTexts()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    QCOMPARE(w.windowTitle(), u"Kvizor"_s);
+    QCOMPARE(w.frameGeometry(), QRect(200, 107, 449, 264));
+    QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+    QCOMPARE(QApplication::focusWidget(), w.Button1);
+
+    QCOMPARE(shown(w.Label7), QString());
+    QCOMPARE(shown(w.Label1), QString());
+    QCOMPARE(w.Memo1->typedText(), QString());
+    QCOMPARE(shown(w.Label9), u"Napíš preklad: "_s);
+    QCOMPARE(shown(w.Button1), u"Anglicky >>"_s);
+    QCOMPARE(shown(w.Button2), u"Slovensky >>"_s);
+    QCOMPARE(shown(w.Label8), u"Anglicky - Slovensky"_s);
+    // The score texts at start are the reset texts, but for the blank after "0".
+    QCOMPARE(shown(w.Label2), fromCp1250(questionNumberText(1)));
+    QCOMPARE(shown(w.Label3), fromCp1250(correctCountText(0)) + u' ');
+    QCOMPARE(shown(w.Label4), fromCp1250(wrongCountText(0)));
+    QCOMPARE(shown(w.Label5), fromCp1250(successRateText(100)));
+    QCOMPARE(shown(w.Label6), fromCp1250(errorRateText(100)));
+
+    // The empty question and feedback lines are one blank of the large italic font.
+    QCOMPARE(w.Label7->geometry(), QRect(120, 48, 5, 23));
+    QCOMPARE(w.Label1->geometry(), QRect(120, 128, 5, 23));
+    QCOMPARE(feedbackColour(w), QColor(Qt::black));
+    QCOMPARE(fixture.state().awaitingQuestion, 1);
+    QCOMPARE(fixture.state().direction, 1);
+    QCOMPARE(fixture.state().entryCount, 1);
+}
+
+void WindowRunTest::wholeRun()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+
+    fixture.click(w.Button1);
+    QCOMPARE(shown(w.Label7), u" cat"_s);
+    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
+    QCOMPARE(w.Label7->size(), w.Label7->captionSize(u" cat"_s));
+    fixture.click(w.Memo1);
+    fixture.type(u"mačka"_s);
+    fixture.click(w.Button2);
+    QCOMPARE(shown(w.Label1), u" mačka"_s);
+    QCOMPARE(feedbackColour(w), lime);
+    QCOMPARE(shown(w.Label3), u"Správne odpovede: 1"_s);
+    QCOMPARE(shown(w.Label5), u"Úspešnosť: 100 %"_s);
+    QCOMPARE(shown(w.Label6), u"Chybovosť: 0 %"_s);
+    QCOMPARE(w.Memo1->typedText(), u"mačka"_s);
+
+    // The draw empties the feedback line and the answer box.
+    fixture.click(w.Button1);
+    QCOMPARE(shown(w.Label1), QString());
+    QCOMPARE(w.Memo1->typedText(), QString());
+    QCOMPARE(shown(w.Label2), u"Číslo otázky: 2"_s);
+    fixture.click(w.Memo1);
+    fixture.type(u"mačka\n"_s);
+    fixture.click(w.Button2);
+    QCOMPARE(shown(w.Label1), u"mačka"_s);
+    QCOMPARE(feedbackColour(w), red);
+    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
+    QCOMPARE(shown(w.Label5), u"Úspešnosť: 50 %"_s);
+    QCOMPARE(shown(w.Label6), u"Chybovosť: 50 %"_s);
+
+    fixture.click(w.Button1);
+    fixture.click(w.Memo1);
+    fixture.type(u"mačka"_s);
+    fixture.click(w.Button2);
+    QCOMPARE(feedbackColour(w), lime);
+    QCOMPARE(shown(w.Label3), u"Správne odpovede: 2"_s);
+    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
+    QCOMPARE(shown(w.Label5), u"Úspešnosť: 66 %"_s);
+    QCOMPARE(shown(w.Label6), u"Chybovosť: 34 %"_s);
+    QCOMPARE(shown(w.Label2), u"Číslo otázky: 3"_s);
+
+    // Checking again without a question counts nothing.
+    fixture.click(w.Button2);
+    QCOMPARE(shown(w.Label3), u"Správne odpovede: 2"_s);
+    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
+}
+
+void WindowRunTest::answers_data()
+{
+    QTest::addColumn<QByteArray>("dictionary");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("memoBytes");
+    QTest::addColumn<bool>("correct");
+
+    const QByteArray cat(oneCat.data(), static_cast<qsizetype>(oneCat.size()));
+    QTest::addRow("Slovak letters") << cat << u"mačka"_s << QByteArray("ma\xE8ka") << true;
+    QTest::addRow("line break at the end") << cat << u"mačka\n"_s << QByteArray("ma\xE8ka\r\n") << false;
+    QTest::addRow("line break inside, CR LF") << cat << u"ma\nčka"_s << QByteArray("ma\r\n\xE8ka") << false;
+    QTest::addRow("case of one letter") << cat << u"Mačka"_s << QByteArray("Ma\xE8ka") << false;
+    QTest::addRow("blank after") << cat << u"mačka "_s << QByteArray("ma\xE8ka ") << false;
+    QTest::addRow("without the caron") << cat << u"macka"_s << QByteArray("macka") << false;
+    QTest::addRow("outside the code page is ?") << QByteArray("1 smile ?\n") << u"☺"_s << QByteArray("?") << true;
+    QTest::addRow("one ? for a surrogate pair")
+        << QByteArray("1 smile ?\n") << u"😀"_s << QByteArray("?") << true;
+    QTest::addRow("euro sign") << QByteArray("1 euro \x80\n") << u"€"_s << QByteArray("\x80") << true;
+    QTest::addRow("non-breaking space kept")
+        << QByteArray("1 space a\xA0z\n") << u"a\u00A0z"_s << QByteArray("a\xA0z") << true;
+    QTest::addRow("a blank is no non-breaking space")
+        << QByteArray("1 space a\xA0z\n") << u"a z"_s << QByteArray("a z") << false;
+}
+
+void WindowRunTest::answers()
+{
+    QFETCH(QByteArray, dictionary);
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, memoBytes);
+    QFETCH(bool, correct);
+
+    WindowFixture fixture(std::string_view(dictionary.constData(), static_cast<std::size_t>(dictionary.size())));
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.Button1);
+    fixture.click(w.Memo1);
+    fixture.type(typed);
+    QCOMPARE(QByteArray::fromStdString(w.memoText()), memoBytes);
+    fixture.click(w.Button2);
+    const QString answer = fromCp1250(fixture.state().answerWord);
+    QCOMPARE(feedbackColour(w), correct ? lime : red);
+    QCOMPARE(shown(w.Label1), correct ? u' ' + answer : answer);
+}
+
+void WindowRunTest::button1WhileAQuestionIsPending()
+{
+    WindowFixture fixture("1 cat ma\xE8ka\n2 dog pes\n");
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.Button1);
+    const QString question = shown(w.Label7);
+    fixture.click(w.Memo1);
+    fixture.type(u"pe"_s);
+    fixture.click(w.Button1);
+    QCOMPARE(shown(w.Label7), question);
+    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
+    QCOMPARE(w.Memo1->typedText(), u"pe"_s);
+    QCOMPARE(fixture.state().questionCount, 1);
+    QCOMPARE(fixture.state().awaitingQuestion, 0);
+}
+
+void WindowRunTest::directionCommands_data()
+{
+    QTest::addColumn<Qt::Key>("item");
+    QTest::addColumn<QString>("direction");
+    QTest::addColumn<QString>("button1");
+    QTest::addColumn<QString>("button2");
+    QTest::addColumn<QString>("question");
+
+    QTest::addRow("Zo slovenčiny")
+        << Qt::Key_Z << u"Slovensky - Anglicky"_s << u"Slovensky >>"_s << u"Anglicky >>"_s << u" mačka"_s;
+    // The direction in force already: no caption changes, the run starts again.
+    QTest::addRow("Do slovensčiny")
+        << Qt::Key_D << u"Anglicky - Slovensky"_s << u"Anglicky >>"_s << u"Slovensky >>"_s << u" cat"_s;
+}
+
+void WindowRunTest::directionCommands()
+{
+    QFETCH(Qt::Key, item);
+    QFETCH(QString, direction);
+    QFETCH(QString, button1);
+    QFETCH(QString, button2);
+    QFETCH(QString, question);
+
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.Button1);
+    fixture.click(w.Memo1);
+    fixture.type(u"mačka"_s);
+    fixture.click(w.Button2);
+    // A question pending, with something typed, is discarded uncounted.
+    fixture.click(w.Button1);
+    fixture.click(w.Memo1);
+    fixture.type(u"x"_s);
+
+    fixture.chooseMenu(Qt::Key_P, item);
+    QCOMPARE(shown(w.Label8), direction);
+    QCOMPARE(shown(w.Button1), button1);
+    QCOMPARE(shown(w.Button2), button2);
+    QCOMPARE(shown(w.Label7), QString());
+    QCOMPARE(shown(w.Label1), QString());
+    QCOMPARE(w.Memo1->typedText(), QString());
+    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
+    QCOMPARE(shown(w.Label3), u"Správne odpovede: 0"_s);
+    QCOMPARE(shown(w.Label5), u"Úspešnosť: 100 %"_s);
+
+    fixture.click(w.Button2);
+    QCOMPARE(shown(w.Label1), QString());
+    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 0"_s);
+
+    fixture.click(w.Button1);
+    QCOMPARE(shown(w.Label7), question);
+    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
+}
+
+void WindowRunTest::startAgainKeepsTheDirection()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.chooseMenu(Qt::Key_P, Qt::Key_Z);
+    fixture.click(w.Button1);
+    fixture.click(w.Button2);
+    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
+
+    fixture.chooseMenu(Qt::Key_T, Qt::Key_Z);
+    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 0"_s);
+    QCOMPARE(shown(w.Label1), QString());
+    QCOMPARE(shown(w.Label8), u"Slovensky - Anglicky"_s);
+    QCOMPARE(shown(w.Button1), u"Slovensky >>"_s);
+    QCOMPARE(shown(w.Button2), u"Anglicky >>"_s);
+    // The reset leaves the colour of the last check.
+    QCOMPARE(feedbackColour(w), red);
+    fixture.click(w.Button1);
+    QCOMPARE(shown(w.Label7), u" mačka"_s);
+}
+
+void WindowRunTest::koniecEndsTheProgram()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    // As in main(): the event loop runs until the window closes, then returns 0.
+    QTimer::singleShot(0, [&fixture] { fixture.chooseMenu(Qt::Key_T, Qt::Key_K); });
+    QTimer::singleShot(10'000, [] { QApplication::exit(1); });
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!fixture.window().isVisible());
+}
+
+void WindowRunTest::labelsShowAmpersandsLiterally()
+{
+    WindowFixture fixture("1 rock&roll rokenrol && spol\n");
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.Button1);
+    fixture.click(w.Button2);
+    QCOMPARE(shown(w.Label7), u" rock&roll rokenrol &&"_s);
+    QCOMPARE(shown(w.Label1), u"spol"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Label7)->text(QAccessible::Description),
+             u" rock&roll rokenrol &&"_s);
+}
+
+void WindowRunTest::everyControlHasAnAccessibleName()
+{
+    WindowFixture fixture(oneCat);
+    TKvizor& w = fixture.window();
+    for (const ControlSpec& row : formControls()) {
+        auto* control = w.findChild<QWidget*>(QString::fromLatin1(row.name));
+        QVERIFY2(control, row.name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY2(accessible, row.name);
+        QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), row.name);
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->text(QAccessible::Name), u"Ďalšia otázka"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Memo1)->role(), QAccessible::EditableText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Memo1)->text(QAccessible::Name), u"Odpoveď"_s);
+    QVERIFY(!QAccessible::queryAccessibleInterface(w.MainMenu1)->text(QAccessible::Name).isEmpty());
+    for (QMenu* menu : {w.File1, w.Slovnk1}) {
+        QVERIFY(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty());
+    }
+    for (QAction* item : {w.Zaniznovu1, w.Koniec1, w.Zosloveniny1, w.Doslovensiny1}) {
+        QVERIFY(!item->text().isEmpty());
+    }
+}
+
+QTEST_MAIN(WindowRunTest)
+#include "window_run_test.moc"
