@@ -15,8 +15,8 @@
 namespace kvizor {
 namespace {
 
-constexpr FontSpec sans{"MS Sans Serif", 11, false};
-constexpr FontSpec serifItalic{"Times New Roman", 21, true};
+constexpr FontSpec sans = windowFont;
+constexpr FontSpec serifItalic{"Times New Roman", "Liberation Serif", 21, true};
 constexpr FontSpec formFont{};
 
 using Source = ColourSpec::Source;
@@ -113,7 +113,8 @@ std::span<const MenuItemSpec> menuItems() { return items; }
 
 QFont fontFor(const FontSpec& spec)
 {
-    QFont font(QString::fromLatin1(spec.family));
+    QFont font;
+    font.setFamilies({QString::fromLatin1(spec.family), QString::fromLatin1(spec.nearest)});
     font.setPixelSize(spec.pixelSize);
     font.setItalic(spec.italic);
     return font;

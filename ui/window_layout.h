@@ -23,9 +23,12 @@ namespace kvizor {
 enum class ControlClass { picture, bevel, shape, label, button, answerBox };
 
 struct FontSpec {
-    // Asked for by name; fontconfig substitutes what this desktop has
-    // (Liberation Serif for "Times New Roman", the sans default for "MS Sans Serif").
+    // The face the layout was made with, where the desktop has it, and else the
+    // nearest in metrics that fonts-liberation brings. fontconfig's own choice for
+    // "MS Sans Serif", DejaVu Sans, is some 15 % wider and would push the score
+    // texts over the score panel's outline.
     const char* family = nullptr;
+    const char* nearest = nullptr;
     int pixelSize = 0;
     bool italic = false;
 };
@@ -71,7 +74,7 @@ inline constexpr QPoint windowPosition{200, 107};
 inline constexpr QSize windowOuterSize{449, 264};
 // The region the controls span; beyond it the window shows its own colour.
 inline constexpr QSize formSize{441, 209};
-inline constexpr FontSpec windowFont{"MS Sans Serif", 11, false};
+inline constexpr FontSpec windowFont{"MS Sans Serif", "Liberation Sans", 11, false};
 
 QFont fontFor(const FontSpec& spec);
 

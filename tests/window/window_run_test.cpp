@@ -79,6 +79,10 @@ void WindowRunTest::startsWithTheLayoutTexts()
     // The empty question and feedback lines are one blank of the large italic font.
     QCOMPARE(w.Label7->geometry(), QRect(120, 48, 5, 23));
     QCOMPARE(w.Label1->geometry(), QRect(120, 128, 5, 23));
+    // The score texts at start stay inside the score panel, as they were laid out.
+    for (const CaptionLabel* score : {w.Label8, w.Label2, w.Label3, w.Label4, w.Label5, w.Label6}) {
+        QVERIFY2(score->geometry().right() < 416, qPrintable(score->objectName()));
+    }
     QCOMPARE(feedbackColour(w), QColor(Qt::black));
     QCOMPARE(fixture.state().awaitingQuestion, 1);
     QCOMPARE(fixture.state().direction, 1);
