@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Runs the real program as a person would: on an X server of its own (Xvfb, no window
+# manager), with real mouse and keyboard input from xdotool, judging what shows on
+# the screen. Usage: person_test.sh KVIZOR-EXECUTABLE SCREENSHOT.png
+#
+# 1. A folder with a one-entry dictionary: the window "Kvizor" opens at its place;
+#    a draw by a click, the answer typed with a Slovak letter, a click on the check
+#    button shows lime where the feedback line is; a draw by Enter, Tab to the answer
+#    box and back, Enter to check; a wrong answer shows red. Koniec ends the program
+#    with status 0. The window is saved as SCREENSHOT.
+# 2. A folder without slovnik.txt: a message box comes up before the window; Enter
+#    closes it and the window opens.
+set -euo pipefail
+
+kvizor=$(realpath "$1")
+screenshot=$(realpath -m "$2")
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "person_test: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+kvizor_pid=
+cleanup() {
+    [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "person_test: $*" >&2
+    mkdir -p "$(dirname "$screenshot")"
+    import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# Xvfb picks a free display and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+# The sanitizers' leak report would turn Qt's caches kept to the end into a failure.
+export ASAN_OPTIONS=detect_leaks=0
+
+# The id of the visible window whose title is exactly $1, once there is one.
+wait_for_window() {
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            [[ $(xdotool getwindowname "$id") == "$1" ]] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+visible_window_named() {
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$id") == "$1" ]] && return 0
+    done
+    return 1
+}
+
+start_kvizor() {
+    (cd "$1" && exec "$kvizor") &
+    kvizor_pid=$!
+}
+
+# Ends the program through its menu, Alt+T then K, and checks its exit status.
+quit_by_menu() {
+    xdotool key alt+t
+    sleep 0.3
+    xdotool key k
+    local status=0
+    for _ in $(seq 100); do kill -0 "$kvizor_pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$kvizor_pid" || status=$?
+    kvizor_pid=
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}
+
+shot() { import -window root "$work/screen.png"; }
+
+# How many pixels of the screen's rectangle X Y W H are lime (or red, with $5 = red).
+count_pixels() {
+    convert "$work/screen.png" -crop "$3x$4+$1+$2" -depth 8 txt:- |
+        awk -v want="$5" -F'[(),]' 'NR > 1 {
+            r = $3 + 0; g = $4 + 0; b = $5 + 0
+            if (want == "lime" && g > 200 && r < 60 && b < 60) n++
+            if (want == "red" && r > 200 && g < 60 && b < 60) n++
+        } END { print n + 0 }'
+}
+
+# ---- 1. A quiz run ---------------------------------------------------------------
+run1=$work/run1
+mkdir "$run1"
+printf '1 cat ma\xe8ka\n' >"$run1/slovnik.txt"
+start_kvizor "$run1"
+window=$(wait_for_window Kvizor) || fail "no window \"Kvizor\" came up"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[[ $X == 200 && $Y == 107 && $WIDTH == 449 && $HEIGHT == 264 ]] ||
+    fail "the window is at $X,$Y ${WIDTH}x$HEIGHT, not 200,107 449x264"
+
+# The form begins where the background picture does, below the menu bar.
+sleep 0.5
+shot
+top=$(convert "$work/screen.png" -crop "1x80+$((X + 4))+$Y" -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
+[[ -n $top ]] || fail "no background picture below the menu bar"
+form_x=$X
+form_y=$((Y + top))
+at() { echo $((form_x + $1)) $((form_y + $2)); }
+feedback_line() { echo $((form_x + 120)) $((form_y + 128)) 130 23; }
+
+xdotool mousemove $(at 72 60) click 1          # Button1: draw
+sleep 0.3
+xdotool mousemove $(at 176 96) click 1         # the answer box
+xdotool type --delay 50 'mačka'
+xdotool mousemove $(at 72 140) click 1         # Button2: check
+sleep 0.5
+shot
+lime=$(count_pixels $(feedback_line) lime)
+((lime > 20)) || fail "no lime answer after a right answer ($lime lime pixels)"
+import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$work/window.png"
+
+# The keyboard: the focus is on Button2 now; Left to Button1, Enter draws.
+xdotool key Left Return
+sleep 0.3
+shot
+(($(count_pixels $(feedback_line) lime) == 0)) || fail "Enter on Button1 did not draw"
+xdotool key Tab Tab
+xdotool type --delay 50 'mačka'
+xdotool key Tab Tab Return                     # to Button1, Button2, and check
+sleep 0.5
+shot
+lime=$(count_pixels $(feedback_line) lime)
+((lime > 20)) || fail "no lime answer after checking by keyboard ($lime lime pixels)"
+
+xdotool key Left Return Tab Tab
+xdotool type --delay 50 'macka'
+xdotool key Tab Tab Return
+sleep 0.5
+shot
+red=$(count_pixels $(feedback_line) red)
+((red > 20)) || fail "no red answer after a wrong answer ($red red pixels)"
+quit_by_menu
+
+mkdir -p "$(dirname "$screenshot")"
+cp "$work/window.png" "$screenshot"
+
+# ---- 2. No dictionary: the message box first -------------------------------------
+run2=$work/run2
+mkdir "$run2"
+start_kvizor "$run2"
+# The box bears the application's title, the executable's name.
+wait_for_window kvizor >/dev/null || fail "no message box \"kvizor\" came up"
+! visible_window_named Kvizor || fail "the window showed before the message box was closed"
+sleep 0.3
+xdotool key Return
+wait_for_window Kvizor >/dev/null || fail "the window did not open after the message box"
+visible_window_named kvizor && fail "the message box is still there"
+quit_by_menu
+echo "person_test: passed"
