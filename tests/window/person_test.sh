@@ -42,7 +42,8 @@ xvfb_pid=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
-# The sanitizers' leak report would turn Qt's caches kept to the end into a failure.
+# The X11 platform leaves one allocation of libdbus unfreed at exit (1 KiB), which
+# LeakSanitizer would turn into a failure of the run.
 export ASAN_OPTIONS=detect_leaks=0
 
 # The id of the visible window whose title is exactly $1, once there is one.
