@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace kvizor::testing {
+
+// A dictionary of realistic lines ("17 ice cream zmrzlina", code page 1250 letters,
+// CR LF), numbered from 1, at least `bytes` long.
+std::string sampleDictionary(std::size_t bytes);
+
+}  // namespace kvizor::testing
