@@ -25,11 +25,6 @@ using namespace kvizor;
 
 namespace {
 
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 template <class Component>
 Component* component(const QObject* owner, const char* name)
 {
@@ -44,9 +39,9 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     : QMainWindow(parent), applicationTitle_(std::move(applicationTitle)), state_(state)
 {
     setObjectName(QStringLiteral("Kvizor"));
-    setWindowTitle(toQString(windowCaption));
+    setWindowTitle(layoutText(windowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/assets/kvizor-icon.png")));
-    setAccessibleName(toQString(windowCaption));
+    setAccessibleName(layoutText(windowCaption));
     buildMenu();
     buildForm();
     connectEvents();
@@ -62,12 +57,12 @@ void TKvizor::buildMenu()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuItemSpec& spec : menuBarMenus()) {
-        QMenu* menu = MainMenu1->addMenu(toQString(spec.caption));
+        QMenu* menu = MainMenu1->addMenu(layoutText(spec.caption));
         menu->setObjectName(QString::fromLatin1(spec.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
     for (const MenuItemSpec& spec : menuItems()) {
-        QAction* item = component<QMenu>(this, spec.menu)->addAction(toQString(spec.caption));
+        QAction* item = component<QMenu>(this, spec.menu)->addAction(layoutText(spec.caption));
         item->setObjectName(QString::fromLatin1(spec.name));
     }
     File1 = component<QMenu>(this, "File1");

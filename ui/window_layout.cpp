@@ -62,18 +62,13 @@ constexpr std::array<MenuItemSpec, 4> items = {{
     {"Doslovensiny1", "Slovnk1", u"&Do slovensčiny"},
 }};
 
-QString toQString(std::u16string_view text)
-{
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
-}
-
 QWidget* createControl(const ControlSpec& row, QWidget* form)
 {
     switch (row.kind) {
     case picture: {
         // At its own size from the box's top-left corner, clipped to the box.
         auto* image = new QLabel(form);
-        image->setPixmap(QPixmap(toQString(row.text)));
+        image->setPixmap(QPixmap(layoutText(row.text)));
         image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         return image;
@@ -82,12 +77,12 @@ QWidget* createControl(const ControlSpec& row, QWidget* form)
     case shape: return new Shape(form);
     case label: {
         auto* caption = new CaptionLabel(form);
-        caption->setCaption(toQString(row.text));
+        caption->setCaption(layoutText(row.text));
         return caption;
     }
     case button: {
         auto* command = new CommandButton(form);
-        command->setText(toQString(row.text));
+        command->setText(layoutText(row.text));
         return command;
     }
     case answerBox: return new AnswerBox(form);
@@ -125,7 +120,7 @@ void buildFormControls(QWidget* form)
     for (const ControlSpec& row : controls) {
         QWidget* widget = createControl(row, form);
         widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setAccessibleName(toQString(row.accessibleName));
+        widget->setAccessibleName(layoutText(row.accessibleName));
         if (row.font.family) widget->setFont(fontFor(row.font));
         applyColour(widget, row.colour);
         // After the font, so a label measures its text in its own font.

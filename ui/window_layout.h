@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QRgb>
 #include <QSize>
+#include <QString>
 
 #include <span>
 #include <string_view>
@@ -77,6 +78,11 @@ inline constexpr QSize formSize{441, 209};
 inline constexpr FontSpec windowFont{"MS Sans Serif", "Liberation Sans", 11, false};
 
 QFont fontFor(const FontSpec& spec);
+
+inline QString layoutText(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 // Creates the controls of formControls() on `form`, each named as in its row.
 void buildFormControls(QWidget* form);
