@@ -6,7 +6,7 @@ cd "$(dirname "$0")"
 
 # The icon: 32 x 32, a palette of 16 colours (4 bits a pixel), magenta keyed out.
 python3 make-icon.py | convert ppm:- -transparent '#ff00ff' \
-    -define png:bit-depth=4 -define png:color-type=3 PNG8:kvizor-icon.png
+    -define png:bit-depth=4 -define png:color-type=3 -strip PNG8:kvizor-icon.png
 
 # The background: 850 x 567, 24 bits a pixel, a soft cloudy gradient from blue at the
 # left through violet and magenta to red at the right. The clouds are seeded plasma,
