@@ -83,6 +83,17 @@ quit_by_menu() {
 
 shot() { import -window root "$work/screen.png"; }
 
+# Retries "$@" on fresh screenshots for up to ten seconds: the program may be slow to
+# paint under the sanitizers on a busy machine.
+until_screen() {
+    for _ in $(seq 50); do
+        shot
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # How many pixels of the screen's rectangle X Y W H are lime (or red, with $5 = red).
 count_pixels() {
     convert "$work/screen.png" -crop "$3x$4+$1+$2" -depth 8 txt:- |
@@ -104,47 +115,45 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
     fail "the window is at $X,$Y ${WIDTH}x$HEIGHT, not 200,107 449x264"
 
 # The form begins where the background picture does, below the menu bar.
-sleep 0.5
-shot
-top=$(convert "$work/screen.png" -crop "1x80+$((X + 4))+$Y" -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
-[[ -n $top ]] || fail "no background picture below the menu bar"
+picture_top() {
+    top=$(convert "$work/screen.png" -crop "1x80+$((X + 4))+$Y" -depth 8 txt:- |
+        awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
+    [[ -n $top ]]
+}
+until_screen picture_top || fail "no background picture below the menu bar"
 form_x=$X
 form_y=$((Y + top))
 at() { echo $((form_x + $1)) $((form_y + $2)); }
 feedback_line() { echo $((form_x + 120)) $((form_y + 128)) 130 23; }
+# The feedback line shows at least 20 pixels of colour $1, or with $1 = none, no lime.
+feedback_shows() {
+    if [[ $1 == none ]]; then
+        (($(count_pixels $(feedback_line) lime) == 0))
+    else
+        (($(count_pixels $(feedback_line) "$1") > 20))
+    fi
+}
 
 xdotool mousemove $(at 72 60) click 1          # Button1: draw
 sleep 0.3
 xdotool mousemove $(at 176 96) click 1         # the answer box
 xdotool type --delay 50 'mačka'
 xdotool mousemove $(at 72 140) click 1         # Button2: check
-sleep 0.5
-shot
-lime=$(count_pixels $(feedback_line) lime)
-((lime > 20)) || fail "no lime answer after a right answer ($lime lime pixels)"
+until_screen feedback_shows lime || fail "no lime answer after a right answer"
 import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$work/window.png"
 
 # The keyboard: the focus is on Button2 now; Left to Button1, Enter draws.
 xdotool key Left Return
-sleep 0.3
-shot
-(($(count_pixels $(feedback_line) lime) == 0)) || fail "Enter on Button1 did not draw"
+until_screen feedback_shows none || fail "Enter on Button1 did not draw"
 xdotool key Tab Tab
 xdotool type --delay 50 'mačka'
 xdotool key Tab Tab Return                     # to Button1, Button2, and check
-sleep 0.5
-shot
-lime=$(count_pixels $(feedback_line) lime)
-((lime > 20)) || fail "no lime answer after checking by keyboard ($lime lime pixels)"
+until_screen feedback_shows lime || fail "no lime answer after checking by keyboard"
 
 xdotool key Left Return Tab Tab
 xdotool type --delay 50 'macka'
 xdotool key Tab Tab Return
-sleep 0.5
-shot
-red=$(count_pixels $(feedback_line) red)
-((red > 20)) || fail "no red answer after a wrong answer ($red red pixels)"
+until_screen feedback_shows red || fail "no red answer after a wrong answer"
 quit_by_menu
 
 mkdir -p "$(dirname "$screenshot")"
