@@ -56,14 +56,14 @@ void TKvizor::buildMenu()
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setAccessibleName(QStringLiteral("Ponuka"));
-    for (const MenuItemSpec& spec : menuBarMenus()) {
-        QMenu* menu = MainMenu1->addMenu(layoutText(spec.caption));
-        menu->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuRow& row : menuBarMenus()) {
+        QMenu* menu = MainMenu1->addMenu(layoutText(row.caption));
+        menu->setObjectName(QString::fromLatin1(row.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
-    for (const MenuItemSpec& spec : menuItems()) {
-        QAction* item = component<QMenu>(this, spec.menu)->addAction(layoutText(spec.caption));
-        item->setObjectName(QString::fromLatin1(spec.name));
+    for (const MenuRow& row : menuItems()) {
+        QAction* item = component<QMenu>(this, row.menu)->addAction(layoutText(row.caption));
+        item->setObjectName(QString::fromLatin1(row.name));
     }
     File1 = component<QMenu>(this, "File1");
     Slovnk1 = component<QMenu>(this, "Slovnk1");

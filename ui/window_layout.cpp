@@ -15,22 +15,22 @@
 namespace kvizor {
 namespace {
 
-constexpr FontSpec sans = windowFont;
-constexpr FontSpec serifItalic{"Times New Roman", "Liberation Serif", 21, true};
-constexpr FontSpec formFont{};
+constexpr LayoutFont sans = windowFont;
+constexpr LayoutFont serifItalic{"Times New Roman", "Liberation Serif", 21, true};
+constexpr LayoutFont formFont{};
 
-using Source = ColourSpec::Source;
-constexpr ColourSpec black{Source::fixed, QPalette::NoRole, qRgb(0, 0, 0)};
-constexpr ColourSpec blue{Source::fixed, QPalette::NoRole, qRgb(0, 0, 255)};
-constexpr ColourSpec windowText{Source::system, QPalette::WindowText};
-constexpr ColourSpec scrollBar{Source::system, QPalette::Mid};  // the nearest to clScrollBar
-constexpr ColourSpec none{};
+using Source = LayoutColour::Source;
+constexpr LayoutColour black{Source::fixed, QPalette::NoRole, qRgb(0, 0, 0)};
+constexpr LayoutColour blue{Source::fixed, QPalette::NoRole, qRgb(0, 0, 255)};
+constexpr LayoutColour windowText{Source::system, QPalette::WindowText};
+constexpr LayoutColour scrollBar{Source::system, QPalette::Mid};  // the nearest to clScrollBar
+constexpr LayoutColour none{};
 
 using enum ControlClass;
 
 // Left, top, width, height as they were laid out at 96 dots per inch; a label's
 // size here is only where it starts from.
-constexpr std::array<ControlSpec, 17> controls = {{
+constexpr std::array<ControlRow, 17> controls = {{
     {"Image2", picture, {-64, -128, 505, 337}, u":/assets/background.png", formFont, none, u"Pozadie"},
     {"Bevel2", bevel, {16, 24, 241, 153}, u"", formFont, none, u"Rám otázky"},
     {"Shape1", shape, {24, 32, 225, 137}, u"", formFont, none, u"Plocha otázky"},
@@ -50,19 +50,19 @@ constexpr std::array<ControlSpec, 17> controls = {{
     {"Memo1", answerBox, {120, 80, 113, 33}, u"", serifItalic, windowText, u"Odpoveď"},
 }};
 
-constexpr std::array<MenuItemSpec, 2> menus = {{
+constexpr std::array<MenuRow, 2> menus = {{
     {"File1", "MainMenu1", u"&Test"},
     {"Slovnk1", "MainMenu1", u"&Preklad"},
 }};
 
-constexpr std::array<MenuItemSpec, 4> items = {{
+constexpr std::array<MenuRow, 4> items = {{
     {"Zaniznovu1", "File1", u"&Začni znovu"},
     {"Koniec1", "File1", u"&Koniec"},
     {"Zosloveniny1", "Slovnk1", u"&Zo slovenčiny"},
     {"Doslovensiny1", "Slovnk1", u"&Do slovensčiny"},
 }};
 
-QWidget* createControl(const ControlSpec& row, QWidget* form)
+QWidget* createControl(const ControlRow& row, QWidget* form)
 {
     switch (row.kind) {
     case picture: {
@@ -90,7 +90,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* form)
     return nullptr;
 }
 
-void applyColour(QWidget* widget, const ColourSpec& colour)
+void applyColour(QWidget* widget, const LayoutColour& colour)
 {
     if (colour.source == Source::inherited) return;
     QPalette palette = widget->palette();
@@ -102,22 +102,22 @@ void applyColour(QWidget* widget, const ColourSpec& colour)
 
 }  // namespace
 
-std::span<const ControlSpec> formControls() { return controls; }
-std::span<const MenuItemSpec> menuBarMenus() { return menus; }
-std::span<const MenuItemSpec> menuItems() { return items; }
+std::span<const ControlRow> formControls() { return controls; }
+std::span<const MenuRow> menuBarMenus() { return menus; }
+std::span<const MenuRow> menuItems() { return items; }
 
-QFont fontFor(const FontSpec& spec)
+QFont fontFor(const LayoutFont& face)
 {
     QFont font;
-    font.setFamilies({QString::fromLatin1(spec.family), QString::fromLatin1(spec.nearest)});
-    font.setPixelSize(spec.pixelSize);
-    font.setItalic(spec.italic);
+    font.setFamilies({QString::fromLatin1(face.family), QString::fromLatin1(face.nearest)});
+    font.setPixelSize(face.pixelSize);
+    font.setItalic(face.italic);
     return font;
 }
 
 void buildFormControls(QWidget* form)
 {
-    for (const ControlSpec& row : controls) {
+    for (const ControlRow& row : controls) {
         QWidget* widget = createControl(row, form);
         widget->setObjectName(QString::fromLatin1(row.name));
         widget->setAccessibleName(layoutText(row.accessibleName));

@@ -23,7 +23,7 @@ namespace kvizor {
 
 enum class ControlClass { picture, bevel, shape, label, button, answerBox };
 
-struct FontSpec {
+struct LayoutFont {
     // The face the layout was made with, where the desktop has it, and else the
     // nearest in metrics that fonts-liberation brings. fontconfig's own choice for
     // "MS Sans Serif", DejaVu Sans, is some 15 % wider and would push the score
@@ -36,29 +36,29 @@ struct FontSpec {
 
 // A text colour: the one the control inherits, a system colour of the desktop
 // (as a palette role) or a fixed one.
-struct ColourSpec {
+struct LayoutColour {
     enum class Source { inherited, system, fixed };
     Source source = Source::inherited;
     QPalette::ColorRole role = QPalette::NoRole;
     QRgb rgb = 0;
 };
 
-struct ControlSpec {
+struct ControlRow {
     const char* name;
     ControlClass kind;
     QRect rect;  // in the form; a label's size follows its text
     // The text at start; for the picture, its resource.
     std::u16string_view text;
-    FontSpec font;  // no family: the window's font
-    ColourSpec colour;  // of the text
+    LayoutFont font;  // no family: the window's font
+    LayoutColour colour;  // of the text
     // What a screen reader calls the control: its role, in Slovak.
     std::u16string_view accessibleName;
 };
 
 // The rows, in creation (and painting) order.
-std::span<const ControlSpec> formControls();
+std::span<const ControlRow> formControls();
 
-struct MenuItemSpec {
+struct MenuRow {
     const char* name;
     const char* menu;  // the object name of the menu it belongs to
     // "&" marks the access key: every caption's first letter.
@@ -66,8 +66,8 @@ struct MenuItemSpec {
 };
 
 // The menu bar's two menus, then their items, each in its menu's order.
-std::span<const MenuItemSpec> menuBarMenus();
-std::span<const MenuItemSpec> menuItems();
+std::span<const MenuRow> menuBarMenus();
+std::span<const MenuRow> menuItems();
 
 inline constexpr std::u16string_view windowCaption = u"Kvizor";
 inline constexpr QPoint windowPosition{200, 107};
@@ -75,9 +75,9 @@ inline constexpr QPoint windowPosition{200, 107};
 inline constexpr QSize windowOuterSize{449, 264};
 // The region the controls span; beyond it the window shows its own colour.
 inline constexpr QSize formSize{441, 209};
-inline constexpr FontSpec windowFont{"MS Sans Serif", "Liberation Sans", 11, false};
+inline constexpr LayoutFont windowFont{"MS Sans Serif", "Liberation Sans", 11, false};
 
-QFont fontFor(const FontSpec& spec);
+QFont fontFor(const LayoutFont& face);
 
 inline QString layoutText(std::u16string_view text)
 {

@@ -306,7 +306,7 @@ void WindowRunTest::everyControlHasAnAccessibleName()
 {
     WindowFixture fixture(oneCat);
     TKvizor& w = fixture.window();
-    for (const ControlSpec& row : formControls()) {
+    for (const ControlRow& row : formControls()) {
         auto* control = w.findChild<QWidget*>(QString::fromLatin1(row.name));
         QVERIFY2(control, row.name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
