@@ -21,9 +21,8 @@ BoxWatcher::BoxWatcher() : watch_(std::make_unique<Watch>())
     QObject::connect(&watch_->timer, &QTimer::timeout, [watch = watch_.get()] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, Kvizor && Kvizor->isVisible()};
+        SeenBox seen{box->windowTitle(), box->text(), box->icon(), {}, false};
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-        // Where TKvizor is not the process's main window, ask any visible TKvizor.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (qobject_cast<TKvizor*>(top) && top->isVisible()) seen.mainWindowVisible = true;
         }
