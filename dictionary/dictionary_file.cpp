@@ -74,7 +74,9 @@ void countEntries(DictionaryFile& file, std::int32_t& entryCount)
         ReleaseOnFailure guard(file);
         EntryReader reader(file);
         Entry entry;
-        while (reader.next(entry, TextSelection::none())) {
+        for (;;) {
+            if (std::optional<std::int32_t> last = reader.passOverEntries()) entryCount = *last;
+            if (!reader.next(entry, TextSelection::none())) break;
             if (!entry.number) throw InOutError::invalidNumber();
             entryCount = *entry.number;
         }
@@ -90,7 +92,9 @@ void lookupEntry(DictionaryFile& file, std::int32_t number, std::string& questio
     EntryReader reader(file);
     Entry entry;
     const TextSelection selection = TextSelection::of(number);
-    while (reader.next(entry, selection)) {
+    for (;;) {
+        reader.passOverEntries(number, questionWord, answerWord);
+        if (!reader.next(entry, selection)) break;
         if (!entry.number) throw InOutError::invalidNumber();
         if (entry.textKept) appendSplitText(entry.lineText, questionWord, answerWord);
     }

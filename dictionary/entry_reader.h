@@ -61,10 +61,23 @@ public:
     bool next(Entry& entry, TextSelection selection);
 
 private:
+    friend void countEntries(DictionaryFile& file, std::int32_t& entryCount);
+    friend void lookupEntry(DictionaryFile& file, std::int32_t number, std::string& questionWord,
+                            std::string& answerWord);
+
     bool refill();
     bool skipBlanks();
     void readNumberRun(Entry& entry);
     void readText(Entry& entry);
+
+    // The passes' fast way over the plain entries of the buffer, a block of bytes at
+    // a time; each stops after a whole entry, where next() goes on, before anything
+    // next() must judge itself. The first gives the number of the last entry it
+    // passed; the second appends the parts of those numbered `number`.
+    std::optional<std::int32_t> passOverEntries();
+    void passOverEntries(std::int32_t number, std::string& firstPart, std::string& secondPart);
+    bool mayPassOver() const { return !ended_ && bufferOffset_ + pos_ >= oneByOneUntil_; }
+    void passedOver(std::size_t handover, std::uint64_t lineFeeds, std::size_t oneByOneUntil);
 
     DictionaryFile& file_;
     const unsigned char* data_ = nullptr;
@@ -74,6 +87,7 @@ private:
     std::uint64_t lineStart_ = 0;     // file offset of the current line's first byte
     std::uint64_t line_ = 1;
     bool ended_ = false;
+    std::uint64_t oneByOneUntil_ = 0;  // file offset before which entries are read by next()
 };
 
 // Splits an entry text at its last blank from position 2 on (position 1 is the byte
