@@ -131,7 +131,7 @@ struct BlockMasks {
 };
 
 constexpr std::size_t blockSize = 64;
-constexpr std::size_t maxBlocksAtOnce = 64;
+constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 // The number sought as the digits of a plain run; none when negative, since only a
 // sign or a hexadecimal prefix gives a run that value.
@@ -150,123 +150,6 @@ SoughtDigits soughtDigitsOf(std::int32_t number)
     return sought;
 }
 
-__attribute__((target("avx2"))) std::uint64_t bits(__m256i mask)
-{
-    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))};
-}
-
-std::uint64_t bits(__m128i mask) { return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))}; }
-
-// What the masks of a run of blocks say as a whole: the line feeds in all blocks but
-// the last (which is only looked ahead into), and whether any byte is a Ctrl-Z.
-struct MaskSummary {
-    std::uint64_t lineFeeds = 0;
-    bool ctrlZ = false;
-};
-
-// Masks of `blocks` blocks into `out`. The Ctrl-Z masks are only made with
-// `withCtrlZ`, for the rare blocks that hold one; the line feeds are counted in
-// byte counters, as the processor has no population count we may assume.
-template <bool lookup, bool withCtrlZ>
-__attribute__((target("avx2"))) MaskSummary masksAvx2(const unsigned char* bytes, std::size_t blocks,
-                                                      const SoughtDigits& sought, BlockMasks* out)
-{
-    const __m256i blank = _mm256_set1_epi8(32), lineFeed = _mm256_set1_epi8(10), ctrlZ = _mm256_set1_epi8(26);
-    const __m256i zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
-    const __m256i first = _mm256_set1_epi8(sought.digits[0]), second = _mm256_set1_epi8(sought.digits[1]);
-    __m256i lineFeeds = _mm256_setzero_si256(), anyCtrlZ = _mm256_setzero_si256();
-    for (std::size_t block = 0; block < blocks; ++block) {
-        BlockMasks masks;
-        for (unsigned half = 0; half < 2; ++half) {
-            __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + block * blockSize + half * 32));
-            unsigned shift = half * 32;
-            masks.blank |= bits(_mm256_cmpeq_epi8(_mm256_max_epu8(x, blank), blank)) << shift;
-            __m256i isLineFeed = _mm256_cmpeq_epi8(x, lineFeed);
-            masks.lineFeed |= bits(isLineFeed) << shift;
-            if (block + 1 < blocks) lineFeeds = _mm256_sub_epi8(lineFeeds, isLineFeed);
-            __m256i isCtrlZ = _mm256_cmpeq_epi8(x, ctrlZ);
-            if constexpr (withCtrlZ) masks.ctrlZ |= bits(isCtrlZ) << shift;
-            anyCtrlZ = _mm256_or_si256(anyCtrlZ, isCtrlZ);
-            __m256i digit = _mm256_sub_epi8(x, zero);
-            masks.nonDigit |= (bits(_mm256_cmpeq_epi8(_mm256_min_epu8(digit, nine), digit)) ^ 0xFFFFFFFF) << shift;
-            if constexpr (lookup) {
-                masks.zero |= bits(_mm256_cmpeq_epi8(x, zero)) << shift;
-                masks.first |= bits(_mm256_cmpeq_epi8(x, first)) << shift;
-                masks.second |= bits(_mm256_cmpeq_epi8(x, second)) << shift;
-            }
-        }
-        out[block] = masks;
-    }
-    __m256i sums = _mm256_sad_epu8(lineFeeds, _mm256_setzero_si256());
-    MaskSummary summary;
-    summary.lineFeeds = static_cast<std::uint64_t>(_mm256_extract_epi64(sums, 0) + _mm256_extract_epi64(sums, 1) +
-                                                   _mm256_extract_epi64(sums, 2) + _mm256_extract_epi64(sums, 3));
-    summary.ctrlZ = bits(anyCtrlZ) != 0;
-    return summary;
-}
-
-template <bool lookup, bool withCtrlZ>
-MaskSummary masksSse2(const unsigned char* bytes, std::size_t blocks, const SoughtDigits& sought, BlockMasks* out)
-{
-    const __m128i blank = _mm_set1_epi8(32), lineFeed = _mm_set1_epi8(10), ctrlZ = _mm_set1_epi8(26);
-    const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
-    const __m128i first = _mm_set1_epi8(sought.digits[0]), second = _mm_set1_epi8(sought.digits[1]);
-    __m128i lineFeeds = _mm_setzero_si128(), anyCtrlZ = _mm_setzero_si128();
-    for (std::size_t block = 0; block < blocks; ++block) {
-        BlockMasks masks;
-        for (unsigned quarter = 0; quarter < 4; ++quarter) {
-            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + block * blockSize + quarter * 16));
-            unsigned shift = quarter * 16;
-            masks.blank |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, blank), blank)) << shift;
-            __m128i isLineFeed = _mm_cmpeq_epi8(x, lineFeed);
-            masks.lineFeed |= bits(isLineFeed) << shift;
-            if (block + 1 < blocks) lineFeeds = _mm_sub_epi8(lineFeeds, isLineFeed);
-            __m128i isCtrlZ = _mm_cmpeq_epi8(x, ctrlZ);
-            if constexpr (withCtrlZ) masks.ctrlZ |= bits(isCtrlZ) << shift;
-            anyCtrlZ = _mm_or_si128(anyCtrlZ, isCtrlZ);
-            __m128i digit = _mm_sub_epi8(x, zero);
-            masks.nonDigit |= (bits(_mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit)) ^ 0xFFFF) << shift;
-            if constexpr (lookup) {
-                masks.zero |= bits(_mm_cmpeq_epi8(x, zero)) << shift;
-                masks.first |= bits(_mm_cmpeq_epi8(x, first)) << shift;
-                masks.second |= bits(_mm_cmpeq_epi8(x, second)) << shift;
-            }
-        }
-        out[block] = masks;
-    }
-    __m128i sums = _mm_sad_epu8(lineFeeds, _mm_setzero_si128());
-    MaskSummary summary;
-    summary.lineFeeds = static_cast<std::uint64_t>(_mm_cvtsi128_si64(sums) + _mm_extract_epi16(sums, 4));
-    summary.ctrlZ = bits(anyCtrlZ) != 0;
-    return summary;
-}
-
-using MaskFunction = MaskSummary (*)(const unsigned char*, std::size_t, const SoughtDigits&, BlockMasks*);
-
-template <bool lookup, bool withCtrlZ>
-MaskFunction maskFunction()
-{
-    static const MaskFunction chosen =
-        __builtin_cpu_supports("avx2") ? masksAvx2<lookup, withCtrlZ> : masksSse2<lookup, withCtrlZ>;
-    return chosen;
-}
-
-// The line feeds of the blocks of a run passed before the scan stopped in it.
-std::uint64_t lineFeedsOf(const BlockMasks* masks, std::size_t blocks)
-{
-    std::uint64_t count = 0;
-    for (std::size_t block = 0; block < blocks; ++block)
-        for (std::uint64_t bits = masks[block].lineFeed; bits != 0; bits &= bits - 1) ++count;
-    return count;
-}
-
-// Bits 0 to 63 of the 128 bits `high:low` shifted right by `by`, 1 to 63.
-std::uint64_t shiftedIn(std::uint64_t low, std::uint64_t high, int by) { return low >> by | high << (64 - by); }
-
-std::uint64_t highestBit(std::uint64_t bits) { return 63 - static_cast<unsigned>(std::countl_zero(bits)); }
-
-constexpr std::size_t none = static_cast<std::size_t>(-1);
-
 struct ScanOutcome {
     std::size_t handover;         // where next() goes on: after the last line feed passed
     std::uint64_t lineFeeds = 0;  // the line feeds passed
@@ -274,8 +157,31 @@ struct ScanOutcome {
     std::size_t oneByOneUntil;    // next() reads the entries before this place itself
 };
 
-// The parts of the entry whose number's run is [numberStart, numberEnd) and whose
-// line feed is at lineFeed.
+// What the scan carries from one block to the next.
+struct ScanState {
+    unsigned char skipCarry = 1;  // the blank bytes before a number run on from the start
+    unsigned char runCarry = 0;
+    std::uint64_t previousStarts = 0;
+    std::uint64_t lineFeeds = 0;
+    // The last block with a line feed, its number starts, and the last block with a
+    // start before it: enough to find the last entry passed once the scan stops.
+    std::size_t lineFeedBase = none;
+    std::uint64_t lineFeedMask = 0, lineFeedStarts = 0;
+    std::size_t startBase = none, earlierStartBase = none;
+    std::uint64_t startMask = 0, earlierStartMask = 0;
+    std::size_t pending = none;  // a lookup's match whose line feed is still to come
+};
+
+// Bits 0 to 63 of the 128 bits `high:low` shifted right by `by`, 1 to 63.
+inline std::uint64_t shiftedIn(std::uint64_t low, std::uint64_t high, int by)
+{
+    return low >> by | high << (64 - by);
+}
+
+inline std::size_t highestBit(std::uint64_t bits) { return 63 - static_cast<unsigned>(std::countl_zero(bits)); }
+
+// Appends the parts of the entry whose number ends at numberEnd and whose line feed
+// is at lineFeed.
 void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t lineFeed, std::string& lineText,
                  std::string& firstPart, std::string& secondPart)
 {
@@ -285,105 +191,213 @@ void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t l
     appendSplitText(lineText, firstPart, secondPart);
 }
 
-// Scans data[begin, end), where an entry begins at `begin`; with `sought`, appends
-// the parts of the entries with that number.
-template <bool lookup>
-ScanOutcome scan(const unsigned char* data, std::size_t begin, std::size_t end, const SoughtDigits& sought,
-                 std::string* firstPart, std::string* secondPart)
+// Where the processor has no population count instruction, std::popcount is a call.
+template <bool hasPopcount>
+[[gnu::always_inline]] inline std::uint64_t populationCount(std::uint64_t bits)
 {
-    ScanOutcome outcome{begin, 0, none, end};
-    // Each block looks one block ahead, for numbers that end in the next one.
-    if (end - begin < 2 * blockSize) return outcome;
-    const std::size_t blocks = (end - begin) / blockSize - 1;
-    const int soughtLength = sought.length;
+    if constexpr (hasPopcount) {
+        return static_cast<std::uint64_t>(std::popcount(bits));
+    } else {
+        bits -= bits >> 1 & 0x5555555555555555;
+        bits = (bits & 0x3333333333333333) + (bits >> 2 & 0x3333333333333333);
+        bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0f;
+        return bits * 0x0101010101010101 >> 56;
+    }
+}
 
-    BlockMasks masks[maxBlocksAtOnce + 1];
+struct Lookup {
+    SoughtDigits sought;
+    std::string* firstPart = nullptr;
+    std::string* secondPart = nullptr;
     std::string lineText;
-    unsigned char skipCarry = 1;  // the blank bytes before a number run on from `begin`
-    unsigned char runCarry = 0;
-    std::uint64_t previousStarts = 0;
-    std::size_t lastLineFeed = none, lastStart = none, lastEntry = none, pending = none;
-    std::uint64_t lineFeeds = 0;
-    // A few blocks first, so that a file of unusual numbers costs little scanning.
-    std::size_t atOnce = 2;
-    for (std::size_t done = 0; done < blocks;) {
-        const std::size_t count = std::min(atOnce, blocks - done);
-        atOnce = std::min(atOnce * 2, maxBlocksAtOnce);
-        const unsigned char* bytes = data + begin + done * blockSize;
-        MaskSummary summary = maskFunction<lookup, false>()(bytes, count + 1, sought, masks);
-        if (summary.ctrlZ) maskFunction<lookup, true>()(bytes, count + 1, sought, masks);
-        for (std::size_t i = 0; i < count; ++i) {
-            const BlockMasks& m = masks[i];
-            const BlockMasks& next = masks[i + 1];
-            const std::size_t base = begin + (done + i) * blockSize;
-            const std::uint64_t nonBlank = ~m.blank;
+};
 
-            unsigned long long skipSum = 0, runSum = 0;
-            const unsigned char skipOut = _addcarry_u64(skipCarry, m.blank, m.lineFeed, &skipSum);
-            const std::uint64_t numberStart = skipSum & nonBlank;
-            const unsigned char runOut = _addcarry_u64(runCarry, nonBlank, numberStart, &runSum);
-            const std::uint64_t inRun = (runSum ^ nonBlank) & nonBlank;
-            // A run still going nine bytes after a number began is ten bytes long or
-            // more (or, rarely, the next line's): left to next() to judge.
-            const std::uint64_t ninthAfterStart = numberStart << 9 | previousStarts >> 55;
+// One block at `base`, with the masks of the block after it; false, with the state
+// as it was, when the block holds anything unusual.
+template <bool lookup, bool hasPopcount>
+[[gnu::always_inline]] inline bool passBlock(ScanState& state, const BlockMasks& m, const BlockMasks& next,
+                                             std::size_t base, const unsigned char* data, Lookup* wanted)
+{
+    const std::uint64_t nonBlank = ~m.blank;
+    unsigned long long skipSum = 0, runSum = 0;
+    const unsigned char skipOut = _addcarry_u64(state.skipCarry, m.blank, m.lineFeed, &skipSum);
+    const std::uint64_t numberStart = skipSum & nonBlank;
+    const unsigned char runOut = _addcarry_u64(state.runCarry, nonBlank, numberStart, &runSum);
+    const std::uint64_t inRun = (runSum ^ nonBlank) & nonBlank;
+    // A run still going nine bytes after a number began is ten bytes long or more
+    // (or, rarely, the next line's): left to next() to judge.
+    const std::uint64_t ninthAfterStart = numberStart << 9 | state.previousStarts >> 55;
+    const std::uint64_t skipped = skipSum ^ m.blank ^ m.lineFeed;  // the bytes a carry reached
 
-            std::uint64_t unusual = (inRun & m.nonDigit) | (inRun & ninthAfterStart);
-            if (summary.ctrlZ) unusual |= m.ctrlZ & (skipSum ^ m.blank ^ m.lineFeed);  // bytes a carry reached
-            if constexpr (lookup) unusual |= numberStart & m.zero & ~shiftedIn(m.blank, next.blank, 1);
-            if (unusual != 0) {
-                outcome.oneByOneUntil = base + blockSize;
-                lineFeeds += lineFeedsOf(masks, i);
-                goto stop;
+    std::uint64_t unusual = (inRun & (m.nonDigit | ninthAfterStart)) | (m.ctrlZ & skipped);
+    if constexpr (lookup) unusual |= numberStart & m.zero & ~shiftedIn(m.blank, next.blank, 1);
+    if (unusual != 0) return false;
+    state.skipCarry = skipOut;
+    state.runCarry = runOut;
+    state.previousStarts = numberStart;
+    state.lineFeeds += populationCount<hasPopcount>(m.lineFeed);
+
+    if constexpr (lookup) {
+        const int length = wanted->sought.length;
+        if (length > 0) {
+            const auto numberEnd = [&](std::size_t start) { return start + static_cast<std::size_t>(length); };
+            if (state.pending != none && m.lineFeed != 0) {
+                appendParts(data, numberEnd(state.pending), base + static_cast<std::size_t>(std::countr_zero(m.lineFeed)),
+                            wanted->lineText, *wanted->firstPart, *wanted->secondPart);
+                state.pending = none;
             }
-            skipCarry = skipOut;
-            runCarry = runOut;
-            previousStarts = numberStart;
-
-            if constexpr (lookup) {
-                if (soughtLength > 0) {
-                    std::uint64_t candidates = numberStart & m.first & shiftedIn(m.blank, next.blank, soughtLength);
-                    if (soughtLength > 1) candidates &= shiftedIn(m.second, next.second, 1);
-                    if (pending != none && m.lineFeed != 0) {
-                        appendParts(data, pending + static_cast<std::size_t>(soughtLength),
-                                    base + static_cast<std::size_t>(std::countr_zero(m.lineFeed)), lineText,
-                                    *firstPart, *secondPart);
-                        pending = none;
-                    }
-                    for (; candidates != 0; candidates &= candidates - 1) {
-                        const auto bit = static_cast<unsigned>(std::countr_zero(candidates));
-                        const std::size_t start = base + bit;
-                        if (std::memcmp(data + start, sought.digits, static_cast<std::size_t>(soughtLength)) != 0)
-                            continue;
-                        const std::uint64_t lineFeedsAfter = bit == 63 ? 0 : m.lineFeed >> (bit + 1) << (bit + 1);
-                        if (lineFeedsAfter == 0) {
-                            pending = start;
-                        } else {
-                            appendParts(data, start + static_cast<std::size_t>(soughtLength),
-                                        base + static_cast<std::size_t>(std::countr_zero(lineFeedsAfter)), lineText,
-                                        *firstPart, *secondPart);
-                        }
-                    }
+            std::uint64_t candidates = numberStart & m.first & shiftedIn(m.blank, next.blank, length);
+            if (length > 1) candidates &= shiftedIn(m.second, next.second, 1);
+            for (; candidates != 0; candidates &= candidates - 1) {
+                const auto bit = static_cast<unsigned>(std::countr_zero(candidates));
+                const std::size_t start = base + bit;
+                if (std::memcmp(data + start, wanted->sought.digits, static_cast<std::size_t>(length)) != 0) continue;
+                const std::uint64_t lineFeedsAfter = bit == 63 ? 0 : m.lineFeed >> (bit + 1) << (bit + 1);
+                if (lineFeedsAfter == 0) {
+                    state.pending = start;
+                } else {
+                    appendParts(data, numberEnd(start), base + static_cast<std::size_t>(std::countr_zero(lineFeedsAfter)),
+                                wanted->lineText, *wanted->firstPart, *wanted->secondPart);
                 }
             }
-
-            if (m.lineFeed != 0) {
-                const std::uint64_t last = highestBit(m.lineFeed);
-                const std::uint64_t startsBefore = numberStart & ((std::uint64_t{1} << last) - 1);
-                lastEntry = startsBefore != 0 ? base + highestBit(startsBefore) : lastStart;
-                lastLineFeed = base + last;
-            }
-            if (numberStart != 0) lastStart = base + highestBit(numberStart);
         }
-        done += count;
-        lineFeeds += summary.lineFeeds;
     }
-stop:
-    if (lastLineFeed != none) {
-        outcome.handover = lastLineFeed + 1;
-        outcome.lineFeeds = lineFeeds;
-        outcome.lastEntry = lastEntry;
+
+    if (m.lineFeed != 0) {
+        state.lineFeedBase = base;
+        state.lineFeedMask = m.lineFeed;
+        state.lineFeedStarts = numberStart;
+        state.earlierStartBase = state.startBase;
+        state.earlierStartMask = state.startMask;
     }
+    if (numberStart != 0) {
+        state.startBase = base;
+        state.startMask = numberStart;
+    }
+    return true;
+}
+
+// Where the scan that ended in `state` hands over, and the last entry it passed.
+ScanOutcome outcomeOf(const ScanState& state, std::size_t begin, std::size_t oneByOneUntil)
+{
+    ScanOutcome outcome{begin, 0, none, oneByOneUntil};
+    if (state.lineFeedBase == none) return outcome;
+    const std::size_t lastLineFeed = highestBit(state.lineFeedMask);
+    outcome.handover = state.lineFeedBase + lastLineFeed + 1;
+    outcome.lineFeeds = state.lineFeeds;
+    const std::uint64_t startsBefore = state.lineFeedStarts & ((std::uint64_t{1} << lastLineFeed) - 1);
+    if (startsBefore != 0)
+        outcome.lastEntry = state.lineFeedBase + highestBit(startsBefore);
+    else if (state.earlierStartBase != none)
+        outcome.lastEntry = state.earlierStartBase + highestBit(state.earlierStartMask);
     return outcome;
+}
+
+__attribute__((target("avx2"))) inline std::uint64_t bits(__m256i mask)
+{
+    return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))};
+}
+
+inline std::uint64_t bits(__m128i mask) { return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))}; }
+
+template <bool lookup>
+__attribute__((target("avx2"), always_inline)) inline BlockMasks masksAvx2(const unsigned char* bytes,
+                                                                           const SoughtDigits& sought)
+{
+    const __m256i blank = _mm256_set1_epi8(32), lineFeed = _mm256_set1_epi8(10), ctrlZ = _mm256_set1_epi8(26);
+    const __m256i zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
+    BlockMasks masks;
+    for (unsigned half = 0; half < 2; ++half) {
+        __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + half * 32));
+        unsigned shift = half * 32;
+        masks.blank |= bits(_mm256_cmpeq_epi8(_mm256_max_epu8(x, blank), blank)) << shift;
+        masks.lineFeed |= bits(_mm256_cmpeq_epi8(x, lineFeed)) << shift;
+        masks.ctrlZ |= bits(_mm256_cmpeq_epi8(x, ctrlZ)) << shift;
+        __m256i digit = _mm256_sub_epi8(x, zero);
+        masks.nonDigit |= (bits(_mm256_cmpeq_epi8(_mm256_min_epu8(digit, nine), digit)) ^ 0xFFFFFFFF) << shift;
+        if constexpr (lookup) {
+            masks.zero |= bits(_mm256_cmpeq_epi8(x, zero)) << shift;
+            masks.first |= bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8(sought.digits[0]))) << shift;
+            masks.second |= bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8(sought.digits[1]))) << shift;
+        }
+    }
+    return masks;
+}
+
+template <bool lookup>
+[[gnu::always_inline]] inline BlockMasks masksSse2(const unsigned char* bytes, const SoughtDigits& sought)
+{
+    const __m128i blank = _mm_set1_epi8(32), lineFeed = _mm_set1_epi8(10), ctrlZ = _mm_set1_epi8(26);
+    const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
+    BlockMasks masks;
+    for (unsigned quarter = 0; quarter < 4; ++quarter) {
+        __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16));
+        unsigned shift = quarter * 16;
+        masks.blank |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, blank), blank)) << shift;
+        masks.lineFeed |= bits(_mm_cmpeq_epi8(x, lineFeed)) << shift;
+        masks.ctrlZ |= bits(_mm_cmpeq_epi8(x, ctrlZ)) << shift;
+        __m128i digit = _mm_sub_epi8(x, zero);
+        masks.nonDigit |= (bits(_mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit)) ^ 0xFFFF) << shift;
+        if constexpr (lookup) {
+            masks.zero |= bits(_mm_cmpeq_epi8(x, zero)) << shift;
+            masks.first |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(sought.digits[0]))) << shift;
+            masks.second |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(sought.digits[1]))) << shift;
+        }
+    }
+    return masks;
+}
+
+// Scans data[begin, end), where an entry begins at `begin`; with a lookup, appends
+// the parts of the entries with its number. Each block looks one block ahead, for
+// numbers that end in the next one, so the last block is left to next().
+template <bool lookup>
+__attribute__((target("avx2,popcnt,bmi"))) ScanOutcome scanAvx2(const unsigned char* data, std::size_t begin,
+                                                                        std::size_t end, Lookup* wanted)
+{
+    ScanState state;
+    const SoughtDigits& sought = wanted ? wanted->sought : SoughtDigits{};
+    std::size_t base = begin;
+    if (end - begin >= 2 * blockSize) {
+        BlockMasks current = masksAvx2<lookup>(data + base, sought);
+        for (; base + 2 * blockSize <= end; base += blockSize) {
+            const BlockMasks next = masksAvx2<lookup>(data + base + blockSize, sought);
+            if (!passBlock<lookup, true>(state, current, next, base, data, wanted))
+                return outcomeOf(state, begin, base + blockSize);
+            current = next;
+        }
+    }
+    return outcomeOf(state, begin, end);
+}
+
+template <bool lookup>
+ScanOutcome scanSse2(const unsigned char* data, std::size_t begin, std::size_t end, Lookup* wanted)
+{
+    ScanState state;
+    const SoughtDigits& sought = wanted ? wanted->sought : SoughtDigits{};
+    std::size_t base = begin;
+    if (end - begin >= 2 * blockSize) {
+        BlockMasks current = masksSse2<lookup>(data + base, sought);
+        for (; base + 2 * blockSize <= end; base += blockSize) {
+            const BlockMasks next = masksSse2<lookup>(data + base + blockSize, sought);
+            if (!passBlock<lookup, false>(state, current, next, base, data, wanted))
+                return outcomeOf(state, begin, base + blockSize);
+            current = next;
+        }
+    }
+    return outcomeOf(state, begin, end);
+}
+
+template <bool lookup>
+ScanOutcome scan(const unsigned char* data, std::size_t begin, std::size_t end, Lookup* wanted)
+{
+#ifdef KVIZOR_SCAN_WITH_SSE2_ONLY
+    // For the tests of the fallback on processors that have AVX2.
+    static const bool avx2 = false;
+#else
+    static const bool avx2 =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+#endif
+    return avx2 ? scanAvx2<lookup>(data, begin, end, wanted) : scanSse2<lookup>(data, begin, end, wanted);
 }
 
 }  // namespace
@@ -401,7 +415,7 @@ void EntryReader::passedOver(std::size_t handover, std::uint64_t lineFeeds, std:
 std::optional<std::int32_t> EntryReader::passOverEntries()
 {
     if (!mayPassOver()) return std::nullopt;
-    ScanOutcome outcome = scan<false>(data_, pos_, end_, SoughtDigits{}, nullptr, nullptr);
+    ScanOutcome outcome = scan<false>(data_, pos_, end_, nullptr);
     passedOver(outcome.handover, outcome.lineFeeds, outcome.oneByOneUntil);
     if (outcome.lastEntry == none) return std::nullopt;
     // A plain run of at most nine digits, ended by a blank byte before the line feed.
@@ -413,7 +427,8 @@ std::optional<std::int32_t> EntryReader::passOverEntries()
 void EntryReader::passOverEntries(std::int32_t number, std::string& firstPart, std::string& secondPart)
 {
     if (!mayPassOver()) return;
-    ScanOutcome outcome = scan<true>(data_, pos_, end_, soughtDigitsOf(number), &firstPart, &secondPart);
+    Lookup wanted{soughtDigitsOf(number), &firstPart, &secondPart, {}};
+    ScanOutcome outcome = scan<true>(data_, pos_, end_, &wanted);
     passedOver(outcome.handover, outcome.lineFeeds, outcome.oneByOneUntil);
 }
 
