@@ -157,28 +157,31 @@ struct ScanOutcome {
     std::size_t oneByOneUntil;    // next() reads the entries before this place itself
 };
 
-// What the scan carries from one block to the next.
+// What the scan carries from one block to the next; where it hands over is worked
+// out once it stops.
 struct ScanState {
-    unsigned char skipCarry = 1;  // the blank bytes before a number run on from the start
-    unsigned char runCarry = 0;
+    std::uint64_t skipCarry = 1;  // the blank bytes before a number run on from the start
+    std::uint64_t runCarry = 0;
     std::uint64_t previousStarts = 0;
     std::uint64_t lineFeeds = 0;
-    // The last block with a line feed, its number starts, and the last block with a
-    // start before it: enough to find the last entry passed once the scan stops.
-    std::size_t lineFeedBase = none;
-    std::uint64_t lineFeedMask = 0, lineFeedStarts = 0;
-    std::size_t startBase = none, earlierStartBase = none;
-    std::uint64_t startMask = 0, earlierStartMask = 0;
     std::size_t pending = none;  // a lookup's match whose line feed is still to come
 };
+
+// a + b + carryIn, with the carry out of bit 63 (carryIn is 0 or 1).
+[[gnu::always_inline]] inline std::uint64_t addWithCarry(std::uint64_t a, std::uint64_t b, std::uint64_t carryIn,
+                                                         std::uint64_t& carryOut)
+{
+    const std::uint64_t partial = a + b;
+    const std::uint64_t sum = partial + carryIn;
+    carryOut = static_cast<std::uint64_t>(partial < a) | static_cast<std::uint64_t>(sum < partial);
+    return sum;
+}
 
 // Bits 0 to 63 of the 128 bits `high:low` shifted right by `by`, 1 to 63.
 inline std::uint64_t shiftedIn(std::uint64_t low, std::uint64_t high, int by)
 {
     return low >> by | high << (64 - by);
 }
-
-inline std::size_t highestBit(std::uint64_t bits) { return 63 - static_cast<unsigned>(std::countl_zero(bits)); }
 
 // Appends the parts of the entry whose number ends at numberEnd and whose line feed
 // is at lineFeed.
@@ -219,10 +222,10 @@ template <bool lookup, bool hasPopcount>
                                              std::size_t base, const unsigned char* data, Lookup* wanted)
 {
     const std::uint64_t nonBlank = ~m.blank;
-    unsigned long long skipSum = 0, runSum = 0;
-    const unsigned char skipOut = _addcarry_u64(state.skipCarry, m.blank, m.lineFeed, &skipSum);
+    std::uint64_t skipOut = 0, runOut = 0;
+    const std::uint64_t skipSum = addWithCarry(m.blank, m.lineFeed, state.skipCarry, skipOut);
     const std::uint64_t numberStart = skipSum & nonBlank;
-    const unsigned char runOut = _addcarry_u64(state.runCarry, nonBlank, numberStart, &runSum);
+    const std::uint64_t runSum = addWithCarry(nonBlank, numberStart, state.runCarry, runOut);
     const std::uint64_t inRun = (runSum ^ nonBlank) & nonBlank;
     // A run still going nine bytes after a number began is ten bytes long or more
     // (or, rarely, the next line's): left to next() to judge.
@@ -263,85 +266,116 @@ template <bool lookup, bool hasPopcount>
         }
     }
 
-    if (m.lineFeed != 0) {
-        state.lineFeedBase = base;
-        state.lineFeedMask = m.lineFeed;
-        state.lineFeedStarts = numberStart;
-        state.earlierStartBase = state.startBase;
-        state.earlierStartMask = state.startMask;
-    }
-    if (numberStart != 0) {
-        state.startBase = base;
-        state.startMask = numberStart;
-    }
     return true;
 }
 
-// Where the scan that ended in `state` hands over, and the last entry it passed.
-ScanOutcome outcomeOf(const ScanState& state, std::size_t begin, std::size_t oneByOneUntil)
+// Where a scan of data[begin, passed) hands over, and the last entry it passed: the
+// first non-blank byte of the last line before the last line feed that holds one.
+ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::size_t begin, std::size_t passed,
+                      std::size_t oneByOneUntil)
 {
     ScanOutcome outcome{begin, 0, none, oneByOneUntil};
-    if (state.lineFeedBase == none) return outcome;
-    const std::size_t lastLineFeed = highestBit(state.lineFeedMask);
-    outcome.handover = state.lineFeedBase + lastLineFeed + 1;
+    if (state.lineFeeds == 0) return outcome;
+    const auto* lastLineFeed = static_cast<const unsigned char*>(::memrchr(data + begin, lineFeed, passed - begin));
+    outcome.handover = static_cast<std::size_t>(lastLineFeed - data) + 1;
     outcome.lineFeeds = state.lineFeeds;
-    const std::uint64_t startsBefore = state.lineFeedStarts & ((std::uint64_t{1} << lastLineFeed) - 1);
-    if (startsBefore != 0)
-        outcome.lastEntry = state.lineFeedBase + highestBit(startsBefore);
-    else if (state.earlierStartBase != none)
-        outcome.lastEntry = state.earlierStartBase + highestBit(state.earlierStartMask);
-    return outcome;
+    for (std::size_t lineEnd = outcome.handover - 1;;) {
+        const void* found = ::memrchr(data + begin, lineFeed, lineEnd - begin);
+        const std::size_t lineStart = found ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - data) + 1 : begin;
+        for (std::size_t at = lineStart; at < lineEnd; ++at) {
+            if (!isBlankByte(data[at])) {
+                outcome.lastEntry = at;
+                return outcome;
+            }
+        }
+        if (!found) return outcome;
+        lineEnd = lineStart - 1;
+    }
 }
 
-__attribute__((target("avx2"))) inline std::uint64_t bits(__m256i mask)
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t bits(__m256i mask)
 {
     return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(mask))};
 }
 
-inline std::uint64_t bits(__m128i mask) { return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))}; }
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t both(__m256i lowMask, __m256i highMask)
+{
+    return bits(lowMask) | bits(highMask) << 32;
+}
 
+[[gnu::always_inline]] inline std::uint64_t bits(__m128i mask) { return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))}; }
+
+// The bytes compared with, made once per scan. A digit test in one comparison: adding
+// 0x50 moves "0" to "9" to 0x80 to 0x89, the lowest signed bytes, so any byte that
+// comes out above 0x89 as a signed byte is no digit.
+struct Avx2Constants {
+    __attribute__((target("avx2"))) explicit Avx2Constants(const SoughtDigits& sought)
+        : first(_mm256_set1_epi8(sought.digits[0])), second(_mm256_set1_epi8(sought.digits[1]))
+    {
+    }
+    __m256i blank = _mm256_set1_epi8(32), lineFeed = _mm256_set1_epi8(10), ctrlZ = _mm256_set1_epi8(26);
+    __m256i zero = _mm256_set1_epi8('0'), toDigits = _mm256_set1_epi8(0x50);
+    __m256i lastDigit = _mm256_set1_epi8(static_cast<char>(0x89));
+    __m256i first, second;
+};
+
+struct Sse2Constants {
+    explicit Sse2Constants(const SoughtDigits& sought)
+        : first(_mm_set1_epi8(sought.digits[0])), second(_mm_set1_epi8(sought.digits[1]))
+    {
+    }
+    __m128i blank = _mm_set1_epi8(32), lineFeed = _mm_set1_epi8(10), ctrlZ = _mm_set1_epi8(26);
+    __m128i zero = _mm_set1_epi8('0'), toDigits = _mm_set1_epi8(0x50);
+    __m128i lastDigit = _mm_set1_epi8(static_cast<char>(0x89));
+    __m128i first, second;
+};
+
+// A Ctrl-Z is rare, so its mask is only made for a block that holds one.
 template <bool lookup>
 __attribute__((target("avx2"), always_inline)) inline BlockMasks masksAvx2(const unsigned char* bytes,
-                                                                           const SoughtDigits& sought)
+                                                                           const Avx2Constants& c)
 {
-    const __m256i blank = _mm256_set1_epi8(32), lineFeed = _mm256_set1_epi8(10), ctrlZ = _mm256_set1_epi8(26);
-    const __m256i zero = _mm256_set1_epi8('0'), nine = _mm256_set1_epi8(9);
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
     BlockMasks masks;
-    for (unsigned half = 0; half < 2; ++half) {
-        __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + half * 32));
-        unsigned shift = half * 32;
-        masks.blank |= bits(_mm256_cmpeq_epi8(_mm256_max_epu8(x, blank), blank)) << shift;
-        masks.lineFeed |= bits(_mm256_cmpeq_epi8(x, lineFeed)) << shift;
-        masks.ctrlZ |= bits(_mm256_cmpeq_epi8(x, ctrlZ)) << shift;
-        __m256i digit = _mm256_sub_epi8(x, zero);
-        masks.nonDigit |= (bits(_mm256_cmpeq_epi8(_mm256_min_epu8(digit, nine), digit)) ^ 0xFFFFFFFF) << shift;
-        if constexpr (lookup) {
-            masks.zero |= bits(_mm256_cmpeq_epi8(x, zero)) << shift;
-            masks.first |= bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8(sought.digits[0]))) << shift;
-            masks.second |= bits(_mm256_cmpeq_epi8(x, _mm256_set1_epi8(sought.digits[1]))) << shift;
-        }
+    masks.blank = both(_mm256_cmpeq_epi8(_mm256_max_epu8(low, c.blank), c.blank),
+                       _mm256_cmpeq_epi8(_mm256_max_epu8(high, c.blank), c.blank));
+    masks.lineFeed = both(_mm256_cmpeq_epi8(low, c.lineFeed), _mm256_cmpeq_epi8(high, c.lineFeed));
+    masks.nonDigit = both(_mm256_cmpgt_epi8(_mm256_add_epi8(low, c.toDigits), c.lastDigit),
+                          _mm256_cmpgt_epi8(_mm256_add_epi8(high, c.toDigits), c.lastDigit));
+    const __m256i lowCtrlZ = _mm256_cmpeq_epi8(low, c.ctrlZ), highCtrlZ = _mm256_cmpeq_epi8(high, c.ctrlZ);
+    const __m256i anyCtrlZ = _mm256_or_si256(lowCtrlZ, highCtrlZ);
+    if (!_mm256_testz_si256(anyCtrlZ, anyCtrlZ)) masks.ctrlZ = both(lowCtrlZ, highCtrlZ);
+    if constexpr (lookup) {
+        masks.zero = both(_mm256_cmpeq_epi8(low, c.zero), _mm256_cmpeq_epi8(high, c.zero));
+        masks.first = both(_mm256_cmpeq_epi8(low, c.first), _mm256_cmpeq_epi8(high, c.first));
+        masks.second = both(_mm256_cmpeq_epi8(low, c.second), _mm256_cmpeq_epi8(high, c.second));
     }
     return masks;
 }
 
 template <bool lookup>
-[[gnu::always_inline]] inline BlockMasks masksSse2(const unsigned char* bytes, const SoughtDigits& sought)
+[[gnu::always_inline]] inline BlockMasks masksSse2(const unsigned char* bytes, const Sse2Constants& c)
 {
-    const __m128i blank = _mm_set1_epi8(32), lineFeed = _mm_set1_epi8(10), ctrlZ = _mm_set1_epi8(26);
-    const __m128i zero = _mm_set1_epi8('0'), nine = _mm_set1_epi8(9);
     BlockMasks masks;
+    __m128i anyCtrlZ = _mm_setzero_si128();
     for (unsigned quarter = 0; quarter < 4; ++quarter) {
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16));
         unsigned shift = quarter * 16;
-        masks.blank |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, blank), blank)) << shift;
-        masks.lineFeed |= bits(_mm_cmpeq_epi8(x, lineFeed)) << shift;
-        masks.ctrlZ |= bits(_mm_cmpeq_epi8(x, ctrlZ)) << shift;
-        __m128i digit = _mm_sub_epi8(x, zero);
-        masks.nonDigit |= (bits(_mm_cmpeq_epi8(_mm_min_epu8(digit, nine), digit)) ^ 0xFFFF) << shift;
+        masks.blank |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, c.blank), c.blank)) << shift;
+        masks.lineFeed |= bits(_mm_cmpeq_epi8(x, c.lineFeed)) << shift;
+        masks.nonDigit |= bits(_mm_cmpgt_epi8(_mm_add_epi8(x, c.toDigits), c.lastDigit)) << shift;
+        anyCtrlZ = _mm_or_si128(anyCtrlZ, _mm_cmpeq_epi8(x, c.ctrlZ));
         if constexpr (lookup) {
-            masks.zero |= bits(_mm_cmpeq_epi8(x, zero)) << shift;
-            masks.first |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(sought.digits[0]))) << shift;
-            masks.second |= bits(_mm_cmpeq_epi8(x, _mm_set1_epi8(sought.digits[1]))) << shift;
+            masks.zero |= bits(_mm_cmpeq_epi8(x, c.zero)) << shift;
+            masks.first |= bits(_mm_cmpeq_epi8(x, c.first)) << shift;
+            masks.second |= bits(_mm_cmpeq_epi8(x, c.second)) << shift;
+        }
+    }
+    if (bits(anyCtrlZ) != 0) {
+        for (unsigned quarter = 0; quarter < 4; ++quarter) {
+            __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16));
+            masks.ctrlZ |= bits(_mm_cmpeq_epi8(x, c.ctrlZ)) << quarter * 16;
         }
     }
     return masks;
@@ -350,41 +384,46 @@ template <bool lookup>
 // Scans data[begin, end), where an entry begins at `begin`; with a lookup, appends
 // the parts of the entries with its number. Each block looks one block ahead, for
 // numbers that end in the next one, so the last block is left to next().
+// The loop of a scan, the same for both instruction sets. A lookup looks one block
+// ahead, for numbers that end in the next block, so it leaves the last block to next().
+template <bool lookup, bool hasPopcount, class Constants, class Masks>
+[[gnu::always_inline]] inline ScanOutcome scanBlocks(const unsigned char* data, std::size_t begin, std::size_t end,
+                                                     Lookup* wanted, const Constants& constants, Masks masksOf)
+{
+    constexpr std::size_t ahead = lookup ? blockSize : 0;
+    ScanState state;
+    std::size_t base = begin;
+    if (end - begin >= blockSize + ahead) {
+        BlockMasks current = masksOf(data + base, constants);
+        for (; base + blockSize + ahead <= end; base += blockSize) {
+            if constexpr (lookup) {
+                const BlockMasks next = masksOf(data + base + blockSize, constants);
+                if (!passBlock<lookup, hasPopcount>(state, current, next, base, data, wanted))
+                    return outcomeOf(state, data, begin, base, base + blockSize);
+                current = next;
+            } else {
+                if (base != begin) current = masksOf(data + base, constants);
+                if (!passBlock<lookup, hasPopcount>(state, current, current, base, data, wanted))
+                    return outcomeOf(state, data, begin, base, base + blockSize);
+            }
+        }
+    }
+    return outcomeOf(state, data, begin, base, end);
+}
+
 template <bool lookup>
 __attribute__((target("avx2,popcnt,bmi"))) ScanOutcome scanAvx2(const unsigned char* data, std::size_t begin,
                                                                         std::size_t end, Lookup* wanted)
 {
-    ScanState state;
-    const SoughtDigits& sought = wanted ? wanted->sought : SoughtDigits{};
-    std::size_t base = begin;
-    if (end - begin >= 2 * blockSize) {
-        BlockMasks current = masksAvx2<lookup>(data + base, sought);
-        for (; base + 2 * blockSize <= end; base += blockSize) {
-            const BlockMasks next = masksAvx2<lookup>(data + base + blockSize, sought);
-            if (!passBlock<lookup, true>(state, current, next, base, data, wanted))
-                return outcomeOf(state, begin, base + blockSize);
-            current = next;
-        }
-    }
-    return outcomeOf(state, begin, end);
+    return scanBlocks<lookup, true>(data, begin, end, wanted, Avx2Constants(wanted ? wanted->sought : SoughtDigits{}),
+                                    masksAvx2<lookup>);
 }
 
 template <bool lookup>
 ScanOutcome scanSse2(const unsigned char* data, std::size_t begin, std::size_t end, Lookup* wanted)
 {
-    ScanState state;
-    const SoughtDigits& sought = wanted ? wanted->sought : SoughtDigits{};
-    std::size_t base = begin;
-    if (end - begin >= 2 * blockSize) {
-        BlockMasks current = masksSse2<lookup>(data + base, sought);
-        for (; base + 2 * blockSize <= end; base += blockSize) {
-            const BlockMasks next = masksSse2<lookup>(data + base + blockSize, sought);
-            if (!passBlock<lookup, false>(state, current, next, base, data, wanted))
-                return outcomeOf(state, begin, base + blockSize);
-            current = next;
-        }
-    }
-    return outcomeOf(state, begin, end);
+    return scanBlocks<lookup, false>(data, begin, end, wanted, Sse2Constants(wanted ? wanted->sought : SoughtDigits{}),
+                                     masksSse2<lookup>);
 }
 
 template <bool lookup>

@@ -1,0 +1,101 @@
+// The passes scan whole blocks of bytes for plain entries and leave everything else to
+// the entry reader. These cases put what stops a scan (or must not) at every place of
+// a block, among plenty of plain entries, and hold both passes against the reference
+// reader.
+
+#include "dictionary_file.h"
+#include "reference_reader.h"
+#include "scripted_file_access.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace kvizor {
+namespace {
+
+using testing::ScriptedFileAccess;
+
+struct Placed {
+    const char* name;
+    std::string bytes;  // placed after a padding that moves it across a block
+};
+
+void PrintTo(const Placed& placed, std::ostream* out) { *out << placed.name; }
+
+// Plain entries numbered from `first`, about `bytes` long.
+std::string plainEntries(int first, std::size_t bytes)
+{
+    std::string text;
+    for (int number = first; text.size() < bytes; ++number) text += std::to_string(number) + " ice cream zmrzlina\r\n";
+    return text;
+}
+
+class ScanMeetsAnywhere : public ::testing::TestWithParam<Placed> {};
+
+TEST_P(ScanMeetsAnywhere, GivesWhatTheReferenceReaderGives)
+{
+    for (std::size_t padding = 0; padding < 130; ++padding) {
+        const std::string content = plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
+                                    GetParam().bytes + plainEntries(40, 300);
+        SCOPED_TRACE("padding " + std::to_string(padding));
+        ScriptedFileAccess referenceAccess(content);
+        const reference::Reading reading = reference::readDictionary(referenceAccess, "slovnik.txt");
+
+        ScriptedFileAccess access(content);
+        DictionaryFile file("slovnik.txt", access);
+        std::int32_t entryCount = -5;
+        int failure = 0;
+        try {
+            countEntries(file, entryCount);
+        } catch (const InOutError& error) {
+            failure = error.code();
+        }
+        const reference::CountOutcome count = reference::countEntries(reading, -5);
+        ASSERT_EQ(entryCount, count.entryCount);
+        ASSERT_EQ(failure, count.failure);
+
+        for (std::int32_t number : {0, 1, 5, 7, 12, 31, 40, 41, 1234567890, -1}) {
+            std::string questionWord, answerWord;
+            failure = 0;
+            try {
+                lookupEntry(file, number, questionWord, answerWord);
+                closeDictionary(file);
+            } catch (const InOutError& error) {
+                failure = error.code();
+            }
+            const reference::LookupOutcome lookup = reference::lookupEntry(reading, number);
+            ASSERT_EQ(questionWord, lookup.questionWord) << "number " << number;
+            ASSERT_EQ(answerWord, lookup.answerWord) << "number " << number;
+            ASSERT_EQ(failure, lookup.failure) << "number " << number;
+        }
+        ASSERT_EQ(access.openDescriptors(), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, ScanMeetsAnywhere,
+    ::testing::Values(Placed{"plain_match", "7 cat ma\xe8ka\r\n"},
+                      Placed{"match_with_long_text", "7 " + std::string(150, 'a') + " b\r\n"},
+                      Placed{"match_without_line_end_text", "7\n"},
+                      Placed{"two_matches_in_a_row", "7 a b\n7 c d\n"},
+                      Placed{"leading_zeros", "007 cat ma\xe8ka\n0 zero nula\n00 zero nula\n"},
+                      Placed{"hexadecimal", "$7 cat ma\xe8ka\n0x1F a b\nx28 c d\n"},
+                      Placed{"signs", "+7 cat ma\xe8ka\n-1 a b\n"},
+                      Placed{"ten_digits", "1234567890 a b\n0000000007 c d\n"},
+                      Placed{"run_longer_than_32", std::string(31, '0') + "7abc def ghi\n"},
+                      Placed{"out_of_range", "2147483648 a b\n"},
+                      Placed{"letter_after_digits", "7a cat ma\xe8ka\n"},
+                      Placed{"indented_and_empty_lines", "\n\n   \t7 cat ma\xe8ka\r\n\r\n  12 a b\n"},
+                      Placed{"ctrl_z_in_text", "7 a\x1a b\n12 c\x1a\n"},
+                      Placed{"ctrl_z_ends_a_number", "7\x1a" "a b\n"},
+                      Placed{"ctrl_z_after_a_line_end", "7 a b\n\x1a" "12 c d\n"},
+                      Placed{"ctrl_z_among_blanks", "7 a b\n  \x1a  12 c d\n"},
+                      Placed{"bare_carriage_returns", "7 c\rat ma\r\xe8ka\r\n"},
+                      Placed{"control_bytes_as_blanks", std::string("\x01\x02 7\x1f" "cat ma\xe8ka\n", 14)},
+                      Placed{"short_lines", "7\n1\n5\n7 a b\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kvizor
