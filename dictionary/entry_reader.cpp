@@ -125,9 +125,8 @@ struct BlockMasks {
     std::uint64_t lineFeed = 0;
     std::uint64_t ctrlZ = 0;
     std::uint64_t nonDigit = 0;  // bytes other than "0" to "9"
-    std::uint64_t zero = 0;      // "0", and the first and second digits sought:
-    std::uint64_t first = 0;     // only in a lookup
-    std::uint64_t second = 0;
+    std::uint64_t zero = 0;      // only in a lookup: "0",
+    std::uint64_t soughtPair = 0;  // and the number's first two digits (one if it has one)
 };
 
 constexpr std::size_t blockSize = 64;
@@ -165,6 +164,10 @@ struct ScanState {
     std::uint64_t previousStarts = 0;
     std::uint64_t lineFeeds = 0;
     std::size_t pending = none;  // a lookup's match whose line feed is still to come
+    // A lookup's candidates near the end of the last block, at `deferredBase`, whose
+    // number ends in this one.
+    std::uint64_t deferred = 0;
+    std::size_t deferredBase = 0;
 };
 
 // a + b + carryIn, with the carry out of bit 63 (carryIn is 0 or 1).
@@ -175,12 +178,6 @@ struct ScanState {
     const std::uint64_t sum = partial + carryIn;
     carryOut = static_cast<std::uint64_t>(partial < a) | static_cast<std::uint64_t>(sum < partial);
     return sum;
-}
-
-// Bits 0 to 63 of the 128 bits `high:low` shifted right by `by`, 1 to 63.
-inline std::uint64_t shiftedIn(std::uint64_t low, std::uint64_t high, int by)
-{
-    return low >> by | high << (64 - by);
 }
 
 // Appends the parts of the entry whose number ends at numberEnd and whose line feed
@@ -215,11 +212,10 @@ struct Lookup {
     std::string lineText;
 };
 
-// One block at `base`, with the masks of the block after it; false, with the state
-// as it was, when the block holds anything unusual.
+// One block at `base`; false, with the state as it was, when it holds anything unusual.
 template <bool lookup, bool hasPopcount>
-[[gnu::always_inline]] inline bool passBlock(ScanState& state, const BlockMasks& m, const BlockMasks& next,
-                                             std::size_t base, const unsigned char* data, Lookup* wanted)
+[[gnu::always_inline]] inline bool passBlock(ScanState& state, const BlockMasks& m, std::size_t base,
+                                             const unsigned char* data, Lookup* wanted)
 {
     const std::uint64_t nonBlank = ~m.blank;
     std::uint64_t skipOut = 0, runOut = 0;
@@ -233,7 +229,8 @@ template <bool lookup, bool hasPopcount>
     const std::uint64_t skipped = skipSum ^ m.blank ^ m.lineFeed;  // the bytes a carry reached
 
     std::uint64_t unusual = (inRun & (m.nonDigit | ninthAfterStart)) | (m.ctrlZ & skipped);
-    if constexpr (lookup) unusual |= numberStart & m.zero & ~shiftedIn(m.blank, next.blank, 1);
+    // A number that begins with "0" and goes on (at the block's end: may go on).
+    if constexpr (lookup) unusual |= numberStart & m.zero & ~(m.blank >> 1);
     if (unusual != 0) return false;
     state.skipCarry = skipOut;
     state.runCarry = runOut;
@@ -243,25 +240,36 @@ template <bool lookup, bool hasPopcount>
     if constexpr (lookup) {
         const int length = wanted->sought.length;
         if (length > 0) {
-            const auto numberEnd = [&](std::size_t start) { return start + static_cast<std::size_t>(length); };
-            if (state.pending != none && m.lineFeed != 0) {
-                appendParts(data, numberEnd(state.pending), base + static_cast<std::size_t>(std::countr_zero(m.lineFeed)),
-                            wanted->lineText, *wanted->firstPart, *wanted->secondPart);
-                state.pending = none;
-            }
-            std::uint64_t candidates = numberStart & m.first & shiftedIn(m.blank, next.blank, length);
-            if (length > 1) candidates &= shiftedIn(m.second, next.second, 1);
-            for (; candidates != 0; candidates &= candidates - 1) {
-                const auto bit = static_cast<unsigned>(std::countr_zero(candidates));
-                const std::size_t start = base + bit;
-                if (std::memcmp(data + start, wanted->sought.digits, static_cast<std::size_t>(length)) != 0) continue;
-                const std::uint64_t lineFeedsAfter = bit == 63 ? 0 : m.lineFeed >> (bit + 1) << (bit + 1);
+            const auto size = static_cast<std::size_t>(length);
+            // A match ends its line at the first line feed after its number, here or later.
+            const auto matched = [&](std::size_t start, std::uint64_t lineFeedsAfter) {
                 if (lineFeedsAfter == 0) {
                     state.pending = start;
                 } else {
-                    appendParts(data, numberEnd(start), base + static_cast<std::size_t>(std::countr_zero(lineFeedsAfter)),
+                    appendParts(data, start + size, base + static_cast<std::size_t>(std::countr_zero(lineFeedsAfter)),
                                 wanted->lineText, *wanted->firstPart, *wanted->secondPart);
                 }
+            };
+            if (state.pending != none && m.lineFeed != 0) {
+                appendParts(data, state.pending + size, base + static_cast<std::size_t>(std::countr_zero(m.lineFeed)),
+                            wanted->lineText, *wanted->firstPart, *wanted->secondPart);
+                state.pending = none;
+            }
+            for (std::uint64_t deferred = state.deferred; deferred != 0; deferred &= deferred - 1) {
+                const auto bit = static_cast<unsigned>(std::countr_zero(deferred));
+                const std::size_t start = state.deferredBase + bit;
+                if ((m.blank >> (bit + size - 64) & 1) == 0) continue;
+                if (std::memcmp(data + start, wanted->sought.digits, size) != 0) continue;
+                matched(start, m.lineFeed);
+            }
+            const std::uint64_t candidates = numberStart & m.soughtPair;
+            state.deferred = candidates & ~(~std::uint64_t{0} >> size);
+            state.deferredBase = base;
+            for (std::uint64_t here = candidates & m.blank >> size; here != 0; here &= here - 1) {
+                const auto bit = static_cast<unsigned>(std::countr_zero(here));
+                const std::size_t start = base + bit;
+                if (std::memcmp(data + start, wanted->sought.digits, size) != 0) continue;
+                matched(start, m.lineFeed >> (bit + 1) << (bit + 1));
             }
         }
     }
@@ -310,24 +318,28 @@ __attribute__((target("avx2"), always_inline)) inline std::uint64_t both(__m256i
 // comes out above 0x89 as a signed byte is no digit.
 struct Avx2Constants {
     __attribute__((target("avx2"))) explicit Avx2Constants(const SoughtDigits& sought)
-        : first(_mm256_set1_epi8(sought.digits[0])), second(_mm256_set1_epi8(sought.digits[1]))
+        : first(_mm256_set1_epi8(sought.digits[0])), second(_mm256_set1_epi8(sought.digits[1])),
+          oneDigit(sought.length == 1)
     {
     }
     __m256i blank = _mm256_set1_epi8(32), lineFeed = _mm256_set1_epi8(10), ctrlZ = _mm256_set1_epi8(26);
     __m256i zero = _mm256_set1_epi8('0'), toDigits = _mm256_set1_epi8(0x50);
     __m256i lastDigit = _mm256_set1_epi8(static_cast<char>(0x89));
     __m256i first, second;
+    bool oneDigit;
 };
 
 struct Sse2Constants {
     explicit Sse2Constants(const SoughtDigits& sought)
-        : first(_mm_set1_epi8(sought.digits[0])), second(_mm_set1_epi8(sought.digits[1]))
+        : first(_mm_set1_epi8(sought.digits[0])), second(_mm_set1_epi8(sought.digits[1])),
+          oneDigit(sought.length == 1)
     {
     }
     __m128i blank = _mm_set1_epi8(32), lineFeed = _mm_set1_epi8(10), ctrlZ = _mm_set1_epi8(26);
     __m128i zero = _mm_set1_epi8('0'), toDigits = _mm_set1_epi8(0x50);
     __m128i lastDigit = _mm_set1_epi8(static_cast<char>(0x89));
     __m128i first, second;
+    bool oneDigit;
 };
 
 // A Ctrl-Z is rare, so its mask is only made for a block that holds one.
@@ -348,8 +360,15 @@ __attribute__((target("avx2"), always_inline)) inline BlockMasks masksAvx2(const
     if (!_mm256_testz_si256(anyCtrlZ, anyCtrlZ)) masks.ctrlZ = both(lowCtrlZ, highCtrlZ);
     if constexpr (lookup) {
         masks.zero = both(_mm256_cmpeq_epi8(low, c.zero), _mm256_cmpeq_epi8(high, c.zero));
-        masks.first = both(_mm256_cmpeq_epi8(low, c.first), _mm256_cmpeq_epi8(high, c.first));
-        masks.second = both(_mm256_cmpeq_epi8(low, c.second), _mm256_cmpeq_epi8(high, c.second));
+        __m256i lowFirst = _mm256_cmpeq_epi8(low, c.first), highFirst = _mm256_cmpeq_epi8(high, c.first);
+        if (!c.oneDigit) {
+            // The byte after each: the same bytes one further on.
+            const __m256i lowNext = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 1));
+            const __m256i highNext = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 33));
+            lowFirst = _mm256_and_si256(lowFirst, _mm256_cmpeq_epi8(lowNext, c.second));
+            highFirst = _mm256_and_si256(highFirst, _mm256_cmpeq_epi8(highNext, c.second));
+        }
+        masks.soughtPair = both(lowFirst, highFirst);
     }
     return masks;
 }
@@ -368,8 +387,12 @@ template <bool lookup>
         anyCtrlZ = _mm_or_si128(anyCtrlZ, _mm_cmpeq_epi8(x, c.ctrlZ));
         if constexpr (lookup) {
             masks.zero |= bits(_mm_cmpeq_epi8(x, c.zero)) << shift;
-            masks.first |= bits(_mm_cmpeq_epi8(x, c.first)) << shift;
-            masks.second |= bits(_mm_cmpeq_epi8(x, c.second)) << shift;
+            __m128i pair = _mm_cmpeq_epi8(x, c.first);
+            if (!c.oneDigit) {
+                const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16 + 1));
+                pair = _mm_and_si128(pair, _mm_cmpeq_epi8(after, c.second));
+            }
+            masks.soughtPair |= bits(pair) << shift;
         }
     }
     if (bits(anyCtrlZ) != 0) {
@@ -382,10 +405,9 @@ template <bool lookup>
 }
 
 // Scans data[begin, end), where an entry begins at `begin`; with a lookup, appends
-// the parts of the entries with its number. Each block looks one block ahead, for
-// numbers that end in the next one, so the last block is left to next().
-// The loop of a scan, the same for both instruction sets. A lookup looks one block
-// ahead, for numbers that end in the next block, so it leaves the last block to next().
+// the parts of the entries with its number. The same loop for both instruction sets.
+// A lookup reads a few bytes past a block, for numbers that end in the next one, so it
+// leaves the last block to next().
 template <bool lookup, bool hasPopcount, class Constants, class Masks>
 [[gnu::always_inline]] inline ScanOutcome scanBlocks(const unsigned char* data, std::size_t begin, std::size_t end,
                                                      Lookup* wanted, const Constants& constants, Masks masksOf)
@@ -393,20 +415,9 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
     constexpr std::size_t ahead = lookup ? blockSize : 0;
     ScanState state;
     std::size_t base = begin;
-    if (end - begin >= blockSize + ahead) {
-        BlockMasks current = masksOf(data + base, constants);
-        for (; base + blockSize + ahead <= end; base += blockSize) {
-            if constexpr (lookup) {
-                const BlockMasks next = masksOf(data + base + blockSize, constants);
-                if (!passBlock<lookup, hasPopcount>(state, current, next, base, data, wanted))
-                    return outcomeOf(state, data, begin, base, base + blockSize);
-                current = next;
-            } else {
-                if (base != begin) current = masksOf(data + base, constants);
-                if (!passBlock<lookup, hasPopcount>(state, current, current, base, data, wanted))
-                    return outcomeOf(state, data, begin, base, base + blockSize);
-            }
-        }
+    for (; base + blockSize + ahead <= end; base += blockSize) {
+        if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted))
+            return outcomeOf(state, data, begin, base, base + blockSize);
     }
     return outcomeOf(state, data, begin, base, end);
 }
