@@ -19,8 +19,10 @@ void writeDictionary(const std::filesystem::path& path, std::int64_t entries)
     };
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) throw std::runtime_error("cannot write " + path.string());
-    for (std::int64_t number = 1; number <= entries; ++number)
-        std::fprintf(out, "%lld %s\r\n", static_cast<long long>(number), pairs[static_cast<std::size_t>(number) % pairs.size()]);
+    for (std::int64_t number = 1; number <= entries; ++number) {
+        const char* pair = pairs[static_cast<std::size_t>(number) % pairs.size()];
+        std::fprintf(out, "%lld %s\r\n", static_cast<long long>(number), pair);
+    }
     if (std::fclose(out) != 0) throw std::runtime_error("cannot write " + path.string());
 }
 

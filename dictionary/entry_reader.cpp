@@ -288,8 +288,8 @@ ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::si
     outcome.handover = static_cast<std::size_t>(lastLineFeed - data) + 1;
     outcome.lineFeeds = state.lineFeeds;
     for (std::size_t lineEnd = outcome.handover - 1;;) {
-        const void* found = ::memrchr(data + begin, lineFeed, lineEnd - begin);
-        const std::size_t lineStart = found ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - data) + 1 : begin;
+        const auto* found = static_cast<const unsigned char*>(::memrchr(data + begin, lineFeed, lineEnd - begin));
+        const std::size_t lineStart = found ? static_cast<std::size_t>(found - data) + 1 : begin;
         for (std::size_t at = lineStart; at < lineEnd; ++at) {
             if (!isBlankByte(data[at])) {
                 outcome.lastEntry = at;
@@ -311,7 +311,10 @@ __attribute__((target("avx2"), always_inline)) inline std::uint64_t both(__m256i
     return bits(lowMask) | bits(highMask) << 32;
 }
 
-[[gnu::always_inline]] inline std::uint64_t bits(__m128i mask) { return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))}; }
+[[gnu::always_inline]] inline std::uint64_t bits(__m128i mask)
+{
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))};
+}
 
 // The bytes compared with, made once per scan. A digit test in one comparison: adding
 // 0x50 moves "0" to "9" to 0x80 to 0x89, the lowest signed bytes, so any byte that
