@@ -101,9 +101,7 @@ void FailureBoxTest::failingDrawShowsTheBoxAndGoesOn()
     fixture.open();
     TKvizor& w = fixture.window();
     fixture.click(w.Button1);
-    fixture.click(w.Memo1);
-    fixture.type(u"mačka"_s);
-    fixture.click(w.Button2);
+    fixture.answer(u"mačka"_s);
     fixture.click(w.Memo1);
     fixture.type(u" more"_s);
     w.Button1->setFocus();

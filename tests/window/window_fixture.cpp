@@ -1,5 +1,8 @@
 #include "window_fixture.h"
 
+#include "answer_box.h"
+#include "command_button.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -85,6 +88,13 @@ void WindowFixture::type(const QString& text)
                                 QString::fromUcs4(&character, 1), Qt::NoModifier);
         }
     }
+}
+
+void WindowFixture::answer(const QString& text)
+{
+    click(window_->Memo1);
+    type(text);
+    click(window_->Button2);
 }
 
 void WindowFixture::chooseMenu(Qt::Key menuLetter, Qt::Key itemLetter)

@@ -62,6 +62,8 @@ public:
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Types into the focused widget, character by character; "\n" is Enter.
     void type(const QString& text);
+    // Answers as a user does: clicks into the answer box, types, clicks Button2.
+    void answer(const QString& text);
     // Opens a menu with Alt and its letter, then picks an item by its letter.
     void chooseMenu(Qt::Key menuLetter, Qt::Key itemLetter);
 

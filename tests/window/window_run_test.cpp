@@ -99,9 +99,7 @@ void WindowRunTest::wholeRun()
     QCOMPARE(shown(w.Label7), u" cat"_s);
     QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
     QCOMPARE(w.Label7->size(), w.Label7->captionSize(u" cat"_s));
-    fixture.click(w.Memo1);
-    fixture.type(u"mačka"_s);
-    fixture.click(w.Button2);
+    fixture.answer(u"mačka"_s);
     QCOMPARE(shown(w.Label1), u" mačka"_s);
     QCOMPARE(feedbackColour(w), lime);
     QCOMPARE(shown(w.Label3), u"Správne odpovede: 1"_s);
@@ -114,9 +112,7 @@ void WindowRunTest::wholeRun()
     QCOMPARE(shown(w.Label1), QString());
     QCOMPARE(w.Memo1->typedText(), QString());
     QCOMPARE(shown(w.Label2), u"Číslo otázky: 2"_s);
-    fixture.click(w.Memo1);
-    fixture.type(u"mačka\n"_s);
-    fixture.click(w.Button2);
+    fixture.answer(u"mačka\n"_s);
     QCOMPARE(shown(w.Label1), u"mačka"_s);
     QCOMPARE(feedbackColour(w), red);
     QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
@@ -124,9 +120,7 @@ void WindowRunTest::wholeRun()
     QCOMPARE(shown(w.Label6), u"Chybovosť: 50 %"_s);
 
     fixture.click(w.Button1);
-    fixture.click(w.Memo1);
-    fixture.type(u"mačka"_s);
-    fixture.click(w.Button2);
+    fixture.answer(u"mačka"_s);
     QCOMPARE(feedbackColour(w), lime);
     QCOMPARE(shown(w.Label3), u"Správne odpovede: 2"_s);
     QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
@@ -228,9 +222,7 @@ void WindowRunTest::directionCommands()
     fixture.open();
     TKvizor& w = fixture.window();
     fixture.click(w.Button1);
-    fixture.click(w.Memo1);
-    fixture.type(u"mačka"_s);
-    fixture.click(w.Button2);
+    fixture.answer(u"mačka"_s);
     // A question pending, with something typed, is discarded uncounted.
     fixture.click(w.Button1);
     fixture.click(w.Memo1);
