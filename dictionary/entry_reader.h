@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary_file.h"
+#include "number_syntax.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,7 @@ namespace kvizor {
 // returns.
 struct Entry {
     std::optional<std::int32_t> number;
-    char numberRun[32] = {};
+    char numberRun[maxNumberLength] = {};
     std::size_t numberRunLength = 0;
     std::string lineText;
     bool textKept = false;
