@@ -1,4 +1,4 @@
-#include "bench_dictionaries.h"
+#include "bench/bench_dictionaries.h"
 
 #include <array>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "line_count_baseline.h"
+#include "bench/line_count_baseline.h"
 
 #include <immintrin.h>
 

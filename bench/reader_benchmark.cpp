@@ -4,12 +4,12 @@
 // line feeds. Each reports bytes per second; the table at the end gives each pass's
 // time as a ratio to the baseline's.
 
-#include "bench_dictionaries.h"
-#include "dictionary_file.h"
-#include "display.h"
-#include "line_count_baseline.h"
-#include "quiz_state.h"
-#include "ratio_reporter.h"
+#include "bench/bench_dictionaries.h"
+#include "dictionary/dictionary_file.h"
+#include "quiz/display.h"
+#include "bench/line_count_baseline.h"
+#include "quiz/quiz_state.h"
+#include "bench/ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "dictionary_file.h"
+#include "dictionary/dictionary_file.h"
 
-#include "entry_reader.h"
+#include "dictionary/entry_reader.h"
 
 #include <cerrno>
 #include <exception>

@@ -8,8 +8,8 @@
 // its end and keeps nothing of it afterwards; the reader knows nothing of the quiz
 // and takes what it reads and writes as parameters.
 
-#include "file_access.h"
-#include "in_out_error.h"
+#include "dictionary/file_access.h"
+#include "dictionary/in_out_error.h"
 
 #include <cstdint>
 #include <memory>

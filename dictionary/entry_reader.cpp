@@ -1,6 +1,6 @@
-#include "entry_reader.h"
+#include "dictionary/entry_reader.h"
 
-#include "number_syntax.h"
+#include "dictionary/number_syntax.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dictionary_file.h"
-#include "number_syntax.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/number_syntax.h"
 
 #include <cstdint>
 #include <optional>

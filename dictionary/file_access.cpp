@@ -1,4 +1,4 @@
-#include "file_access.h"
+#include "dictionary/file_access.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "number_syntax.h"
+#include "dictionary/number_syntax.h"
 
 namespace kvizor {
 

@@ -7,10 +7,10 @@
 // fails with EIO after a given number of bytes, so that buffer boundaries and failures
 // fall everywhere.
 
-#include "dictionary_file.h"
-#include "entry_reader.h"
-#include "reference_reader.h"
-#include "scripted_file_access.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/entry_reader.h"
+#include "tests/reader/reference_reader.h"
+#include "tests/reader/scripted_file_access.h"
 
 #include <algorithm>
 #include <cerrno>

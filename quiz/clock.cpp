@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "quiz/clock.h"
 
 #include <time.h>
 

@@ -1,4 +1,4 @@
-#include "display.h"
+#include "quiz/display.h"
 
 namespace kvizor {
 

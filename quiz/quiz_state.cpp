@@ -1,6 +1,6 @@
-#include "quiz_state.h"
+#include "quiz/quiz_state.h"
 
-#include "score_texts.h"
+#include "quiz/score_texts.h"
 
 #include <utility>
 

@@ -7,10 +7,10 @@
 // Display, and read the dictionary through the dictionary module, so a test or the
 // headless driver can run a whole quiz without a window.
 
-#include "clock.h"
-#include "dictionary_file.h"
-#include "display.h"
-#include "random_generator.h"
+#include "quiz/clock.h"
+#include "dictionary/dictionary_file.h"
+#include "quiz/display.h"
+#include "quiz/random_generator.h"
 
 #include <cstdint>
 #include <string>

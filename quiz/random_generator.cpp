@@ -1,4 +1,4 @@
-#include "random_generator.h"
+#include "quiz/random_generator.h"
 
 namespace kvizor {
 

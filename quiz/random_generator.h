@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "quiz/clock.h"
 
 #include <cstdint>
 

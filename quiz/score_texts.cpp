@@ -1,4 +1,4 @@
-#include "score_texts.h"
+#include "quiz/score_texts.h"
 
 namespace kvizor {
 

@@ -1,4 +1,4 @@
-#include "answer_box.h"
+#include "ui/answer_box.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,4 @@
-#include "failure_box.h"
+#include "ui/failure_box.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "ui/frames.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
-#include "application_title.h"
-#include "main_window.h"
+#include "ui/application_title.h"
+#include "ui/main_window.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include "answer_box.h"
-#include "caption_label.h"
-#include "code_page.h"
-#include "command_button.h"
-#include "failure_box.h"
-#include "frames.h"
-#include "window_layout.h"
+#include "ui/answer_box.h"
+#include "ui/caption_label.h"
+#include "ui/code_page.h"
+#include "ui/command_button.h"
+#include "ui/failure_box.h"
+#include "ui/frames.h"
+#include "ui/window_layout.h"
 
 #include <QAction>
 #include <QIcon>

@@ -5,7 +5,7 @@
 // Each handler only forwards its event to the commands, which are the same for the
 // headless driver; the quiz state is not the window's but the process's.
 
-#include "commands.h"
+#include "commands/commands.h"
 
 #include <QMainWindow>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "window_layout.h"
+#include "ui/window_layout.h"
 
-#include "answer_box.h"
-#include "caption_label.h"
-#include "command_button.h"
-#include "frames.h"
+#include "ui/answer_box.h"
+#include "ui/caption_label.h"
+#include "ui/command_button.h"
+#include "ui/frames.h"
 
 #include <QFont>
 #include <QLabel>

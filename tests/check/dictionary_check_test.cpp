@@ -1,5 +1,5 @@
-#include "dictionary_check.h"
-#include "temp_folder.h"
+#include "tools/check/dictionary_check.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

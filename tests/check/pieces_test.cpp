@@ -1,6 +1,6 @@
-#include "message_text.h"
-#include "numbering_check.h"
-#include "utf8_sequence.h"
+#include "tools/check/message_text.h"
+#include "tools/check/numbering_check.h"
+#include "tools/check/utf8_sequence.h"
 
 #include <gtest/gtest.h>
 

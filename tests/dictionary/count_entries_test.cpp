@@ -1,5 +1,5 @@
-#include "dictionary_file.h"
-#include "temp_folder.h"
+#include "dictionary/dictionary_file.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

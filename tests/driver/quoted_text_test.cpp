@@ -1,4 +1,4 @@
-#include "quoted_text.h"
+#include "tools/driver/quoted_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "commands.h"
-#include "quiz_state.h"
-#include "recording_display.h"
-#include "temp_folder.h"
+#include "commands/commands.h"
+#include "quiz/quiz_state.h"
+#include "tests/support/recording_display.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

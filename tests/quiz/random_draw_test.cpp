@@ -1,7 +1,7 @@
-#include "quiz_state.h"
-#include "random_generator.h"
-#include "recording_display.h"
-#include "temp_folder.h"
+#include "quiz/quiz_state.h"
+#include "quiz/random_generator.h"
+#include "tests/support/recording_display.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // a block, among plenty of plain entries, and hold both passes against the reference
 // reader.
 
-#include "dictionary_file.h"
-#include "reference_reader.h"
-#include "scripted_file_access.h"
+#include "dictionary/dictionary_file.h"
+#include "tests/reader/reference_reader.h"
+#include "tests/reader/scripted_file_access.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,11 @@
 // system does, the passes give what the bytes they got say, or a failure with its
 // code, and leave no descriptor open.
 
-#include "dictionary_file.h"
-#include "reference_reader.h"
-#include "sample_dictionary.h"
-#include "scripted_file_access.h"
-#include "temp_folder.h"
+#include "dictionary/dictionary_file.h"
+#include "tests/reader/reference_reader.h"
+#include "tests/reader/sample_dictionary.h"
+#include "tests/reader/scripted_file_access.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "reference_reader.h"
+#include "tests/reader/reference_reader.h"
 
 #include <cerrno>
 

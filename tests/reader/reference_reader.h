@@ -3,7 +3,7 @@
 // A second dictionary reader, for tests only: one byte at a time, one rule per line,
 // with nothing done for speed, so that the real reader can be held against it.
 
-#include "file_access.h"
+#include "dictionary/file_access.h"
 
 #include <cstdint>
 #include <optional>

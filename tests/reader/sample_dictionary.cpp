@@ -1,4 +1,4 @@
-#include "sample_dictionary.h"
+#include "tests/reader/sample_dictionary.h"
 
 #include <array>
 

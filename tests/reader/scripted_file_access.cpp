@@ -1,4 +1,4 @@
-#include "scripted_file_access.h"
+#include "tests/reader/scripted_file_access.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -5,7 +5,7 @@
 // Every open reads the content from its start; the content may change between reads,
 // as when an editor saves the file in place while it is read.
 
-#include "file_access.h"
+#include "dictionary/file_access.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "commands.h"
-#include "display.h"
+#include "commands/commands.h"
+#include "quiz/display.h"
 
 #include <string>
 #include <vector>

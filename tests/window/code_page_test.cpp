@@ -1,6 +1,6 @@
 // The window's code page 1250 held against glibc's iconv, character by character.
 
-#include "code_page.h"
+#include "ui/code_page.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
 // Failures of the dictionary as the user meets them: the message box before the
 // window opens, and over it after a draw that could not read the file.
 
-#include "answer_box.h"
-#include "application_title.h"
-#include "caption_label.h"
-#include "command_button.h"
-#include "window_fixture.h"
+#include "ui/answer_box.h"
+#include "ui/application_title.h"
+#include "ui/caption_label.h"
+#include "ui/command_button.h"
+#include "tests/window/window_fixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 // Every key a user may press in the window, sent through the window as the keyboard
 // sends it.
 
-#include "answer_box.h"
-#include "caption_label.h"
-#include "command_button.h"
-#include "window_fixture.h"
+#include "ui/answer_box.h"
+#include "ui/caption_label.h"
+#include "ui/command_button.h"
+#include "tests/window/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The layout as it is painted: pixels of the window's client area taken with grab().
 
-#include "caption_label.h"
-#include "command_button.h"
-#include "window_fixture.h"
-#include "window_layout.h"
+#include "ui/caption_label.h"
+#include "ui/command_button.h"
+#include "tests/window/window_fixture.h"
+#include "ui/window_layout.h"
 
 #include <QImage>
 #include <QScrollArea>

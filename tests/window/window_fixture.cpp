@@ -1,7 +1,7 @@
-#include "window_fixture.h"
+#include "tests/window/window_fixture.h"
 
-#include "answer_box.h"
-#include "command_button.h"
+#include "ui/answer_box.h"
+#include "ui/command_button.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,8 +5,8 @@
 // clicks where a person clicks, keys through the window, and a watcher that reads
 // and answers the message boxes that come up.
 
-#include "main_window.h"
-#include "temp_folder.h"
+#include "ui/main_window.h"
+#include "tests/support/temp_folder.h"
 
 #include <QMessageBox>
 #include <QString>

@@ -1,13 +1,13 @@
 // The quiz as a user runs it through the window: clicks on the buttons, typing into
 // the answer box, the menu by its access keys.
 
-#include "answer_box.h"
-#include "caption_label.h"
-#include "code_page.h"
-#include "command_button.h"
-#include "score_texts.h"
-#include "window_fixture.h"
-#include "window_layout.h"
+#include "ui/answer_box.h"
+#include "ui/caption_label.h"
+#include "ui/code_page.h"
+#include "ui/command_button.h"
+#include "quiz/score_texts.h"
+#include "tests/window/window_fixture.h"
+#include "ui/window_layout.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "diagnostic.h"
+#include "tools/check/diagnostic.h"
 
 #include <algorithm>
 

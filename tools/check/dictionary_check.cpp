@@ -1,12 +1,12 @@
-#include "dictionary_check.h"
+#include "tools/check/dictionary_check.h"
 
-#include "dictionary_file.h"
-#include "entry_reader.h"
-#include "entry_text_check.h"
-#include "message_text.h"
-#include "number_syntax.h"
-#include "numbering_check.h"
-#include "utf8_sequence.h"
+#include "dictionary/dictionary_file.h"
+#include "dictionary/entry_reader.h"
+#include "tools/check/entry_text_check.h"
+#include "tools/check/message_text.h"
+#include "dictionary/number_syntax.h"
+#include "tools/check/numbering_check.h"
+#include "tools/check/utf8_sequence.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,7 +4,7 @@
 // finds everything that would make the program fail or quiz wrongly. It only reads
 // the file.
 
-#include "diagnostic.h"
+#include "tools/check/diagnostic.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "entry_text_check.h"
+#include "tools/check/entry_text_check.h"
 
-#include "message_text.h"
+#include "tools/check/message_text.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // kvizor-check: checks a Kvizor dictionary before the program meets it.
 
-#include "dictionary_check.h"
-#include "dictionary_file.h"
+#include "tools/check/dictionary_check.h"
+#include "dictionary/dictionary_file.h"
 
 #include <cstring>
 #include <iostream>

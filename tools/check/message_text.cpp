@@ -1,43 +1,13 @@
-#include "message_text.h"
+#include "tools/check/message_text.h"
+
+#include "text/code_page_1250.h"
 
 #include <array>
 #include <cstdio>
-#include <iconv.h>
 
 namespace kvizor::check {
 
 namespace {
-
-// One code page 1250 to UTF-8 converter for the process; the system's tables are
-// used rather than a copy of them.
-class Cp1250ToUtf8 {
-public:
-    Cp1250ToUtf8() : handle_(iconv_open("UTF-8", "CP1250")) {}
-    ~Cp1250ToUtf8()
-    {
-        if (handle_ != invalid()) iconv_close(handle_);
-    }
-    Cp1250ToUtf8(const Cp1250ToUtf8&) = delete;
-    Cp1250ToUtf8& operator=(const Cp1250ToUtf8&) = delete;
-
-    // Appends the character of one byte; false when the byte has none.
-    bool append(char byte, std::string& out)
-    {
-        if (handle_ == invalid()) return false;
-        std::array<char, 8> converted{};
-        char* in = &byte;
-        std::size_t inLeft = 1;
-        char* to = converted.data();
-        std::size_t toLeft = converted.size();
-        if (iconv(handle_, &in, &inLeft, &to, &toLeft) == static_cast<std::size_t>(-1)) return false;
-        out.append(converted.data(), converted.size() - toLeft);
-        return true;
-    }
-
-private:
-    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
-    iconv_t handle_;
-};
 
 void appendEscape(unsigned char byte, std::string& out)
 {
@@ -56,14 +26,18 @@ void appendEscape(unsigned char byte, std::string& out)
 
 std::string quotedWord(std::string_view cp1250)
 {
-    static Cp1250ToUtf8 converter;
     std::string out = "\"";
     for (char c : cp1250) {
         auto byte = static_cast<unsigned char>(c);
+        // The five bytes the code page leaves unassigned decode to C1 controls, which
+        // a terminal would not show: they are escaped like the other controls.
+        const char32_t character = text::decodeCp1250(byte);
         if (byte >= 0x20 && byte < 0x7F && byte != '"' && byte != '\\')
             out += c;
-        else if (byte < 0x80 || !converter.append(c, out))
+        else if (byte < 0x80 || character < 0xA0)
             appendEscape(byte, out);
+        else
+            out += text::utf8FromCp1250(std::string_view(&c, 1));
     }
     out += '"';
     return out;

@@ -1,6 +1,6 @@
-#include "numbering_check.h"
+#include "tools/check/numbering_check.h"
 
-#include "message_text.h"
+#include "tools/check/message_text.h"
 
 #include <algorithm>
 #include <numeric>

@@ -5,7 +5,7 @@
 // joined into one question; numbers that no entry carries ask an empty question and
 // entries outside the range are never asked.
 
-#include "diagnostic.h"
+#include "tools/check/diagnostic.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "utf8_sequence.h"
+#include "tools/check/utf8_sequence.h"
 
 namespace kvizor::check {
 

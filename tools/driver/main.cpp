@@ -2,8 +2,8 @@
 // one a line, runs them through the same command code as the window and prints every
 // display operation, one a line.
 
-#include "commands.h"
-#include "quoted_text.h"
+#include "commands/commands.h"
+#include "tools/driver/quoted_text.h"
 
 #include <charconv>
 #include <cstdio>

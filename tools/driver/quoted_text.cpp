@@ -1,6 +1,6 @@
-#include "quoted_text.h"
+#include "tools/driver/quoted_text.h"
 
-#include "number_syntax.h"
+#include "dictionary/number_syntax.h"
 
 namespace kvizor {
 

@@ -6,7 +6,7 @@
 // as at the event level, and handed to the host to show, after which the program
 // goes on.
 
-#include "quiz_state.h"
+#include "quiz/quiz_state.h"
 
 #include <string>
 #include <string_view>
