@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+namespace kvizor {
+
+// The user's own Kvizor folder: "Kvizor" in the user's documents folder, which
+// follows xdg-user-dirs (XDG_DOCUMENTS_DIR in user-dirs.dirs; ~/Documents without
+// it). A visible folder next to the user's other documents is one a person finds
+// in a file manager, opens the word list from in an editor and backs up; the XDG
+// data home is hidden, and a list kept there is easily forgotten.
+//
+// The menu entry's launcher starts the program there and kvizor-import can write
+// its list there. This only names the folder; it neither makes nor reads it.
+// Empty when the documents folder cannot be named (no home folder).
+QString userFolder();
+
+// The name of the dictionary inside it, the one the program reads.
+inline constexpr char dictionaryFileName[] = "slovnik.txt";
+
+}  // namespace kvizor
