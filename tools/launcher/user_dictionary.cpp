@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/user_dictionary.h"
 
-#include "tools/user_folder/user_folder.h"
+#include "dictionary/dictionary_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,7 +17,4 @@ namespace kvizor {
 // Empty when the documents folder cannot be named (no home folder).
 QString userFolder();
 
-// The name of the dictionary inside it, the one the program reads.
-inline constexpr char dictionaryFileName[] = "slovnik.txt";
-
 }  // namespace kvizor
