@@ -21,7 +21,7 @@ void DictionaryFile::open()
     int fd = access_.openForReading(path_.c_str());
     if (fd < 0) throw InOutError::fromErrno(errno);
     fd_ = fd;
-    if (!buffer_) buffer_ = std::make_unique<unsigned char[]>(bufferSize);
+    if (!buffer_) buffer_.emplace(bufferSize);
 }
 
 void DictionaryFile::close()
@@ -41,7 +41,7 @@ void DictionaryFile::release() noexcept
 std::size_t DictionaryFile::fill()
 {
     for (;;) {
-        ssize_t got = access_.read(fd_, buffer_.get(), bufferSize);
+        ssize_t got = access_.read(fd_, buffer_->data(), bufferSize);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) throw InOutError::fromErrno(errno);
     }

@@ -10,9 +10,10 @@
 
 #include "dictionary/file_access.h"
 #include "dictionary/in_out_error.h"
+#include "dictionary/page_aligned_buffer.h"
 
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace kvizor {
@@ -42,13 +43,14 @@ public:
     // Fills the buffer with the next bytes of the file, retrying EINTR. Returns how
     // many bytes it holds now, 0 at the end of the file.
     std::size_t fill();
-    const unsigned char* data() const { return buffer_.get(); }
+    const unsigned char* data() const { return buffer_->data(); }
 
 private:
     std::string path_;
     FileAccess& access_;
     int fd_ = -1;
-    std::unique_ptr<unsigned char[]> buffer_;
+    // Made at the first open and kept for the handle's life.
+    std::optional<PageAlignedBuffer> buffer_;
 };
 
 // Counting pass: opens the file, reads every entry, leaves the number of the last
