@@ -12,9 +12,11 @@ packages=(
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     # the window
-    qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation fonts-dejavu-core
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
     # window tests as a person uses the program
     xvfb xauth xdotool x11-utils imagemagick
+    # the same under a window manager
+    openbox
     # desktop integration checks
     desktop-file-utils appstream
 )

@@ -6,6 +6,10 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // The desktop ties the window to its menu entry by its name: the Wayland app_id
+    // is the entry's name; on X11 the entry's StartupWMClass names the WM_CLASS,
+    // which is the program's file name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.kvizor.Kvizor"));
     const QString programPath =
         argc > 0 && argv[0][0] != '\0' ? QString::fromLocal8Bit(argv[0]) : QApplication::applicationFilePath();
     TKvizor window(kvizor::applicationTitle(programPath));

@@ -6,6 +6,7 @@
 #include "ui/command_button.h"
 #include "ui/failure_box.h"
 #include "ui/frames.h"
+#include "ui/outer_size.h"
 #include "ui/window_layout.h"
 
 #include <QAction>
@@ -14,8 +15,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QTimer>
-#include <QWindow>
 
 #include <utility>
 
@@ -128,13 +127,7 @@ void TKvizor::open()
     // keyboard would not reach Button1.
     activateWindow();
     // A window manager's frame is known only once the window is mapped.
-    QTimer::singleShot(0, this, &TKvizor::fitOuterSize);
-}
-
-void TKvizor::fitOuterSize()
-{
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (!frame.isNull()) resize(windowOuterSize.shrunkBy(frame));
+    new OuterSizeKeeper(this, windowOuterSize);
 }
 
 void TKvizor::Button1Click(QObject*) { commands_.Button1Click(); }

@@ -86,7 +86,6 @@ private:
     void buildMenu();
     void buildForm();
     void connectEvents();
-    void fitOuterSize();
 
     QString applicationTitle_;
     kvizor::QuizState& state_;

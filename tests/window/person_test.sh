@@ -14,85 +14,9 @@ set -euo pipefail
 
 kvizor=$(realpath "$1")
 screenshot=$(realpath -m "$2")
-for tool in Xvfb xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "person_test: $tool is not installed" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-kvizor_pid=
-cleanup() {
-    [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "person_test: $*" >&2
-    mkdir -p "$(dirname "$screenshot")"
-    import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
-    exit 1
-}
-
-# Xvfb picks a free display and writes its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-# The X11 platform leaves one allocation of libdbus unfreed at exit (1 KiB), which
-# LeakSanitizer would turn into a failure of the run.
-export ASAN_OPTIONS=detect_leaks=0
-
-# The id of the visible window whose title is exactly $1, once there is one.
-wait_for_window() {
-    for _ in $(seq 300); do
-        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-            [[ $(xdotool getwindowname "$id") == "$1" ]] && { echo "$id"; return 0; }
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-visible_window_named() {
-    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
-        [[ $(xdotool getwindowname "$id") == "$1" ]] && return 0
-    done
-    return 1
-}
-
-start_kvizor() {
-    (cd "$1" && exec "$kvizor") &
-    kvizor_pid=$!
-}
-
-# Ends the program through its menu, Alt+T then K, and checks its exit status.
-quit_by_menu() {
-    xdotool key alt+t
-    sleep 0.3
-    xdotool key k
-    local status=0
-    for _ in $(seq 100); do kill -0 "$kvizor_pid" 2>/dev/null || break; sleep 0.1; done
-    wait "$kvizor_pid" || status=$?
-    kvizor_pid=
-    [[ $status -eq 0 ]] || fail "the program ended with status $status"
-}
-
-shot() { import -window root "$work/screen.png"; }
-
-# Retries "$@" on fresh screenshots for up to ten seconds: the program may be slow to
-# paint under the sanitizers on a busy machine.
-until_screen() {
-    for _ in $(seq 50); do
-        shot
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
+test_name=person_test
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+start_x_server
 
 # How many pixels of the screen's rectangle X Y W H are lime (or red, with $5 = red).
 count_pixels() {

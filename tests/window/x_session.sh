@@ -1,0 +1,105 @@
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# What the tests that run the real program on an X server share; sourced, not run.
+# The caller sets test_name (for messages) and screenshot (where a failure's screen
+# goes), and calls start_x_server, then optionally start_window_manager.
+
+for tool in Xvfb xdotool xprop xwininfo import convert; do
+    command -v "$tool" >/dev/null || { echo "$test_name: $tool is not installed" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+wm_pid=
+kvizor_pid=
+cleanup() {
+    [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
+    [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$test_name: $*" >&2
+    mkdir -p "$(dirname "$screenshot")"
+    import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
+    exit 1
+}
+
+# Xvfb picks a free display and writes its number once it accepts connections.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+    [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    # The X11 platform leaves one allocation of libdbus unfreed at exit (1 KiB), which
+    # LeakSanitizer would turn into a failure of the run.
+    export ASAN_OPTIONS=detect_leaks=0
+}
+
+# openbox, ready once it has announced itself on the root window.
+start_window_manager() {
+    command -v openbox >/dev/null || fail "openbox is not installed"
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+
+# The id of the visible window whose title is exactly $1, once there is one.
+wait_for_window() {
+    for _ in $(seq 300); do
+        for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+            [[ $(xdotool getwindowname "$id") == "$1" ]] && { echo "$id"; return 0; }
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+visible_window_named() {
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+        [[ $(xdotool getwindowname "$id") == "$1" ]] && return 0
+    done
+    return 1
+}
+
+# Starts the program in folder $1, with the environment assignments that follow.
+start_kvizor() {
+    local folder=$1
+    shift
+    (cd "$folder" && exec env "$@" "$kvizor") &
+    kvizor_pid=$!
+}
+
+# Ends the program through its menu, Alt+T then K, and checks its exit status.
+quit_by_menu() {
+    xdotool key alt+t
+    sleep 0.3
+    xdotool key k
+    local status=0
+    for _ in $(seq 100); do kill -0 "$kvizor_pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$kvizor_pid" || status=$?
+    kvizor_pid=
+    [[ $status -eq 0 ]] || fail "the program ended with status $status"
+}
+
+shot() { import -window root "$work/screen.png"; }
+
+# Retries "$@" on fresh screenshots for up to ten seconds: the program may be slow to
+# paint under the sanitizers on a busy machine.
+until_screen() {
+    for _ in $(seq 50); do
+        shot
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
