@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The plain form of a character that code page 1250 lacks: "-" for a typographic
+// hyphen, the base letter for a letter whose diacritic the code page has not, "fi"
+// for the ligature. Unicode's own decompositions do the work (through Qt); a small
+// table adds the dashes, quotes and letters that have no decomposition.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kvizor::import {
+
+// The code page 1250 bytes of `cluster` (a character and the combining marks after
+// it) when it has a form in the code page, exactly or plain; none when it has none
+// (emoji, CJK, private use). `changed` tells whether the form is a plain one.
+std::optional<std::string> cp1250Form(std::u32string_view cluster, bool& changed);
+
+// Whether the character is a combining mark, which belongs to the character before it.
+bool isCombiningMark(char32_t character);
+
+}  // namespace kvizor::import

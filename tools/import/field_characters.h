@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The characters of a field, one at a time, each with its place in the file: UTF-8
+// decoded, CSV's "" read as one ", and in HTML fields the tags dropped (a line break
+// or a block tag reads as a blank) and the entities read as their characters.
+
+#include "tools/import/field_text.h"
+
+#include <cstddef>
+
+namespace kvizor::import {
+
+class FieldCharacters {
+public:
+    explicit FieldCharacters(const FieldText& field) : field_(field), place_(field.start) {}
+
+    // The next character and its place; false at the end of the field.
+    bool next(char32_t& character, Place& at);
+
+private:
+    struct Cursor {
+        std::size_t offset = 0;
+        Place place;
+    };
+    // The next character of the text without its HTML meaning.
+    bool nextPlain(Cursor& cursor, char32_t& character) const;
+    bool readTag(Cursor& cursor, char32_t& character) const;
+    bool readEntity(Cursor& cursor, char32_t& character) const;
+
+    const FieldText& field_;
+    Place place_;
+    std::size_t offset_ = 0;
+};
+
+}  // namespace kvizor::import

@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/import/import_run.h"
+
+#include "tools/check/diagnostic.h"
+#include "tools/import/decoded_text.h"
+#include "tools/import/dictionary_output.h"
+#include "tools/import/flash_card_reader.h"
+#include "tools/import/kvtml_reader.h"
+#include "tools/import/own_format_reader.h"
+#include "tools/import/pair_collector.h"
+#include "tools/import/pair_list_reader.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <iostream>
+
+namespace kvizor::import {
+
+namespace {
+
+using check::Diagnostic;
+using check::Severity;
+
+// Findings as they come, each in the form compilers use, and the worst of them.
+class Findings {
+public:
+    explicit Findings(std::ostream& err) : err_(err) {}
+
+    void report(const std::string& fileName, const Diagnostic& finding)
+    {
+        err_ << check::formatDiagnostic(fileName, finding) << '\n';
+        worst_ = std::max(worst_, finding.severity);
+    }
+    void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
+    {
+        report(fileName, Diagnostic{Severity::error, place.line, place.column, message});
+    }
+    Severity worst() const { return worst_; }
+
+private:
+    std::ostream& err_;
+    Severity worst_ = Severity::note;
+};
+
+std::optional<std::string> readInput(const std::string& name, std::string& bytes)
+{
+    QFile file;
+    const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                    : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
+    if (!opened) return "cannot read: " + file.errorString().toStdString();
+    const QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) return "cannot read: " + file.errorString().toStdString();
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return std::nullopt;
+}
+
+std::string describeList(InputFormat format, const DecodedText& decoded, const ListLayout& layout)
+{
+    std::string what = std::string(encodingName(decoded.encoding)) + ", ";
+    switch (format) {
+    case InputFormat::kvtml: return "KVTML";
+    case InputFormat::flashCards: return what + "a flash-card export";
+    case InputFormat::kvizor: return what + "a Kvizor dictionary, renumbered";
+    case InputFormat::pairs:
+        if (layout.separator == "\t") return what + "pairs split by tabs";
+        return what + "pairs split by \"" + layout.separator + "\"";
+    }
+    return what;
+}
+
+// Reads one list into the collector; false when it cannot be read.
+bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings)
+{
+    std::string bytes;
+    if (auto failure = readInput(name, bytes)) {
+        findings.error(name, *failure);
+        return false;
+    }
+    const DecodedText decoded = decodeText(bytes);
+    const InputFormat format = options.format ? *options.format : detectFormat(decoded.utf8);
+    ReadOutcome outcome;
+    ListLayout layout;
+    collector.beginList();
+    try {
+        switch (format) {
+        case InputFormat::kvtml: readKvtml(bytes, options.swap, collector, outcome); break;
+        case InputFormat::flashCards: readFlashCards(decoded.utf8, options.swap, collector, outcome); break;
+        case InputFormat::kvizor: readOwnFormat(decoded.utf8, options.swap, collector, outcome); break;
+        case InputFormat::pairs:
+            layout = detectListLayout(decoded.utf8);
+            readPairList(decoded.utf8, Place{}, layout, options.swap, collector, outcome);
+            break;
+        }
+    } catch (const ImportError& error) {
+        findings.error(name, error.what(), error.place());
+        return false;
+    }
+    for (const Diagnostic& finding : outcome.findings) findings.report(name, finding);
+    collector.endList(outcome.columnsNamed, options.swap);
+    std::string note = "read as " + describeList(format, decoded, layout);
+    if (outcome.columnsNamed) note += options.swap ? "; the file names its columns, so --swap is not applied"
+                                                   : "; the file names its columns";
+    findings.report(name, Diagnostic{Severity::note, 0, 0, note});
+    return true;
+}
+
+std::string summary(const std::string& target, const PairCollector& collector)
+{
+    const std::uint64_t written = collector.written();
+    std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") + " written";
+    const std::uint64_t leftOut = collector.leftOutTotal();
+    if (leftOut == 0) return text;
+    text += "; " + std::to_string(leftOut) + (leftOut == 1 ? " pair" : " pairs") + " left out (";
+    bool first = true;
+    for (std::size_t i = 0; i < leftOutKinds; ++i) {
+        const std::uint64_t count = collector.leftOut()[i];
+        if (count == 0) continue;
+        text += (first ? "" : ", ") + std::string(leftOutName(static_cast<LeftOut>(i))) + ": " + std::to_string(count);
+        first = false;
+    }
+    return text + ")";
+}
+
+}  // namespace
+
+int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder)
+{
+    Findings findings(err);
+    std::optional<std::string> target = options.output;
+    if (options.toUserFolder) target = userFolder + "/slovnik.txt";
+    const std::string targetName = target ? *target : "standard output";
+
+    if (target && fileExists(*target) && !options.force && !options.append) {
+        findings.error(*target, "exists: --force replaces it, --append adds to it; it is left as it is");
+        return 2;
+    }
+    AppendBase base;
+    if (options.append) {
+        try {
+            base = readAppendBase(*target, [&](const Diagnostic& finding) { findings.report(*target, finding); });
+        } catch (const ImportError& error) {
+            findings.error(*target, error.what());
+            return 2;
+        }
+    }
+
+    std::string dictionary = std::move(base.bytes);
+    PairCollector collector(dictionary, base.nextNumber, [&](const Diagnostic&) {});
+    bool readable = true;
+    for (const std::string& input : options.inputs) {
+        collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
+        readable = importList(input, options, collector, findings) && readable;
+    }
+    if (!readable) {
+        err << targetName << ": nothing written\n";
+        return 2;
+    }
+    if (collector.written() == 0) {
+        findings.error(targetName, "no pair to write: nothing written");
+        return 2;
+    }
+    try {
+        if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
+        if (target) {
+            writeWhole(*target, dictionary);
+        } else {
+            out.write(dictionary.data(), static_cast<std::streamsize>(dictionary.size()));
+            out.flush();
+            if (!out) throw ImportError("cannot write");
+        }
+    } catch (const ImportError& error) {
+        findings.error(targetName, error.what());
+        return 2;
+    }
+    err << summary(targetName, collector) << '\n';
+    return findings.worst() == Severity::warning ? 1 : 0;
+}
+
+}  // namespace kvizor::import

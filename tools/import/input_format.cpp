@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/import/input_format.h"
+
+#include "tools/import/flash_card_reader.h"
+#include "tools/import/kvtml_reader.h"
+#include "tools/import/own_format_reader.h"
+
+namespace kvizor::import {
+
+InputFormat detectFormat(std::string_view utf8)
+{
+    if (looksLikeXml(utf8)) return InputFormat::kvtml;
+    if (looksLikeFlashCards(utf8)) return InputFormat::flashCards;
+    if (looksLikeOwnFormat(utf8)) return InputFormat::kvizor;
+    return InputFormat::pairs;
+}
+
+std::optional<InputFormat> formatNamed(std::string_view name)
+{
+    if (name == "pairs" || name == "csv") return InputFormat::pairs;
+    if (name == "kvtml") return InputFormat::kvtml;
+    if (name == "flashcards") return InputFormat::flashCards;
+    if (name == "kvizor") return InputFormat::kvizor;
+    return std::nullopt;
+}
+
+std::string_view formatName(InputFormat format)
+{
+    switch (format) {
+    case InputFormat::pairs: return "pairs";
+    case InputFormat::kvtml: return "kvtml";
+    case InputFormat::flashCards: return "flashcards";
+    case InputFormat::kvizor: return "kvizor";
+    }
+    return "pairs";
+}
+
+}  // namespace kvizor::import

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The kinds of word list the import reads, and which one a file is.
+
+#include <optional>
+#include <string_view>
+
+namespace kvizor::import {
+
+enum class InputFormat { pairs, kvtml, flashCards, kvizor };
+
+// Recognised by content: XML is KVTML; "#separator:" and the like open a flash-card
+// export; numbered lines are the program's own format; anything else is pairs.
+InputFormat detectFormat(std::string_view utf8);
+
+// The --format names: "pairs" (or "csv"), "kvtml", "flashcards", "kvizor".
+std::optional<InputFormat> formatNamed(std::string_view name);
+std::string_view formatName(InputFormat format);
+
+}  // namespace kvizor::import

@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/import/kvtml_reader.h"
+
+#include "tools/import/language_names.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QXmlStreamReader>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvizor::import {
+
+namespace {
+
+std::string utf8(QStringView text)
+{
+    const QByteArray bytes = text.toUtf8();
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// One word of an entry, under the key of its language: the identifier's id in
+// version 2, the column (0 for <o>, 1 and on for <t>) in version 1.
+struct EntryText {
+    std::string key;
+    std::string text;
+    Place place;
+};
+
+class KvtmlReader {
+public:
+    KvtmlReader(std::string_view bytes, bool swap, PairSink& sink, ReadOutcome& outcome)
+        : xml_(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))), swap_(swap), sink_(sink),
+          outcome_(outcome)
+    {
+    }
+
+    void run()
+    {
+        while (!xml_.atEnd()) {
+            switch (xml_.readNext()) {
+            case QXmlStreamReader::DTD: refuseEntities(); break;
+            case QXmlStreamReader::EntityReference:
+                fail("the entity reference &" + utf8(xml_.name()) + "; names nothing the file may use");
+                break;
+            case QXmlStreamReader::StartElement: start(); break;
+            case QXmlStreamReader::EndElement: end(); break;
+            case QXmlStreamReader::Characters:
+                if (collecting_) collected_ += xml_.text();
+                break;
+            default: break;
+            }
+        }
+        if (xml_.hasError()) fail("not well-formed XML: " + utf8(xml_.errorString()));
+        if (!sawRoot_) fail("no <kvtml> element: not a KVTML vocabulary");
+    }
+
+private:
+    [[noreturn]] void fail(const std::string& message)
+    {
+        throw ImportError(message, Place{static_cast<std::uint64_t>(xml_.lineNumber()),
+                                         static_cast<std::uint64_t>(xml_.columnNumber()) + 1});
+    }
+
+    void refuseEntities()
+    {
+        if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(QLatin1String("<!ENTITY")))
+            fail("the document type declares entities: refused, for they can expand without bound or read "
+                 "other files");
+    }
+
+    Place here() const
+    {
+        return Place{static_cast<std::uint64_t>(xml_.lineNumber()), static_cast<std::uint64_t>(xml_.columnNumber()) + 1};
+    }
+
+    void start()
+    {
+        if (++depth_ > maxKvtmlDepth)
+            fail("elements nest deeper than " + std::to_string(maxKvtmlDepth) + " levels: not a vocabulary");
+        const QStringView name = xml_.name();
+        const QString parent = path_.empty() ? QString() : path_.back();
+        path_.push_back(name.toString());
+        if (depth_ == 1) {
+            if (name != QLatin1String("kvtml")) fail("the root element is <" + utf8(name) + ">, not <kvtml>");
+            sawRoot_ = true;
+            return;
+        }
+        if (collecting_) return;
+        if (name == QLatin1String("identifier")) {
+            identifier_ = xml_.attributes().value(QLatin1String("id")).toString();
+            identifierOrder_.push_back(identifier_);
+        } else if ((name == QLatin1String("locale") || name == QLatin1String("name")) && parent == QLatin1String("identifier")) {
+            beginText();
+        } else if (name == QLatin1String("entry") || name == QLatin1String("e")) {
+            entry_.clear();
+            entryPlace_ = here();
+            column_ = 0;
+        } else if (name == QLatin1String("translation")) {
+            translation_ = xml_.attributes().value(QLatin1String("id")).toString();
+        } else if (name == QLatin1String("text") && parent == QLatin1String("translation")) {
+            beginText();
+        } else if ((name == QLatin1String("o") || name == QLatin1String("t")) && parent == QLatin1String("e")) {
+            const QStringView language = xml_.attributes().value(QLatin1String("l"));
+            if (!language.isEmpty()) columnLanguages_[std::to_string(column_)] = languageOfLocale(utf8(language));
+            beginText();
+        }
+    }
+
+    void beginText()
+    {
+        collecting_ = true;
+        collectDepth_ = depth_;
+        collected_.clear();
+        textPlace_ = here();
+    }
+
+    void end()
+    {
+        const QString name = path_.empty() ? QString() : path_.back();
+        if (collecting_ && depth_ == collectDepth_) {
+            collecting_ = false;
+            endText(name);
+        }
+        if (!collecting_ && (name == QLatin1String("entry") || name == QLatin1String("e"))) emitEntry();
+        path_.pop_back();
+        --depth_;
+    }
+
+    void endText(const QString& name)
+    {
+        if (name == QLatin1String("locale")) {
+            identifierLanguages_[utf8(identifier_)] = languageOfLocale(utf8(collected_));
+        } else if (name == QLatin1String("name")) {
+            // A name ("English", "Slovensky") decides only where no locale does.
+            const std::string key = utf8(identifier_);
+            if (identifierLanguages_[key] == Language::unknown) identifierLanguages_[key] = languageOfName(utf8(collected_));
+        } else if (name == QLatin1String("text")) {
+            entry_.push_back({utf8(translation_), utf8(collected_), textPlace_});
+        } else {
+            entry_.push_back({std::to_string(column_++), utf8(collected_), textPlace_});
+        }
+    }
+
+    // The keys of the English and the Slovak words, decided once, at the first entry.
+    void chooseColumns()
+    {
+        if (englishKey_) return;
+        const auto& languages = identifierOrder_.empty() ? columnLanguages_ : identifierLanguages_;
+        std::optional<std::string> english;
+        std::optional<std::string> slovak;
+        for (const auto& [key, language] : languages) {
+            if (language == Language::english && !english) english = key;
+            if (language == Language::slovak && !slovak) slovak = key;
+        }
+        if (english && slovak) {
+            outcome_.columnsNamed = true;
+            englishKey_ = english;
+            slovakKey_ = slovak;
+            return;
+        }
+        englishKey_ = identifierOrder_.size() >= 1 ? utf8(identifierOrder_[0]) : "0";
+        slovakKey_ = identifierOrder_.size() >= 2 ? utf8(identifierOrder_[1]) : "1";
+        if (swap_) std::swap(englishKey_, slovakKey_);
+    }
+
+    void emitEntry()
+    {
+        chooseColumns();
+        const EntryText* english = nullptr;
+        const EntryText* slovak = nullptr;
+        for (const EntryText& text : entry_) {
+            if (text.key == *englishKey_ && !english) english = &text;
+            if (text.key == *slovakKey_ && !slovak) slovak = &text;
+        }
+        RawPair pair;
+        pair.place = entryPlace_;
+        if (english) pair.english = FieldText{english->text, english->place};
+        if (slovak) pair.slovak = FieldText{slovak->text, slovak->place};
+        pair.hasSecondField = english && slovak;
+        if (!english && slovak) pair.english = pair.slovak;
+        sink_.pair(pair);
+        entry_.clear();
+    }
+
+    QXmlStreamReader xml_;
+    bool swap_;
+    PairSink& sink_;
+    ReadOutcome& outcome_;
+    int depth_ = 0;
+    bool sawRoot_ = false;
+    std::vector<QString> path_;
+
+    QString identifier_;
+    std::vector<QString> identifierOrder_;
+    std::map<std::string, Language> identifierLanguages_;
+    std::map<std::string, Language> columnLanguages_;
+    std::optional<std::string> englishKey_;
+    std::optional<std::string> slovakKey_;
+
+    QString translation_;
+    std::size_t column_ = 0;
+    std::vector<EntryText> entry_;
+    Place entryPlace_;
+
+    bool collecting_ = false;
+    int collectDepth_ = 0;
+    QString collected_;
+    Place textPlace_;
+};
+
+}  // namespace
+
+bool looksLikeXml(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && text[first] == '<';
+}
+
+void readKvtml(std::string_view bytes, bool swap, PairSink& sink, ReadOutcome& outcome)
+{
+    KvtmlReader(bytes, swap, sink, outcome).run();
+}
+
+}  // namespace kvizor::import

@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/import/word_cleaner.h"
+
+#include "text/code_page_1250.h"
+#include "tools/import/character_folding.h"
+#include "tools/import/field_characters.h"
+
+#include <QChar>
+
+#include <cstdio>
+
+namespace kvizor::import {
+
+namespace {
+
+using check::Diagnostic;
+using check::Severity;
+
+// Unicode white space counts as blank, the non-breaking spaces included: inside a
+// word they are invisible and cannot be typed.
+bool isBlank(char32_t c)
+{
+    if (c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85) return true;
+    return c >= 0xA0 && QChar::isSpace(c);
+}
+
+// Control characters (Ctrl-Z among them) and invisible format characters (zero-width
+// spaces and joiners, a byte-order mark inside the text, the soft hyphen).
+bool isInvisible(char32_t c)
+{
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+    return c >= 0xA0 && QChar::category(c) == QChar::Other_Format;
+}
+
+void appendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// "ñ" (U+00F1): the character as the terminal shows it, when it can show it.
+std::string shown(std::u32string_view cluster)
+{
+    std::string text = "\"";
+    bool visible = true;
+    for (const char32_t c : cluster) visible = visible && !isInvisible(c);
+    if (visible)
+        for (const char32_t c : cluster) appendUtf8(c, text);
+    text = visible ? text + "\" (" : "(";
+    for (std::size_t i = 0; i < cluster.size(); ++i) text += (i ? " " : "") + codePointName(cluster[i]);
+    return text + ")";
+}
+
+std::string blankName(char32_t c)
+{
+    switch (c) {
+    case ' ': return "a blank";
+    case '\t': return "a tab";
+    case '\n':
+    case '\r': return "a line break";
+    case 0xA0: return "a non-breaking space (U+00A0)";
+    default: return "white space " + shown(std::u32string_view(&c, 1));
+    }
+}
+
+// A run of blank characters as the word has it.
+struct BlankRun {
+    std::size_t length = 0;
+    char32_t first = 0;
+    bool onlyBlanks = true;  // nothing but plain blanks (32)
+    Place start;
+};
+
+std::string describe(const BlankRun& run)
+{
+    if (run.length == 1) return blankName(run.first);
+    return std::to_string(run.length) + (run.onlyBlanks ? " blanks" : " blanks and other white space");
+}
+
+class Cleaner {
+public:
+    Cleaner(const FieldText& field, std::vector<Diagnostic>& changes) : characters_(field), changes_(changes) {}
+
+    CleanWord run()
+    {
+        char32_t c = 0;
+        Place at;
+        bool have = characters_.next(c, at);
+        while (have) {
+            if (isBlank(c)) {
+                addBlank(c, at);
+                have = characters_.next(c, at);
+                continue;
+            }
+            if (isInvisible(c)) {
+                warn(at, "invisible character " + shown(std::u32string_view(&c, 1)) + " removed");
+                have = characters_.next(c, at);
+                continue;
+            }
+            endBlankRun(false);
+            // The character and the combining marks that follow it, as one.
+            std::u32string cluster(1, c);
+            const Place clusterPlace = at;
+            while ((have = characters_.next(c, at)) && isCombiningMark(c)) cluster += c;
+            addCluster(cluster, clusterPlace);
+        }
+        endBlankRun(true);
+        return std::move(word_);
+    }
+
+private:
+    void warn(Place at, std::string message)
+    {
+        changes_.push_back({Severity::warning, at.line, at.column, std::move(message)});
+    }
+
+    void addBlank(char32_t c, Place at)
+    {
+        if (run_.length == 0) run_ = BlankRun{0, c, true, at};
+        ++run_.length;
+        run_.onlyBlanks = run_.onlyBlanks && c == ' ';
+    }
+
+    void endBlankRun(bool atEnd)
+    {
+        if (run_.length == 0) return;
+        if (word_.bytes.empty()) {
+            warn(run_.start, describe(run_) + " at the start removed");
+        } else if (atEnd) {
+            warn(run_.start, describe(run_) + " at the end removed");
+        } else {
+            if (run_.length > 1 || !run_.onlyBlanks) warn(run_.start, describe(run_) + " made one blank");
+            word_.bytes += ' ';
+        }
+        run_ = BlankRun{};
+    }
+
+    void addCluster(const std::u32string& cluster, Place at)
+    {
+        if (cluster.size() == 1 && cluster[0] < 0x80) {
+            word_.bytes += static_cast<char>(cluster[0]);
+            return;
+        }
+        bool changed = false;
+        if (const auto form = cp1250Form(cluster, changed)) {
+            if (changed) {
+                warn(at, shown(cluster) + " is not in code page 1250: written as \"" + text::utf8FromCp1250(*form) +
+                             "\"");
+            }
+            word_.bytes += *form;
+            return;
+        }
+        if (isCombiningMark(cluster[0])) {
+            warn(at, "combining mark " + shown(cluster) + " with no letter before it removed");
+            return;
+        }
+        if (!word_.hasNoForm) {
+            word_.hasNoForm = true;
+            word_.noFormPlace = at;
+            word_.noFormCharacter = shown(cluster);
+        }
+    }
+
+    FieldCharacters characters_;
+    std::vector<Diagnostic>& changes_;
+    CleanWord word_;
+    BlankRun run_;
+};
+
+}  // namespace
+
+std::string codePointName(char32_t character)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(character));
+    return name;
+}
+
+CleanWord cleanWord(const FieldText& field, std::vector<Diagnostic>& changes)
+{
+    return Cleaner(field, changes).run();
+}
+
+}  // namespace kvizor::import
