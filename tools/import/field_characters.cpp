@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <string>
 #include <string_view>
 
 namespace kvizor::import {

@@ -46,7 +46,7 @@ std::string_view leftOutName(LeftOut why)
     case LeftOut::slovakBlank: return "a Slovak side with a blank";
     case LeftOut::emptySide: return "an empty side";
     case LeftOut::noSecondField: return "no second field";
-    case LeftOut::noForm: return "a character code page 1250 cannot show";
+    case LeftOut::noForm: return "a character with no plain form";
     }
     return "";
 }
