@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/export/dictionary_export.h"
+
+#include "dictionary/dictionary_file.h"
+#include "dictionary/entry_reader.h"
+#include "text/code_page_1250.h"
+#include "tools/check/entry_text_check.h"
+#include "tools/check/message_text.h"
+#include "tools/check/numbering_check.h"
+#include "tools/export/csv_field.h"
+
+#include <algorithm>
+
+namespace kvizor::exporting {
+
+using check::Diagnostic;
+using check::Severity;
+
+DictionaryExport exportDictionary(const std::string& path)
+{
+    DictionaryExport result;
+    result.csv = "english,slovak\r\n";
+    check::NumberingCheck numbering;
+    bool everyNumberValid = true;
+    try {
+        DictionaryFile file(path);
+        file.open();
+        EntryReader reader(file);
+        Entry entry;
+        while (reader.next(entry, TextSelection::all())) {
+            std::string firstPart;
+            std::string secondPart;
+            appendSplitText(entry.lineText, firstPart, secondPart);
+            if (entry.number) {
+                check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength},
+                                      result.findings);
+                numbering.add(*entry.number, entry.line, entry.column, firstPart, secondPart);
+            } else {
+                everyNumberValid = false;
+                result.findings.push_back({Severity::warning, entry.line, entry.column,
+                                           "invalid number " + check::quotedWord(entry.run()) +
+                                               ": the program fails on this file with \"Invalid numeric input\"; "
+                                               "the entry is exported all the same"});
+            }
+            appendCsvField(text::utf8FromCp1250(firstPart), result.csv);
+            result.csv += ',';
+            appendCsvField(text::utf8FromCp1250(secondPart), result.csv);
+            result.csv += "\r\n";
+            ++result.entries;
+        }
+        file.close();
+    } catch (const InOutError& error) {
+        result.csv.clear();
+        result.findings.push_back({Severity::error, 0, 0, std::string("cannot read: ") + error.what()});
+        return result;
+    }
+    numbering.finish(everyNumberValid, result.findings);
+    std::stable_sort(result.findings.begin(), result.findings.end(), [](const Diagnostic& a, const Diagnostic& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    return result;
+}
+
+}  // namespace kvizor::exporting
