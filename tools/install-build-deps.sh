@@ -15,8 +15,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
     # window tests as a person uses the program
     xvfb xauth xdotool x11-utils imagemagick
-    # the same under a window manager
-    openbox
+    # the same under a window manager, and with a dark colour scheme
+    openbox qt6-gtk-platformtheme gnome-themes-extra
     # desktop integration checks
     desktop-file-utils appstream
 )

@@ -7,6 +7,7 @@
 #include "ui/failure_box.h"
 #include "ui/frames.h"
 #include "ui/outer_size.h"
+#include "ui/readable_palette.h"
 #include "ui/window_layout.h"
 
 #include <QAction>
@@ -37,6 +38,8 @@ Component* component(const QObject* owner, const char* name)
 TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     : QMainWindow(parent), applicationTitle_(std::move(applicationTitle)), state_(state)
 {
+    // Before any control takes its colours from the application's palette.
+    keepFixedTextsReadable();
     setObjectName(QStringLiteral("Kvizor"));
     setWindowTitle(layoutText(windowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/assets/kvizor-icon.png")));

@@ -3,7 +3,7 @@
 #
 # What the tests that run the real program on an X server share; sourced, not run.
 # The caller sets test_name (for messages) and screenshot (where a failure's screen
-# goes), and calls start_x_server, then optionally start_window_manager.
+# goes, if set), and calls start_x_server, then optionally start_window_manager.
 
 for tool in Xvfb xdotool xprop xwininfo import convert; do
     command -v "$tool" >/dev/null || { echo "$test_name: $tool is not installed" >&2; exit 1; }
@@ -24,8 +24,10 @@ trap cleanup EXIT
 
 fail() {
     echo "$test_name: $*" >&2
-    mkdir -p "$(dirname "$screenshot")"
-    import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
+    if [[ -n ${screenshot:-} ]]; then
+        mkdir -p "$(dirname "$screenshot")"
+        import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
+    fi
     exit 1
 }
 
