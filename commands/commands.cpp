@@ -1,5 +1,7 @@
 #include "commands/commands.h"
 
+#include <new>
+
 namespace kvizor {
 
 std::string shownFailureText(std::string_view message)
@@ -16,6 +18,11 @@ void QuizCommands::runCatchingFailures(Action action)
         action();
     } catch (const InOutError& failure) {
         host_.showFailure(failure.code(), shownFailureText(failure.what()));
+    } catch (const std::bad_alloc&) {
+        // A draw can fail here after its lookup, with the file still open; the next
+        // pass would release it, but no descriptor is held while the box is up.
+        state_.dictFile.release();
+        host_.showFailure(outOfMemoryCode, shownFailureText(outOfMemoryMessage));
     }
 }
 
@@ -33,13 +40,25 @@ void QuizCommands::Button1Click()
     runCatchingFailures([this] { drawQuestion(state_, display_); });
 }
 
-void QuizCommands::Button2Click() { checkAnswer(state_, display_); }
+void QuizCommands::Button2Click()
+{
+    runCatchingFailures([this] { checkAnswer(state_, display_); });
+}
 
-void QuizCommands::Zaniznovu1Click() { vymaz(state_, display_); }
+void QuizCommands::Zaniznovu1Click()
+{
+    runCatchingFailures([this] { vymaz(state_, display_); });
+}
 
-void QuizCommands::Zosloveniny1Click() { setDirection(0); }
+void QuizCommands::Zosloveniny1Click()
+{
+    runCatchingFailures([this] { setDirection(0); });
+}
 
-void QuizCommands::Doslovensiny1Click() { setDirection(1); }
+void QuizCommands::Doslovensiny1Click()
+{
+    runCatchingFailures([this] { setDirection(1); });
+}
 
 void QuizCommands::setDirection(std::int32_t direction)
 {

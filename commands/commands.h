@@ -2,9 +2,9 @@
 
 // The bodies of the main window's handlers, free of any toolkit: the window calls
 // them from its events, the headless driver from its script. Each command runs one
-// quiz operation; an input/output failure that reaches the command is caught here,
-// as at the event level, and handed to the host to show, after which the program
-// goes on.
+// quiz operation; an input/output failure or an allocation that fails inside it is
+// caught here, as at the event level, and handed to the host to show, after which
+// the program goes on with the quiz state where the command left it.
 
 #include "quiz/quiz_state.h"
 
@@ -21,6 +21,13 @@ public:
     // `text` is the message as the user sees it.
     virtual void showFailure(int code, std::string_view text) = 0;
 };
+
+// Running out of memory in a command is shown like an input/output failure, as
+// "Out of memory." with this code. The input/output failures' codes are 2 to 5, 106
+// and the platform's error numbers (all below 200 on Linux), so 203 is told apart
+// from every one of them.
+inline constexpr int outOfMemoryCode = 203;
+inline constexpr const char* outOfMemoryMessage = "Out of memory";
 
 // A failure's message as shown: a "." appended unless it is empty or its last byte
 // is "." (46) or below.
@@ -42,11 +49,11 @@ public:
     void Zosloveniny1Click();   // "Zo slovenčiny"
     void Doslovensiny1Click();  // "Do slovensčiny"
 
+private:
     // Sets the direction (0 or 1), writes the three captions that show it and
     // starts the run of questions again, also when the direction stays.
     void setDirection(std::int32_t direction);
 
-private:
     template <class Action>
     void runCatchingFailures(Action action);
 

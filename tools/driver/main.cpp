@@ -5,19 +5,36 @@
 #include "commands/commands.h"
 #include "tools/driver/quoted_text.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
 
 namespace kvizor {
 namespace {
 
+// The exit statuses besides 0: a line that is not a command, and standard output
+// that cannot be written.
+constexpr int badScriptStatus = 2;
+constexpr int writeErrorStatus = 3;
+
+// A line of output that could not be written; it ends the run, as nobody would see
+// what follows.
+struct WriteError {
+    int error = 0;
+};
+
+// Each line goes to the system as soon as it is complete, so that everything printed
+// before the process is killed or aborts is kept.
 void printLine(const std::string& line)
 {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fputc('\n', stdout) == EOF ||
+        std::fflush(stdout) != 0)
+        throw WriteError{errno != 0 ? errno : EIO};
 }
 
 class PrintingDisplay final : public Display, public FailureHost {
@@ -133,18 +150,28 @@ private:
 
 int main()
 {
+    using namespace kvizor;
     std::ios::sync_with_stdio(false);
-    kvizor::Driver driver;
+    Driver driver;
     std::string line;
     unsigned long lineNumber = 0;
-    while (std::getline(std::cin, line)) {
-        ++lineNumber;
-        std::string reason;
-        if (!driver.run(line, reason)) {
-            std::fflush(stdout);
-            std::fprintf(stderr, "kvizor-driver: standard input:%lu: %s\n", lineNumber, reason.c_str());
-            return 2;
+    try {
+        while (std::getline(std::cin, line)) {
+            ++lineNumber;
+            std::string reason;
+            if (!driver.run(line, reason)) {
+                std::fprintf(stderr, "kvizor-driver: standard input:%lu: %s\n", lineNumber, reason.c_str());
+                return badScriptStatus;
+            }
         }
+    } catch (const WriteError& failure) {
+        std::fprintf(stderr, "kvizor-driver: write error: %s\n", std::strerror(failure.error));
+        return writeErrorStatus;
+    } catch (const std::bad_alloc&) {
+        // Outside the commands, which show it as a failure line: reading the script
+        // or printing the state ran out.
+        std::fprintf(stderr, "kvizor-driver: standard input:%lu: out of memory\n", lineNumber);
+        return badScriptStatus;
     }
     return 0;
 }

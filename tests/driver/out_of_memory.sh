@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The driver under an address-space limit, on a dictionary whose one entry is too
+# large to be read in it: the draw shows "Out of memory." as a failure line, the run
+# goes on, the driver exits 0, and the lines printed before the failure are kept.
+# Usage: out_of_memory.sh DRIVER SANITIZED (SANITIZED 1: skipped, as AddressSanitizer
+# reserves terabytes of address space and ends the process when an allocation fails).
+set -u
+driver=$1
+if [ "$2" = 1 ]; then
+    echo "skipped: the sanitizers' allocator cannot run under an address-space limit"
+    exit 77
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# "1 xxx...x y": a first part of 64 MiB; reading it takes more than the limit leaves.
+{ printf '1 '; head -c 67108864 /dev/zero | tr '\0' x; printf ' y\n'; } > "$work/slovnik.txt"
+
+cat > "$work/expected" <<'END'
+state direction=1 awaitingQuestion=1 entryCount=1 drawnNumber=0 questionCount=0 correctCount=0 wrongCount=0 successPercent=0 questionWord="" answerWord=""
+caption Label1 ""
+caption Label7 ""
+memo ""
+failure 203 "Out of memory."
+caption Label8 "Slovensky - Anglicky"
+caption Button1 "Slovensky >>"
+caption Button2 "Anglicky >>"
+memo ""
+caption Label1 ""
+caption Label7 ""
+caption Label2 "\xc8\xedslo ot\xe1zky: 1"
+caption Label3 "Spr\xe1vne odpovede: 0"
+caption Label4 "Chybn\xe9 odpovede: 0"
+caption Label5 "\xdaspe\x9anos\x9d: 100 %"
+caption Label6 "Chybovos\x9d: 0 %"
+caption Label1 ""
+caption Label7 ""
+memo ""
+failure 203 "Out of memory."
+END
+
+(cd "$work" && printf 'FormCreate\nstate\nclock 0\nButton1Click\nButton2Click\nZosloveniny1Click\nButton1Click\n' |
+    prlimit --as=$((100 * 1024 * 1024)) -- "$driver") > "$work/stdout" 2> "$work/stderr"
+status=$?
+failed=0
+if [ "$status" != 0 ]; then
+    echo "exit status $status, wanted 0; standard error: $(head -c 500 "$work/stderr")"
+    failed=1
+fi
+diff -u --label expected --label actual "$work/expected" <(cut -c 1-300 "$work/stdout") || failed=1
+exit $failed
