@@ -19,6 +19,8 @@ packages=(
     openbox qt6-gtk-platformtheme gnome-themes-extra
     # desktop integration checks
     desktop-file-utils appstream
+    # the package as a distribution checks it: licences, lintian, hardening-check
+    git reuse lintian devscripts
 )
 
 export DEBIAN_FRONTEND=noninteractive
