@@ -1,51 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary_file.h"
 
+#include "dictionary/block_scan.h"
 #include "dictionary/entry_reader.h"
+#include "dictionary/entry_syntax.h"
 
-#include <cerrno>
 #include <exception>
-#include <utility>
 
 namespace kvizor {
-
-DictionaryFile::DictionaryFile(std::string path, FileAccess& access)
-    : path_(std::move(path)), access_(access)
-{
-}
-
-DictionaryFile::~DictionaryFile() { release(); }
-
-void DictionaryFile::open()
-{
-    release();
-    int fd = access_.openForReading(path_.c_str());
-    if (fd < 0) throw InOutError::fromErrno(errno);
-    fd_ = fd;
-    if (!buffer_) buffer_.emplace(bufferSize);
-}
-
-void DictionaryFile::close()
-{
-    if (fd_ < 0) return;
-    int fd = std::exchange(fd_, -1);
-    // Linux releases the descriptor even when close fails, so it is never retried.
-    if (access_.close(fd) != 0 && errno != EINTR) throw InOutError::fromErrno(errno);
-}
-
-void DictionaryFile::release() noexcept
-{
-    if (fd_ < 0) return;
-    access_.close(std::exchange(fd_, -1));
-}
-
-std::size_t DictionaryFile::fill()
-{
-    for (;;) {
-        ssize_t got = access_.read(fd_, buffer_->data(), bufferSize);
-        if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw InOutError::fromErrno(errno);
-    }
-}
 
 namespace {
 
@@ -75,7 +38,7 @@ void countEntries(DictionaryFile& file, std::int32_t& entryCount)
         EntryReader reader(file);
         Entry entry;
         for (;;) {
-            if (std::optional<std::int32_t> last = reader.passOverEntries()) entryCount = *last;
+            if (std::optional<std::int32_t> last = reader.passPlainEntriesForCount()) entryCount = *last;
             if (!reader.next(entry, TextSelection::none())) break;
             if (!entry.number) throw InOutError::invalidNumber();
             entryCount = *entry.number;
@@ -92,8 +55,9 @@ void lookupEntry(DictionaryFile& file, std::int32_t number, std::string& questio
     EntryReader reader(file);
     Entry entry;
     const TextSelection selection = TextSelection::of(number);
+    scan::LookupTarget lookup(number, questionWord, answerWord);
     for (;;) {
-        reader.passOverEntries(number, questionWord, answerWord);
+        reader.passPlainEntriesForLookup(lookup);
         if (!reader.next(entry, selection)) break;
         if (!entry.number) throw InOutError::invalidNumber();
         if (entry.textKept) appendSplitText(entry.lineText, questionWord, answerWord);

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "dictionary/dictionary_file.h"
-#include "dictionary/number_syntax.h"
+#include "dictionary/block_scan.h"
+#include "dictionary/file_handle.h"
+#include "dictionary/entry_syntax.h"
 
 #include <cstdint>
 #include <optional>
@@ -61,24 +62,22 @@ public:
     // Throws InOutError when a read fails.
     bool next(Entry& entry, TextSelection selection);
 
-private:
-    friend void countEntries(DictionaryFile& file, std::int32_t& entryCount);
-    friend void lookupEntry(DictionaryFile& file, std::int32_t number, std::string& questionWord,
-                            std::string& answerWord);
+    // The passes' fast ways over the plain entries of the buffer, a block of bytes at
+    // a time (block_scan.h). Each stops after a whole entry, where next() goes on,
+    // before anything next() must judge itself. The counting pass's gives the number
+    // of the last entry it passed; the lookup's appends the parts of those that carry
+    // the lookup's number.
+    std::optional<std::int32_t> passPlainEntriesForCount();
+    void passPlainEntriesForLookup(scan::LookupTarget& lookup);
 
+private:
     bool refill();
     bool skipBlanks();
     void readNumberRun(Entry& entry);
     void readText(Entry& entry);
 
-    // The passes' fast way over the plain entries of the buffer, a block of bytes at
-    // a time; each stops after a whole entry, where next() goes on, before anything
-    // next() must judge itself. The first gives the number of the last entry it
-    // passed; the second appends the parts of those numbered `number`.
-    std::optional<std::int32_t> passOverEntries();
-    void passOverEntries(std::int32_t number, std::string& firstPart, std::string& secondPart);
     bool mayPassOver() const { return !ended_ && bufferOffset_ + pos_ >= oneByOneUntil_; }
-    void passedOver(std::size_t handover, std::uint64_t lineFeeds, std::size_t oneByOneUntil);
+    void passedOver(const scan::ScanOutcome& outcome);
 
     DictionaryFile& file_;
     const unsigned char* data_ = nullptr;
@@ -90,10 +89,5 @@ private:
     bool ended_ = false;
     std::uint64_t oneByOneUntil_ = 0;  // file offset before which entries are read by next()
 };
-
-// Splits an entry text at its last blank from position 2 on (position 1 is the byte
-// that ended the number) and appends the parts. With no such blank the first part
-// is the text from position 2 on and the second part is empty.
-void appendSplitText(std::string_view lineText, std::string& firstPart, std::string& secondPart);
 
 }  // namespace kvizor

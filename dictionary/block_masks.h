@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The block scan built on each instruction set's masks, and the choice between them:
+// AVX2 where the processor has it, SSE2 (which every x86-64 processor has) elsewhere.
+
+#include "dictionary/block_scan.h"
+
+#include <cstddef>
+
+namespace kvizor::scan {
+
+enum class InstructionSet { sse2, avx2 };
+
+bool isAvailable(InstructionSet set);
+
+// The set the scans use: the best the processor has, unless chosen otherwise. Tests
+// and the benchmark choose, to hold each set's masks to the same cases.
+InstructionSet instructionSetInUse();
+void useInstructionSet(InstructionSet set);
+
+// Scans data[begin, end), where an entry begins at `begin` (block_scan.h).
+ScanOutcome scanForCount(const unsigned char* data, std::size_t begin, std::size_t end);
+// The same, appending the parts of the entries that carry the lookup's number.
+ScanOutcome scanForLookup(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);
+
+// Each set's own scans; the two above call the set in use.
+ScanOutcome scanForCountAvx2(const unsigned char* data, std::size_t begin, std::size_t end);
+ScanOutcome scanForLookupAvx2(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);
+ScanOutcome scanForCountSse2(const unsigned char* data, std::size_t begin, std::size_t end);
+ScanOutcome scanForLookupSse2(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);
+
+}  // namespace kvizor::scan

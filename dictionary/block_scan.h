@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The passes' fast way over plain entries.
+//
+// A block of 64 bytes becomes bit masks (bit i for its byte i): blank bytes, line
+// feeds, Ctrl-Z, non-digits. Sums of masks then find every entry's number at once: a
+// line feed added to the blank mask carries through the blank bytes after it and
+// lands on the first byte of the next number, and that start added to the non-blank
+// mask carries through the number's run. Carries cross from block to block, so no
+// step waits on where the last line ended, which is what bounds a memchr per line.
+// A block that holds anything but plain numbers (a sign, a hexadecimal prefix, an
+// invalid byte, ten digits or more, a leading zero in a lookup, a Ctrl-Z before a
+// number) stops the scan after the last whole line before it, and the entry reader
+// reads on.
+//
+// This header holds what the scan gives and takes; the loop itself is in
+// block_scan_loop.h, built once per instruction set (block_masks.h).
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kvizor::scan {
+
+inline constexpr std::size_t blockSize = 64;
+inline constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+// The number sought as the digits of a plain run; none when negative, since only a
+// sign or a hexadecimal prefix gives a run that value.
+struct SoughtDigits {
+    char digits[16] = {};
+    int length = 0;
+
+    static SoughtDigits of(std::int32_t number);
+};
+
+// What a lookup's scans look for and append to, made once per pass.
+struct LookupTarget {
+    LookupTarget(std::int32_t number, std::string& first, std::string& second)
+        : sought(SoughtDigits::of(number)), firstPart(&first), secondPart(&second)
+    {
+    }
+
+    SoughtDigits sought;
+    std::string* firstPart;
+    std::string* secondPart;
+    std::string lineText;  // the matching entry's text, kept to save allocations
+};
+
+struct ScanOutcome {
+    std::size_t handover;         // where the entry reader goes on: after the last line feed passed
+    std::uint64_t lineFeeds = 0;  // the line feeds passed
+    std::size_t lastEntry = none; // where the number of the last entry passed begins
+    std::size_t oneByOneUntil;    // the entry reader reads the entries before this place itself
+};
+
+}  // namespace kvizor::scan
