@@ -1,8 +1,9 @@
 // The passes scan whole blocks of bytes for plain entries and leave everything else to
 // the entry reader. These cases put what stops a scan (or must not) at every place of
 // a block, among plenty of plain entries, and hold both passes against the reference
-// reader.
+// reader, once with each instruction set's masks.
 
+#include "dictionary/block_masks.h"
 #include "dictionary/dictionary_file.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
@@ -11,10 +12,12 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace kvizor {
 namespace {
 
+using scan::InstructionSet;
 using testing::ScriptedFileAccess;
 
 struct Placed {
@@ -32,13 +35,29 @@ std::string plainEntries(int first, std::size_t bytes)
     return text;
 }
 
-class ScanMeetsAnywhere : public ::testing::TestWithParam<Placed> {};
+// Runs the case with the masks of one instruction set, whatever the processor would
+// choose, and puts the choice back afterwards.
+class ScanMeetsAnywhere : public ::testing::TestWithParam<std::tuple<Placed, InstructionSet>> {
+protected:
+    void SetUp() override
+    {
+        const InstructionSet set = std::get<1>(GetParam());
+        if (!scan::isAvailable(set)) GTEST_SKIP() << "the processor lacks this instruction set";
+        scan::useInstructionSet(set);
+    }
+    void TearDown() override { scan::useInstructionSet(setBefore_); }
+
+private:
+    InstructionSet setBefore_ = scan::instructionSetInUse();
+};
 
 TEST_P(ScanMeetsAnywhere, GivesWhatTheReferenceReaderGives)
 {
+    ASSERT_EQ(scan::instructionSetInUse(), std::get<1>(GetParam()));
+    const Placed& placed = std::get<0>(GetParam());
     for (std::size_t padding = 0; padding < 130; ++padding) {
         const std::string content = plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
-                                    GetParam().bytes + plainEntries(40, 300);
+                                    placed.bytes + plainEntries(40, 300);
         SCOPED_TRACE("padding " + std::to_string(padding));
         ScriptedFileAccess referenceAccess(content);
         const reference::Reading reading = reference::readDictionary(referenceAccess, "slovnik.txt");
@@ -76,7 +95,7 @@ TEST_P(ScanMeetsAnywhere, GivesWhatTheReferenceReaderGives)
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, ScanMeetsAnywhere,
-    ::testing::Values(Placed{"plain_match", "7 cat ma\xe8ka\r\n"},
+    ::testing::Combine(::testing::Values(Placed{"plain_match", "7 cat ma\xe8ka\r\n"},
                       Placed{"match_with_long_text", "7 " + std::string(150, 'a') + " b\r\n"},
                       Placed{"match_without_line_end_text", "7\n"},
                       Placed{"two_matches_in_a_row", "7 a b\n7 c d\n"},
@@ -95,7 +114,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"bare_carriage_returns", "7 c\rat ma\r\xe8ka\r\n"},
                       Placed{"control_bytes_as_blanks", std::string("\x01\x02 7\x1f" "cat ma\xe8ka\n", 14)},
                       Placed{"short_lines", "7\n1\n5\n7 a b\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                       ::testing::Values(InstructionSet::avx2, InstructionSet::sse2)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == InstructionSet::avx2 ? "_avx2" : "_sse2");
+    });
 
 }  // namespace
 }  // namespace kvizor
