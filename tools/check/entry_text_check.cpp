@@ -1,5 +1,6 @@
 #include "tools/check/entry_text_check.h"
 
+#include "dictionary/entry_syntax.h"
 #include "tools/check/message_text.h"
 
 #include <algorithm>
@@ -25,20 +26,22 @@ void checkEntryText(std::string_view lineText, TextPlace place, std::vector<Diag
         out.push_back({Severity::warning, place.line, column, std::move(message)});
     };
 
-    std::string_view rest = lineText.size() < 2 ? std::string_view() : lineText.substr(1);
+    // The reader's own split, so that what is checked is what a draw shows.
+    const SplitText parts = splitEntryText(lineText);
+    const std::string_view rest = parts.words;
     if (!hasWords(rest)) {
         warn(place.column, "no words after the number: the question and the answer are empty");
         return;
     }
-    const std::size_t split = rest.rfind(' ');
-    if (split == std::string_view::npos) {
+    const std::size_t split = parts.split;
+    if (!parts.hasSplit()) {
         const bool tab = rest.find('\t') != std::string_view::npos;
         warn(at(0), std::string("no blank splits ") + quotedWord(rest) + " into two parts" +
                         (tab ? " (a tab does not split)" : "") + ": the second part is empty");
         return;
     }
-    const std::string_view first = rest.substr(0, split);
-    const std::string_view second = rest.substr(split + 1);
+    const std::string_view first = parts.firstPart;
+    const std::string_view second = parts.secondPart;
     if (second.empty())
         warn(at(split), "the line ends with a blank: the second part is empty, the first is " + quotedWord(first));
     if (first.empty())
