@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every kind of list, in every encoding, read into the same dictionary.
+
+#include "tests/import/import_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kvizor::testing {
+namespace {
+
+struct ListCase {
+    const char* name;
+    std::string fileName;
+    std::string bytes;
+    std::vector<std::string> options;
+    std::string expectedDictionary;  // UTF-8 here, code page 1250 in the file
+    std::vector<std::string> expectedErr;
+    int expectedStatus = 0;
+};
+
+void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
+
+class ListFormats : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListFormats, ReadAsTheSameDictionary)
+{
+    const ListCase& c = GetParam();
+    TempFolder folder;
+    folder.write(c.fileName, c.bytes);
+    std::vector<std::string> arguments = c.options;
+    arguments.push_back(c.fileName);
+    const ToolRun run = runImportIn(folder, arguments);
+    EXPECT_EQ(run.out, cp1250(c.expectedDictionary));
+    EXPECT_EQ(run.err, c.expectedErr);
+    EXPECT_EQ(run.status, c.expectedStatus);
+}
+
+auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
+const std::string catDog = "1 cat mačka\n2 dog pes\n";
+const std::string two = "standard output: 2 entries written";
+const std::string one = "standard output: 1 entry written";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, ListFormats,
+    ::testing::Values(
+        ListCase{"TabsInUtf8", "w.txt", "cat\tmačka\ndog\tpes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by tabs", two}},
+        ListCase{"SemicolonsInUtf8WithMarkAndCrLf", "w.csv", "\xEF\xBB\xBF" "cat;mačka\r\ndog;pes\r\n", {}, catDog,
+                 {"w.csv: note: read as UTF-8 with a byte-order mark, pairs split by \";\"", two}},
+        ListCase{"CommasInCodePage1250", "w.csv", cp1250("cat,mačka\ndog,pes"), {}, catDog,
+                 {"w.csv: note: read as code page 1250, pairs split by \",\"", two}},
+        ListCase{"SpreadsheetUnicodeText", "w.txt", utf16LittleEndian("english\tslovak\r\ncat\tmačka\r\ndog\tpes\r\n"),
+                 {}, catDog, {"w.txt: note: read as UTF-16LE, pairs split by tabs; the file names its columns", two}},
+        ListCase{"Utf16BigEndian", "w.txt", utf16BigEndian("cat;mačka\ndog;pes\n"), {}, catDog,
+                 {"w.txt: note: read as UTF-16BE, pairs split by \";\"", two}},
+        ListCase{"QuotedCsvFields", "w.csv", "\"ice cream, vanilla\",zmrzlina\n\"say \"\"hi\"\"\",ahoj\n", {},
+                 "1 ice cream, vanilla zmrzlina\n2 say \"hi\" ahoj\n",
+                 {"w.csv: note: read as UTF-8, pairs split by \",\"", two}},
+        ListCase{"LineBreakInsideQuotes", "w.csv", "\"ice\ncream\",zmrzlina\ncat,mačka\n", {},
+                 "1 ice cream zmrzlina\n2 cat mačka\n",
+                 {"w.csv:1:5: warning: a line break made one blank", "w.csv: note: read as UTF-8, pairs split by \",\"",
+                  two},
+                 1},
+        ListCase{"HeaderNamesSlovakFirst", "w.csv", "slovak;english\nmačka;cat\npes;dog\n", {}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns", two}},
+        ListCase{"HeaderInSlovakCapitals", "w.csv", "ANGLIČTINA,SLOVENČINA\ncat,mačka\ndog,pes\n", {}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \",\"; the file names its columns", two}},
+        ListCase{"DashBetweenTheWords", "w.txt", "cat - mačka\ndining-room - jedáleň\n", {},
+                 "1 cat mačka\n2 dining-room jedáleň\n", {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}},
+        ListCase{"EqualsSignBetweenTheWords", "w.txt", "cat = mačka\ndog = pes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \" = \"", two}},
+        ListCase{"OldMacLineEnds", "w.csv", "cat;mačka\rdog;pes\r", {}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"SwapTurnsTheColumns", "w.csv", "mačka;cat\npes;dog\n", {"--swap"}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"SlovakLettersOnlyInTheFirstColumn", "w.csv", "mačka;cat\npes;dog\n", {}, "1 mačka cat\n2 pes dog\n",
+                 {"w.csv:1:1: warning: only the first column has Slovak letters (\"mačka\"), yet it is read as "
+                  "English: with --swap the columns are read the other way round",
+                  "w.csv: note: read as UTF-8, pairs split by \";\"", two},
+                 1},
+        ListCase{"HeaderOutranksSwap", "w.csv", "en;sk\ncat;mačka\ndog;pes\n", {"--swap"}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns, so --swap is not "
+                  "applied",
+                  two}},
+        ListCase{"MoreThanTwoFields", "w.csv", "cat;mačka;noun\ndog;pes;noun\n", {}, catDog,
+                 {"w.csv:1:1: warning: 2 lines have more than two fields: only the first two are read",
+                  "w.csv: note: read as UTF-8, pairs split by \";\"", two},
+                 1},
+        ListCase{"FormatForced", "w.txt", "1 - jeden\n2 - dva\n", {"--format", "pairs"}, "1 1 jeden\n2 2 dva\n",
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    FlashCards, ListFormats,
+    ::testing::Values(
+        ListCase{"HtmlTagsAndEntities", "notes.txt",
+                 "#separator:tab\n#html:true\n<b>cat</b>\tma&#269;ka\nice&nbsp;cream\tzmrzlina<br>\n", {},
+                 "1 cat mačka\n2 ice cream zmrzlina\n",
+                 {"notes.txt:4:4: warning: a non-breaking space (U+00A0) made one blank",
+                  "notes.txt:4:24: warning: a blank at the end removed",
+                  "notes.txt: note: read as UTF-8, a flash-card export", two},
+                 1},
+        ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
+                 "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
+        ListCase{"DeckColumnLeftOut", "notes.txt", "#separator:comma\n#deck column:1\nAnimals,cat,mačka\nAnimals,dog,pes\n",
+                 {}, catDog, {"notes.txt: note: read as UTF-8, a flash-card export", two}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    OwnFormat, ListFormats,
+    ::testing::Values(
+        ListCase{"GapsAndRepeatsRenumbered", "slovnik.txt", cp1250("3 cat mačka\n3 dog pes\n\n7 ice cream zmrzlina\n"),
+                 {}, "1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n",
+                 {"slovnik.txt: note: read as code page 1250, a Kvizor dictionary, renumbered",
+                  "standard output: 3 entries written"}},
+        ListCase{"SavedAsUtf8", "slovnik.txt", "1 cat mačka\n2 dog pes\n", {}, catDog,
+                 {"slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
+        ListCase{"EndsAtCtrlZ", "slovnik.txt", "1 cat mačka\n2 dog pes\n\x1A" "3 ice cream zmrzlina\n", {}, catDog,
+                 {"slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
+        ListCase{"EntryWithoutSplit", "slovnik.txt", "1 cat mačka\n2 tree\n3 dog pes\n", {}, catDog,
+                 {"slovnik.txt:2:1: warning: pair left out: no second field",
+                  "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered",
+                  "standard output: 2 entries written; 1 pair left out (no second field: 1)"},
+                 1}),
+    caseName);
+
+}  // namespace
+}  // namespace kvizor::testing

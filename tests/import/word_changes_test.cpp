@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Each change to a word, and each pair left out, reported at its place.
+
+#include "tests/import/import_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace kvizor::testing {
+namespace {
+
+// The second line of "cat;mačka\n" + line, as the import writes it and reports it.
+struct ChangeCase {
+    const char* name;
+    std::string line;
+    std::string expectedEntry;  // UTF-8; empty when the pair is left out
+    std::vector<std::string> expectedFindings;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class WordChanges : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(WordChanges, AreReportedAtTheirPlace)
+{
+    const ChangeCase& c = GetParam();
+    TempFolder folder;
+    folder.write("w.csv", "cat;mačka\n" + c.line + "\n");
+    ToolRun run = runImportIn(folder, {"w.csv"});
+
+    const bool leftOut = c.expectedEntry.empty();
+    EXPECT_EQ(run.out, cp1250("1 cat mačka\n" + (leftOut ? "" : "2 " + c.expectedEntry + "\n")));
+    std::vector<std::string> expectedErr = c.expectedFindings;
+    expectedErr.push_back("w.csv: note: read as UTF-8, pairs split by \";\"");
+    if (leftOut) {
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_TRUE(run.err.back().starts_with("standard output: 1 entry written; 1 pair left out (")) << run.err.back();
+        run.err.pop_back();
+    } else {
+        expectedErr.push_back("standard output: 2 entries written");
+    }
+    EXPECT_EQ(run.err, expectedErr);
+    EXPECT_EQ(run.status, c.expectedFindings.empty() ? 0 : 1);
+}
+
+auto caseName = [](const auto& info) { return std::string(info.param.name); };
+
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, WordChanges,
+    ::testing::Values(
+        ChangeCase{"TrimmedAndJoined", "  ice  cream ;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:1: warning: 2 blanks at the start removed", "w.csv:2:6: warning: 2 blanks made one blank",
+                    "w.csv:2:13: warning: a blank at the end removed"}},
+        ChangeCase{"TabInsideTheEnglishSide", "ice\tcream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:4: warning: a tab made one blank"}},
+        ChangeCase{"NonBreakingSpace", "ice\u00A0cream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:4: warning: a non-breaking space (U+00A0) made one blank"}},
+        ChangeCase{"EmSpace", "ice\u2003cream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:4: warning: white space \"\u2003\" (U+2003) made one blank"}},
+        ChangeCase{"BlankAndNonBreakingSpace", "ice \u00A0cream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:4: warning: 2 blanks and other white space made one blank"}},
+        ChangeCase{"SingleBlanksStay", "ice cream;zmrzlina", "ice cream zmrzlina", {}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, WordChanges,
+    ::testing::Values(
+        ChangeCase{"LetterWithoutItsDiacritic", "mañana;zajtra", "manana zajtra",
+                   {"w.csv:2:3: warning: \"ñ\" (U+00F1) is not in code page 1250: written as \"n\""}},
+        ChangeCase{"TypographicHyphen", "dining\u2010room;jedáleň", "dining-room jedáleň",
+                   {"w.csv:2:7: warning: \"\u2010\" (U+2010) is not in code page 1250: written as \"-\""}},
+        ChangeCase{"MinusSign", "minus\u2212one;mínus", "minus-one mínus",
+                   {"w.csv:2:6: warning: \"\u2212\" (U+2212) is not in code page 1250: written as \"-\""}},
+        ChangeCase{"Ligature", "\uFB01sh;ryba", "fish ryba",
+                   {"w.csv:2:1: warning: \"\uFB01\" (U+FB01) is not in code page 1250: written as \"fi\""}},
+        ChangeCase{"LetterWithoutDecomposition", "smørrebrød;chlebíček", "smorrebrod chlebíček",
+                   {"w.csv:2:3: warning: \"ø\" (U+00F8) is not in code page 1250: written as \"o\"",
+                    "w.csv:2:9: warning: \"ø\" (U+00F8) is not in code page 1250: written as \"o\""}},
+        ChangeCase{"DecomposedLetterIsComposed", "cat;mac\u030Cka", "cat mačka", {}},
+        ChangeCase{"EnDashAndCurlyQuotesKept", "well\u2013known;\u201Eznámy\u201C", "well\u2013known \u201Eznámy\u201C", {}},
+        ChangeCase{"ControlCharacter", "ca\x07t;mačka", "cat mačka",
+                   {"w.csv:2:3: warning: invisible character (U+0007) removed"}},
+        ChangeCase{"CtrlZ", "cat\x1A;mačka", "cat mačka", {"w.csv:2:4: warning: invisible character (U+001A) removed"}},
+        ChangeCase{"ZeroWidthSpace", "cat\u200B;mačka", "cat mačka",
+                   {"w.csv:2:4: warning: invisible character (U+200B) removed"}},
+        ChangeCase{"SoftHyphen", "ice\u00ADcream;zmrzlina", "icecream zmrzlina",
+                   {"w.csv:2:4: warning: invisible character (U+00AD) removed"}}),
+    caseName);
+
+INSTANTIATE_TEST_SUITE_P(
+    LeftOut, WordChanges,
+    ::testing::Values(
+        ChangeCase{"Emoji", "smile;\U0001F600", "",
+                   {"w.csv:2:7: warning: pair left out: \"\U0001F600\" (U+1F600) has no form in code page 1250, plain or "
+                    "not"}},
+        ChangeCase{"ChineseCharacter", "cat  ;\u732B", "",
+                   {"w.csv:2:7: warning: pair left out: \"\u732B\" (U+732B) has no form in code page 1250, plain or not"}},
+        ChangeCase{"SlovakPhrase", "good day;dobrý deň", "",
+                   {"w.csv:2:10: warning: pair left out: the Slovak side \"dobrý deň\" holds a blank: only the English "
+                    "side can be a phrase, as the quiz splits a line at its last blank"}},
+        ChangeCase{"EmptyEnglishSide", ";pes", "", {"w.csv:2:1: warning: pair left out: the English side is empty"}},
+        ChangeCase{"SlovakSideOnlyInvisible", "dog; \u200B ", "",
+                   {"w.csv:2:5: warning: pair left out: the Slovak side is empty"}},
+        ChangeCase{"NoSecondField", "dog", "", {"w.csv:2:1: warning: pair left out: no second field"}}),
+    caseName);
+
+}  // namespace
+}  // namespace kvizor::testing
