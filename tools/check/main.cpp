@@ -3,13 +3,21 @@
 #include "tools/check/dictionary_check.h"
 #include "dictionary/dictionary_file.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
-#include <iostream>
+#include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
-constexpr const char* usage =
+// The exit statuses of the check itself are those of exitStatus(): 0, 1 and 2.
+constexpr int usageStatus = 2;
+constexpr int outOfMemoryStatus = 2;
+constexpr int writeErrorStatus = 3;
+
+constexpr std::string_view usage =
     "Usage: kvizor-check [FILE]\n"
     "Checks a Kvizor dictionary (default: slovnik.txt in the current folder) with the\n"
     "program's own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:\n"
@@ -18,11 +26,26 @@ constexpr const char* usage =
     "entries that do not split into two parts; and last the count it draws from.\n"
     "The file is only read.\n"
     "\n"
-    "Exit status: 0 no findings, 1 warnings only, 2 errors (or a usage error).\n";
+    "Exit status: 0 no findings, 1 warnings only, 2 errors (or a usage error, or out of\n"
+    "memory), 3 the report could not be written (for instance, the disk is full).\n";
 
-}  // namespace
+// Standard output that failed: the report is lost, which must not read as a verdict
+// on the dictionary.
+struct WriteError {
+    int error = 0;
+};
 
-int main(int argc, char** argv)
+void writeOut(std::string_view text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) throw WriteError{errno != 0 ? errno : EIO};
+}
+
+void finishOutput()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw WriteError{errno != 0 ? errno : EIO};
+}
+
+int run(int argc, char** argv)
 {
     std::string path = kvizor::dictionaryFileName;
     bool havePath = false;
@@ -30,7 +53,8 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (options && (argument == "--help" || argument == "-h")) {
-            std::cout << usage;
+            writeOut(usage);
+            finishOutput();
             return 0;
         }
         if (options && argument == "--") {
@@ -38,20 +62,38 @@ int main(int argc, char** argv)
             continue;
         }
         if (options && argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "kvizor-check: unknown option " << argument << "\n" << usage;
-            return 2;
+            std::fprintf(stderr, "kvizor-check: unknown option %s\n%.*s", argument.c_str(),
+                         static_cast<int>(usage.size()), usage.data());
+            return usageStatus;
         }
         if (havePath) {
-            std::cerr << "kvizor-check: one file only\n" << usage;
-            return 2;
+            std::fprintf(stderr, "kvizor-check: one file only\n%.*s", static_cast<int>(usage.size()), usage.data());
+            return usageStatus;
         }
         path = argument;
         havePath = true;
     }
 
     const auto diagnostics = kvizor::check::checkDictionary(path);
-    for (const auto& diagnostic : diagnostics) std::cout << kvizor::check::formatDiagnostic(path, diagnostic) << '\n';
-    std::cout.flush();
-    if (!std::cout) return 2;
+    for (const auto& diagnostic : diagnostics) {
+        writeOut(kvizor::check::formatDiagnostic(path, diagnostic));
+        writeOut("\n");
+    }
+    finishOutput();
     return kvizor::check::exitStatus(diagnostics);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return run(argc, argv);
+    } catch (const WriteError& failure) {
+        std::fprintf(stderr, "kvizor-check: write error: %s\n", std::strerror(failure.error));
+        return writeErrorStatus;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kvizor-check: out of memory\n");
+        return outOfMemoryStatus;
+    }
 }

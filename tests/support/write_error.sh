@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# A program whose standard output cannot be written must say so on standard error
+# and exit with its own status, never as if it had succeeded: once with standard
+# output on /dev/full (every write fails with ENOSPC), once with it closed (EBADF).
+# Usage: write_error.sh INPUT STATUS NAME PROGRAM [ARGUMENT...]; INPUT is fed to the
+# program's standard input, NAME is how its messages begin.
+set -u
+input=$1
+want_status=$2
+name=$3
+shift 3
+
+failed=0
+check() {
+    local how=$1 message=$2 status=$3 stderr=$4
+    if [ "$status" != "$want_status" ]; then
+        echo "$how: exit status $status, wanted $want_status"
+        failed=1
+    fi
+    if [ "$stderr" != "$name: write error: $message" ]; then
+        echo "$how: standard error was: $stderr"
+        failed=1
+    fi
+}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+"$@" < "$input" > /dev/full 2> stderr
+check "/dev/full" "No space left on device" $? "$(cat stderr)"
+"$@" < "$input" >&- 2> stderr
+check "standard output closed" "Bad file descriptor" $? "$(cat stderr)"
+exit $failed
