@@ -32,13 +32,20 @@ QString toQString(std::u32string_view text)
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Forms that would put a blank or an invisible character into the word (U+02DC
+// folds to a blank) are no forms.
+bool isVisible(char32_t character)
+{
+    return character > 0x20 && character != 0x7F && !(character >= 0x80 && character <= 0xA0) && character != 0xAD;
+}
+
 // The code page 1250 bytes of the whole text, or none when a character is missing.
 std::optional<std::string> encodeWhole(const QString& text)
 {
     std::string bytes;
     const std::u32string characters = text.toStdU32String();
     for (const char32_t character : characters) {
-        const auto byte = text::encodeCp1250(character);
+        const auto byte = isVisible(character) ? text::encodeCp1250(character) : std::nullopt;
         if (!byte) return std::nullopt;
         bytes += static_cast<char>(*byte);
     }

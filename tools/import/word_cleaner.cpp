@@ -111,6 +111,12 @@ public:
                 have = characters_.next(c, at);
                 continue;
             }
+            if (isCombiningMark(c)) {
+                // A mark with no letter before it: at the start, or after a blank.
+                warn(at, "combining mark " + shown(std::u32string_view(&c, 1)) + " with no letter before it removed");
+                have = characters_.next(c, at);
+                continue;
+            }
             endBlankRun(false);
             // The character and the combining marks that follow it, as one.
             std::u32string cluster(1, c);
@@ -162,10 +168,6 @@ private:
                              "\"");
             }
             word_.bytes += *form;
-            return;
-        }
-        if (isCombiningMark(cluster[0])) {
-            warn(at, "combining mark " + shown(cluster) + " with no letter before it removed");
             return;
         }
         if (!word_.hasNoForm) {
