@@ -20,9 +20,27 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
 void CaptionLabel::setCaption(const QString& caption)
 {
     setText(caption);
-    // A screen reader reads the role as the name and the text as the description.
-    setAccessibleDescription(caption);
+    updateAccessibleName();
     resize(captionSize(caption));
+}
+
+void CaptionLabel::setSpokenRole(const QString& role)
+{
+    spokenRole_ = role;
+    updateAccessibleName();
+}
+
+void CaptionLabel::updateAccessibleName()
+{
+    // The name, not the description, because the name is what a screen reader reads
+    // out: "Otázka: cat", "Správne odpovede: 1". The blanks that place the text on
+    // the screen are not spoken.
+    const QString shownText = text().trimmed();
+    if (spokenRole_.isEmpty()) {
+        setAccessibleName(shownText);
+    } else {
+        setAccessibleName(shownText.isEmpty() ? spokenRole_ : spokenRole_ + QStringLiteral(": ") + shownText);
+    }
 }
 
 QSize CaptionLabel::captionSize(const QString& caption) const

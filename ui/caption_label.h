@@ -11,8 +11,12 @@ class CaptionLabel final : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);
 
-    // Sets the text and takes its size at once, keeping the top-left corner.
+    // Sets the text and takes its size at once, keeping the top-left corner. The
+    // accessible name says what the label shows, after its role if it has one.
     void setCaption(const QString& caption);
+    // What a screen reader calls the label before its text ("Otázka"), for a label
+    // whose text alone does not say what it is; empty for one whose text does.
+    void setSpokenRole(const QString& role);
     // The size `caption` takes in this label's font: one block, tabs expanded,
     // trailing blanks counted; an empty caption takes the size of one blank.
     QSize captionSize(const QString& caption) const;
@@ -22,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void updateAccessibleName();
+
+    QString spokenRole_;
     static constexpr int textFlags =
         Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextIncludeTrailingSpaces;
 };

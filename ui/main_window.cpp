@@ -40,6 +40,7 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
 {
     // Before any control takes its colours from the application's palette.
     keepFixedTextsReadable();
+    installScreenReaderSupport();
     setObjectName(QStringLiteral("Kvizor"));
     setWindowTitle(layoutText(windowCaption));
     setWindowIcon(QIcon(QStringLiteral(":/assets/kvizor-icon.png")));
@@ -91,6 +92,7 @@ void TKvizor::buildForm()
     form->setFont(fontFor(windowFont));
     form->setAccessibleName(QStringLiteral("Kvíz"));
     buildFormControls(form);
+    announcer_.emplace(form);
     scrollArea_->setWidget(form);
     setCentralWidget(scrollArea_);
 
@@ -133,8 +135,23 @@ void TKvizor::open()
     new OuterSizeKeeper(this, windowOuterSize);
 }
 
-void TKvizor::Button1Click(QObject*) { commands_.Button1Click(); }
-void TKvizor::Button2Click(QObject*) { commands_.Button2Click(); }
+void TKvizor::Button1Click(QObject*)
+{
+    const bool drawing = state_.awaitingQuestion == 1;
+    commands_.Button1Click();
+    // A draw that failed left no question pending and has had its message box.
+    if (drawing && state_.awaitingQuestion == 0) announcer_->announce(spokenQuestion(fromCp1250(state_.questionWord)));
+}
+
+void TKvizor::Button2Click(QObject*)
+{
+    const std::int32_t correctBefore = state_.correctCount;
+    const std::int32_t wrongBefore = state_.wrongCount;
+    commands_.Button2Click();
+    if (state_.correctCount != correctBefore || state_.wrongCount != wrongBefore) {
+        announcer_->announce(spokenJudgement(state_.correctCount != correctBefore, fromCp1250(state_.answerWord)));
+    }
+}
 void TKvizor::FormCreate(QObject*) { commands_.FormCreate(); }
 void TKvizor::Zosloveniny1Click(QObject*) { commands_.Zosloveniny1Click(); }
 void TKvizor::Doslovensiny1Click(QObject*) { commands_.Doslovensiny1Click(); }

@@ -6,9 +6,12 @@
 // headless driver; the quiz state is not the window's but the process's.
 
 #include "commands/commands.h"
+#include "ui/screen_reader.h"
 
 #include <QMainWindow>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -91,6 +94,8 @@ private:
     kvizor::QuizState& state_;
     kvizor::QuizCommands commands_{state_, *this, *this};
     QScrollArea* scrollArea_ = nullptr;
+    // Tells a screen reader the question after a draw and the result after a check.
+    std::optional<kvizor::Announcer> announcer_;
 };
 
 // The application's main window, once main() has made it.

@@ -4,6 +4,7 @@
 #include "ui/caption_label.h"
 #include "ui/command_button.h"
 #include "ui/frames.h"
+#include "ui/screen_reader.h"
 
 #include <QFont>
 #include <QLabel>
@@ -31,20 +32,20 @@ using enum ControlClass;
 // Left, top, width, height as they were laid out at 96 dots per inch; a label's
 // size here is only where it starts from.
 constexpr std::array<ControlRow, 17> controls = {{
-    {"Image2", picture, {-64, -128, 505, 337}, u":/assets/background.png", formFont, none, u"Pozadie"},
-    {"Bevel2", bevel, {16, 24, 241, 153}, u"", formFont, none, u"Rám otázky"},
-    {"Shape1", shape, {24, 32, 225, 137}, u"", formFont, none, u"Plocha otázky"},
+    {"Image2", picture, {-64, -128, 505, 337}, u":/assets/background.png", formFont, none, u""},
+    {"Bevel2", bevel, {16, 24, 241, 153}, u"", formFont, none, u""},
+    {"Shape1", shape, {24, 32, 225, 137}, u"", formFont, none, u""},
     {"Label1", label, {120, 128, 5, 23}, u"", serifItalic, black, u"Správna odpoveď"},
     {"Label7", label, {120, 48, 5, 23}, u"", serifItalic, black, u"Otázka"},
-    {"Label9", label, {40, 88, 72, 13}, u"Napíš preklad: ", sans, scrollBar, u"Výzva"},
-    {"Shape2", shape, {280, 32, 137, 137}, u"", formFont, none, u"Plocha skóre"},
-    {"Label3", label, {296, 80, 106, 13}, u"Správne odpovede: 0 ", sans, blue, u"Počet správnych odpovedí"},
-    {"Label4", label, {296, 96, 99, 13}, u"Chybné odpovede: 0", sans, blue, u"Počet chybných odpovedí"},
-    {"Label5", label, {296, 136, 86, 13}, u"Úspešnosť: 100 %", sans, black, u"Úspešnosť"},
-    {"Label6", label, {296, 120, 74, 13}, u"Chybovosť: 0 %", sans, black, u"Chybovosť"},
-    {"Label2", label, {296, 56, 69, 13}, u"Číslo otázky: 1", sans, black, u"Číslo otázky"},
+    {"Label9", label, {40, 88, 72, 13}, u"Napíš preklad: ", sans, scrollBar, u""},
+    {"Shape2", shape, {280, 32, 137, 137}, u"", formFont, none, u""},
+    {"Label3", label, {296, 80, 106, 13}, u"Správne odpovede: 0 ", sans, blue, u""},
+    {"Label4", label, {296, 96, 99, 13}, u"Chybné odpovede: 0", sans, blue, u""},
+    {"Label5", label, {296, 136, 86, 13}, u"Úspešnosť: 100 %", sans, black, u""},
+    {"Label6", label, {296, 120, 74, 13}, u"Chybovosť: 0 %", sans, black, u""},
+    {"Label2", label, {296, 56, 69, 13}, u"Číslo otázky: 1", sans, black, u""},
     {"Label8", label, {296, 40, 98, 13}, u"Anglicky - Slovensky", sans, black, u"Smer prekladu"},
-    {"Bevel1", bevel, {272, 24, 153, 153}, u"", formFont, none, u"Rám skóre"},
+    {"Bevel1", bevel, {272, 24, 153, 153}, u"", formFont, none, u""},
     {"Button1", button, {32, 48, 81, 25}, u"Anglicky >>", formFont, none, u"Ďalšia otázka"},
     {"Button2", button, {32, 128, 81, 25}, u"Slovensky >>", formFont, none, u"Skontrolovať odpoveď"},
     {"Memo1", answerBox, {120, 80, 113, 33}, u"", serifItalic, windowText, u"Odpoveď"},
@@ -77,6 +78,7 @@ QWidget* createControl(const ControlRow& row, QWidget* form)
     case shape: return new Shape(form);
     case label: {
         auto* caption = new CaptionLabel(form);
+        caption->setSpokenRole(layoutText(row.spokenRole));
         caption->setCaption(layoutText(row.text));
         return caption;
     }
@@ -88,6 +90,18 @@ QWidget* createControl(const ControlRow& row, QWidget* form)
     case answerBox: return new AnswerBox(form);
     }
     return nullptr;
+}
+
+void presentToScreenReaders(QWidget* widget, const ControlRow& row)
+{
+    switch (row.kind) {
+    case picture:
+    case bevel:
+    case shape: markDecorative(widget); break;
+    case label: break;  // its role went in before its text
+    case button: widget->setAccessibleDescription(layoutText(row.spokenRole)); break;
+    case answerBox: widget->setAccessibleName(layoutText(row.spokenRole)); break;
+    }
 }
 
 void applyColour(QWidget* widget, const LayoutColour& colour)
@@ -120,7 +134,7 @@ void buildFormControls(QWidget* form)
     for (const ControlRow& row : controls) {
         QWidget* widget = createControl(row, form);
         widget->setObjectName(QString::fromLatin1(row.name));
-        widget->setAccessibleName(layoutText(row.accessibleName));
+        presentToScreenReaders(widget, row);
         if (row.font.family) widget->setFont(fontFor(row.font));
         applyColour(widget, row.colour);
         // After the font, so a label measures its text in its own font.

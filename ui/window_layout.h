@@ -51,8 +51,11 @@ struct ControlRow {
     std::u16string_view text;
     LayoutFont font;  // no family: the window's font
     LayoutColour colour;  // of the text
-    // What a screen reader calls the control: its role, in Slovak.
-    std::u16string_view accessibleName;
+    // What a screen reader is told the control is, in Slovak: a label's role before
+    // its text (none where the text says it), the answer box's name, a button's
+    // description (its name is its caption). The picture, the bevels and the shapes
+    // are left out of what a screen reader sees.
+    std::u16string_view spokenRole;
 };
 
 // The rows, in creation (and painting) order.

@@ -290,15 +290,19 @@ void WindowRunTest::labelsShowAmpersandsLiterally()
     fixture.click(w.Button2);
     QCOMPARE(shown(w.Label7), u" rock&roll rokenrol &&"_s);
     QCOMPARE(shown(w.Label1), u"spol"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Label7)->text(QAccessible::Description),
-             u" rock&roll rokenrol &&"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Label7)->text(QAccessible::Name),
+             u"Otázka: rock&roll rokenrol &&"_s);
 }
 
 void WindowRunTest::everyControlHasAnAccessibleName()
 {
     WindowFixture fixture(oneCat);
     TKvizor& w = fixture.window();
+    // Every control a screen reader is shown; the picture, bevels and shapes are not.
     for (const ControlRow& row : formControls()) {
+        if (row.kind == ControlClass::picture || row.kind == ControlClass::bevel || row.kind == ControlClass::shape) {
+            continue;
+        }
         auto* control = w.findChild<QWidget*>(QString::fromLatin1(row.name));
         QVERIFY2(control, row.name);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
@@ -306,7 +310,8 @@ void WindowRunTest::everyControlHasAnAccessibleName()
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), row.name);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->role(), QAccessible::Button);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->text(QAccessible::Name), u"Ďalšia otázka"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->text(QAccessible::Name), u"Anglicky >>"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->text(QAccessible::Description), u"Ďalšia otázka"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.Memo1)->role(), QAccessible::EditableText);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.Memo1)->text(QAccessible::Name), u"Odpoveď"_s);
     QVERIFY(!QAccessible::queryAccessibleInterface(w.MainMenu1)->text(QAccessible::Name).isEmpty());

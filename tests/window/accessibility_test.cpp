@@ -1,0 +1,212 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window as a screen reader is given it: what each control is called, what is
+// left out of the tree, and what is announced after a draw and a check. (What the
+// screen reader hears over AT-SPI is screen_reader_test's.)
+
+#include "tests/window/window_fixture.h"
+#include "ui/caption_label.h"
+#include "ui/answer_box.h"
+#include "ui/command_button.h"
+#include "ui/frames.h"
+#include "ui/screen_reader.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QTest>
+
+using namespace kvizor;
+using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::WindowFixture;
+
+namespace {
+
+constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
+
+QString accessibleName(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+
+// The announcer's notification and every message it has had shown, in order.
+class AnnouncementLog : public QObject {
+public:
+    explicit AnnouncementLog(TKvizor& window) : notice_(window.findChild<QWidget*>(u"announcer"_s))
+    {
+        Q_ASSERT(notice_);
+        notice_->installEventFilter(this);
+    }
+    QWidget* notice() const { return notice_; }
+    const QStringList& messages() const { return messages_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == notice_ && event->type() == QEvent::Show) messages_ << accessibleName(notice_);
+        return false;
+    }
+
+private:
+    QWidget* notice_;
+    QStringList messages_;
+};
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsAreNamedByWhatTheyShow_data();
+    void labelsAreNamedByWhatTheyShow();
+    void decorationsAreLeftOutOfTheTree();
+    void buttonNamesHoldTheirCaptions();
+    void drawAndCheckAreAnnounced();
+    void theSameResultIsAnnouncedAgain();
+    void nothingIsAnnouncedWithoutADrawOrJudgement();
+    void spokenTexts_data();
+    void spokenTexts();
+};
+
+void AccessibilityTest::labelsAreNamedByWhatTheyShow_data()
+{
+    QTest::addColumn<QString>("answer");  // empty: no question drawn
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("question line at start") << QString() << u"Label7"_s << u"Otázka"_s;
+    QTest::addRow("feedback line at start") << QString() << u"Label1"_s << u"Správna odpoveď"_s;
+    QTest::addRow("prompt, its blank unspoken") << QString() << u"Label9"_s << u"Napíš preklad:"_s;
+    QTest::addRow("direction") << QString() << u"Label8"_s << u"Smer prekladu: Anglicky - Slovensky"_s;
+    QTest::addRow("right answers at start") << QString() << u"Label3"_s << u"Správne odpovede: 0"_s;
+    QTest::addRow("question line after a draw") << u"-"_s << u"Label7"_s << u"Otázka: cat"_s;
+    QTest::addRow("question number") << u"-"_s << u"Label2"_s << u"Číslo otázky: 1"_s;
+    QTest::addRow("feedback line, right") << u"mačka"_s << u"Label1"_s << u"Správna odpoveď: mačka"_s;
+    QTest::addRow("right answers") << u"mačka"_s << u"Label3"_s << u"Správne odpovede: 1"_s;
+    QTest::addRow("success rate") << u"mačka"_s << u"Label5"_s << u"Úspešnosť: 100 %"_s;
+    QTest::addRow("feedback line, wrong") << u"pes"_s << u"Label1"_s << u"Správna odpoveď: mačka"_s;
+    QTest::addRow("wrong answers") << u"pes"_s << u"Label4"_s << u"Chybné odpovede: 1"_s;
+    QTest::addRow("error rate") << u"pes"_s << u"Label6"_s << u"Chybovosť: 100 %"_s;
+}
+
+void AccessibilityTest::labelsAreNamedByWhatTheyShow()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, label);
+    QFETCH(QString, name);
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    if (!answer.isEmpty()) fixture.click(w.Button1);
+    if (!answer.isEmpty() && answer != u"-"_s) fixture.answer(answer);
+    QCOMPARE(accessibleName(w.findChild<CaptionLabel*>(label)), name);
+}
+
+void AccessibilityTest::decorationsAreLeftOutOfTheTree()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(w.Button1)->parent();
+    QVERIFY(form);
+    QList<QObject*> shown;
+    for (int i = 0; i < form->childCount(); ++i) {
+        QAccessibleInterface* child = form->child(i);
+        QVERIFY(child);
+        QCOMPARE(form->indexOfChild(child), i);
+        shown << child->object();
+    }
+    const QList<QObject*> decorations{w.Image2, w.Bevel1, w.Bevel2, w.Shape1, w.Shape2};
+    for (QObject* decoration : decorations) {
+        QVERIFY2(!shown.contains(decoration), qPrintable(decoration->objectName()));
+    }
+    const QList<QObject*> controls{w.Label1, w.Label2, w.Label3, w.Label4, w.Label5, w.Label6,
+                                   w.Label7, w.Label8, w.Label9, w.Button1, w.Button2, w.Memo1};
+    for (QObject* control : controls) {
+        QVERIFY2(shown.contains(control), qPrintable(control->objectName()));
+    }
+    // Found by place as well: a point on the question panel is the form's own.
+    const QPoint onPanel = w.Shape1->mapToGlobal(QPoint(100, 100));
+    QAccessibleInterface* atPoint = form->childAt(onPanel.x(), onPanel.y());
+    QVERIFY(!atPoint || !decorations.contains(atPoint->object()));
+}
+
+void AccessibilityTest::buttonNamesHoldTheirCaptions()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    QCOMPARE(accessibleName(w.Button1), u"Anglicky >>"_s);
+    QCOMPARE(accessibleName(w.Button2), u"Slovensky >>"_s);
+    fixture.chooseMenu(Qt::Key_P, Qt::Key_Z);
+    QCOMPARE(accessibleName(w.Button1), u"Slovensky >>"_s);
+    QCOMPARE(accessibleName(w.Button2), u"Anglicky >>"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button2)->text(QAccessible::Description), u"Skontrolovať odpoveď"_s);
+}
+
+void AccessibilityTest::drawAndCheckAreAnnounced()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    AnnouncementLog log(w);
+    QCOMPARE(QAccessible::queryAccessibleInterface(log.notice())->role(), QAccessible::Notification);
+    // It takes no room on the form.
+    QVERIFY(log.notice()->size().isEmpty());
+    fixture.click(w.Button1);
+    QCOMPARE(log.messages(), QStringList{u"Otázka: cat"_s});
+    fixture.answer(u"macka"_s);
+    QCOMPARE(log.messages().last(), u"Nesprávne, správne je mačka"_s);
+    fixture.click(w.Button1);
+    fixture.answer(u"mačka"_s);
+    QCOMPARE(log.messages(), (QStringList{u"Otázka: cat"_s, u"Nesprávne, správne je mačka"_s, u"Otázka: cat"_s, u"Správne"_s}));
+    QVERIFY(!QAccessible::queryAccessibleInterface(log.notice())->state().invisible);
+}
+
+void AccessibilityTest::theSameResultIsAnnouncedAgain()
+{
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    AnnouncementLog log(w);
+    for (int round = 0; round < 2; ++round) {
+        fixture.click(w.Button1);
+        fixture.answer(u"mačka"_s);
+    }
+    QCOMPARE(log.messages(), (QStringList{u"Otázka: cat"_s, u"Správne"_s, u"Otázka: cat"_s, u"Správne"_s}));
+}
+
+void AccessibilityTest::nothingIsAnnouncedWithoutADrawOrJudgement()
+{
+    // No dictionary: the draw fails and shows its box; a check without a question
+    // judges nothing.
+    WindowFixture fixture(std::nullopt);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    AnnouncementLog log(w);
+    {
+        testing::BoxWatcher watcher;
+        fixture.click(w.Button1);
+        QCOMPARE(watcher.seen().size(), 1);
+    }
+    fixture.click(w.Button2);
+    QVERIFY(log.messages().isEmpty());
+}
+
+void AccessibilityTest::spokenTexts_data()
+{
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("question, its leading blank unspoken") << spokenQuestion(u" cat"_s) << u"Otázka: cat"_s;
+    QTest::addRow("no question word") << spokenQuestion(u" "_s) << u"Otázka"_s;
+    QTest::addRow("right") << spokenJudgement(true, u"mačka"_s) << u"Správne"_s;
+    QTest::addRow("wrong") << spokenJudgement(false, u"mačka"_s) << u"Nesprávne, správne je mačka"_s;
+    QTest::addRow("wrong, no answer word") << spokenJudgement(false, QString()) << u"Nesprávne"_s;
+}
+
+void AccessibilityTest::spokenTexts()
+{
+    QFETCH(QString, spoken);
+    QFETCH(QString, expected);
+    QCOMPARE(spoken, expected);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// What a screen reader learns of the window beyond what Qt tells it by itself: the
+// form without its decorations, and short spoken messages after a draw and a check.
+//
+// Qt 6.4 has no announcement event, and over AT-SPI it sends a changed name or
+// description as a reference to the object, not as the new text, which Orca then
+// cannot speak ("bad content"). What Orca does speak at once is a notification
+// object that comes into view, so the announcer is a notification of no size: it
+// takes the message as its name and is shown anew for every message.
+
+#include <QString>
+
+class QWidget;
+
+namespace kvizor {
+
+// Installs, once per process, the accessibility factory behind what follows.
+// Call it before the window's widgets are made.
+void installScreenReaderSupport();
+
+// Leaves `widget` out of the accessibility tree: it is drawn only for the eye.
+void markDecorative(QWidget* widget);
+
+// What is spoken after a draw that showed `questionWord`, and after a check.
+QString spokenQuestion(const QString& questionWord);
+QString spokenJudgement(bool correct, const QString& answerWord);
+
+class Announcer {
+public:
+    // The announcer's notification lives on `parent`, takes no room and paints nothing.
+    explicit Announcer(QWidget* parent);
+
+    // Has the screen reader speak `message` now, also when it is the last one again.
+    void announce(const QString& message);
+
+private:
+    QWidget* notice_ = nullptr;
+};
+
+}  // namespace kvizor
