@@ -6,6 +6,7 @@
 #include "ui/command_button.h"
 #include "ui/failure_box.h"
 #include "ui/frames.h"
+#include "ui/menu_bar_height.h"
 #include "ui/outer_size.h"
 #include "ui/readable_palette.h"
 #include "ui/window_layout.h"
@@ -131,6 +132,7 @@ void TKvizor::open()
     // Without a window manager nothing else makes the new window active, and the
     // keyboard would not reach Button1.
     activateWindow();
+    keepOnWholeDevicePixels(MainMenu1);
     // A window manager's frame is known only once the window is mapped.
     new OuterSizeKeeper(this, windowOuterSize);
 }
