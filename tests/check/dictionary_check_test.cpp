@@ -109,6 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "\"cattompuss\" and \"mačkakocurmica\"",
                    "slovnik.txt:5:1: note: count 3: the program draws numbers 1 to 3"},
                   1},
+        // A number on many lines: the message names the first ten and cuts the joined
+        // words short, so that it stays one readable line.
+        CheckCase{"repeated_on_many_lines",
+                  "1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n1 a b\n",
+                  {"slovnik.txt:2:1: warning: number 1 is on lines 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 and 2 more: the "
+                   "quiz joins them into \"aaaaaaaaaaaa\" and \"bbbbbbbbbbbb\"",
+                   "slovnik.txt:12:1: note: count 1: the program draws numbers 1 to 1"},
+                  1},
+        CheckCase{"repeated_long_words_cut_short",
+                  "1 " + std::string(150, 'a') + " b\n2 c d\n1 " + std::string(150, 'e') + " f\n3 g h\n",
+                  {"slovnik.txt:3:1: warning: number 1 is on lines 1 and 3: the quiz joins them into \"" +
+                       std::string(150, 'a') + std::string(50, 'e') + "\"... and \"bf\"",
+                   "slovnik.txt:4:1: note: count 3: the program draws numbers 1 to 3"},
+                  1},
         CheckCase{"out_of_order",
                   "1 a b\n3 c d\n2 e f\n4 g h\n",
                   {"slovnik.txt:3:1: warning: number 2 comes after 3 on line 2: out of order",

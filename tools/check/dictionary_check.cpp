@@ -22,17 +22,16 @@ class DictionaryCheck {
 public:
     explicit DictionaryCheck(const std::string& path) : path_(path) {}
 
+    // First reading: every entry in file order.
     void entry(const Entry& entry)
     {
         ++entries_;
         const TextPlace textPlace{entry.line, entry.column + entry.numberRunLength};
-        std::optional<std::int32_t> number = entry.number;
-        if (!number) {
+        const std::optional<std::int32_t> number = judgedNumber(entry);
+        if (!entry.number) {
             invalid_ = true;
-            if (entry.line == 1 && entry.column == 1 && entry.run().starts_with(byteOrderMark)) {
+            if (startsWithByteOrderMark(entry)) {
                 byteOrderMark_ = true;
-                // The entry is judged as it will read once the mark is gone.
-                number = parseEntryNumber(entry.run().substr(byteOrderMark.size()));
             } else {
                 located_.push_back({Severity::error, entry.line, entry.column,
                                     "invalid number " + quotedWord(entry.run()) +
@@ -44,17 +43,29 @@ public:
         }
         if (!number) return;
         checkEntryText(entry.lineText, textPlace, located_);
-        std::string firstPart;
-        std::string secondPart;
-        appendSplitText(entry.lineText, firstPart, secondPart);
-        numbering_.add(*number, entry.line, entry.column, std::move(firstPart), std::move(secondPart));
+        numbering_.add(*number, entry.line, entry.column);
+    }
+
+    // Between the readings: the numbering findings, and whether they need a second.
+    bool analyse()
+    {
+        numbering_.analyse(!invalid_);
+        return numbering_.needsSecondReading();
+    }
+
+    // Second reading: every entry again, for the places and words of those findings.
+    void revisit(const Entry& entry)
+    {
+        const std::optional<std::int32_t> number = judgedNumber(entry);
+        if (!number) return;
+        if (!numbering_.revisit(revisited_++, *number, entry.line, entry.column, entry.lineText)) changed_ = true;
     }
 
     std::vector<Diagnostic> finish(const std::optional<InOutError>& failure)
     {
         if (byteOrderMark_) located_.push_back(byteOrderMarkFinding());
         if (utf8Lines_ > 0) located_.push_back(utf8Finding());
-        if (!failure) numbering_.finish(!invalid_, located_);
+        if (!failure) numbering_.finish(located_);
         std::stable_sort(located_.begin(), located_.end(), [](const Diagnostic& a, const Diagnostic& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
@@ -62,6 +73,8 @@ public:
         std::vector<Diagnostic> all = std::move(located_);
         if (failure) {
             all.push_back({Severity::error, 0, 0, failure->what()});
+        } else if (changed_) {
+            all.push_back({Severity::error, 0, 0, "the file changed while it was checked: check it again"});
         } else if (entries_ == 0) {
             all.push_back({Severity::error, 0, 0, "no entries: every question is empty"});
         } else if (!invalid_) {
@@ -71,6 +84,20 @@ public:
     }
 
 private:
+    static bool startsWithByteOrderMark(const Entry& entry)
+    {
+        return entry.line == 1 && entry.column == 1 && entry.run().starts_with(byteOrderMark);
+    }
+
+    // The entry's number; an entry behind a byte-order mark is judged as it will read
+    // once the mark is gone.
+    static std::optional<std::int32_t> judgedNumber(const Entry& entry)
+    {
+        if (!entry.number && startsWithByteOrderMark(entry))
+            return parseEntryNumber(entry.run().substr(byteOrderMark.size()));
+        return entry.number;
+    }
+
     // The conversion that turns the file into code page 1250, mark and all.
     std::string conversion() const
     {
@@ -103,6 +130,8 @@ private:
     std::vector<Diagnostic> located_;
     NumberingCheck numbering_;
     std::uint64_t entries_ = 0;
+    std::size_t revisited_ = 0;
+    bool changed_ = false;
     bool invalid_ = false;
     bool byteOrderMark_ = false;
     std::uint64_t utf8Lines_ = 0;
@@ -111,20 +140,34 @@ private:
 
 }  // namespace
 
-std::vector<Diagnostic> checkDictionary(const std::string& path)
+namespace {
+
+// Reads the file from its start to its end with the program's reader and hands every
+// entry, text and all, to `visit`; the failure that ended the reading, if one did.
+template <class Visit>
+std::optional<InOutError> readEntries(const std::string& path, Visit visit)
 {
-    DictionaryCheck check(path);
-    std::optional<InOutError> failure;
     try {
         DictionaryFile file(path);
         file.open();
         EntryReader reader(file);
         Entry entry;
-        while (reader.next(entry, TextSelection::all())) check.entry(entry);
+        while (reader.next(entry, TextSelection::all())) visit(entry);
         file.close();
     } catch (const InOutError& error) {
-        failure = error;
+        return error;
     }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Diagnostic> checkDictionary(const std::string& path)
+{
+    DictionaryCheck check(path);
+    std::optional<InOutError> failure = readEntries(path, [&](const Entry& entry) { check.entry(entry); });
+    if (!failure && check.analyse())
+        failure = readEntries(path, [&](const Entry& entry) { check.revisit(entry); });
     return check.finish(failure);
 }
 

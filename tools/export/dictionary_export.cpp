@@ -17,6 +17,32 @@ namespace kvizor::exporting {
 using check::Diagnostic;
 using check::Severity;
 
+namespace {
+
+// The numbering findings name places and words that the check does not keep: it takes
+// them from a second reading. False when the file is no longer what was exported.
+bool revisitForNumbering(const std::string& path, check::NumberingCheck& numbering)
+{
+    try {
+        DictionaryFile file(path);
+        file.open();
+        EntryReader reader(file);
+        Entry entry;
+        std::size_t index = 0;
+        while (reader.next(entry, TextSelection::all())) {
+            if (entry.number &&
+                !numbering.revisit(index++, *entry.number, entry.line, entry.column, entry.lineText))
+                return false;
+        }
+        file.close();
+    } catch (const InOutError&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 DictionaryExport exportDictionary(const std::string& path)
 {
     DictionaryExport result;
@@ -35,7 +61,7 @@ DictionaryExport exportDictionary(const std::string& path)
             if (entry.number) {
                 check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength},
                                       result.findings);
-                numbering.add(*entry.number, entry.line, entry.column, firstPart, secondPart);
+                numbering.add(*entry.number, entry.line, entry.column);
             } else {
                 everyNumberValid = false;
                 result.findings.push_back({Severity::warning, entry.line, entry.column,
@@ -55,7 +81,10 @@ DictionaryExport exportDictionary(const std::string& path)
         result.findings.push_back({Severity::error, 0, 0, std::string("cannot read: ") + error.what()});
         return result;
     }
-    numbering.finish(everyNumberValid, result.findings);
+    numbering.analyse(everyNumberValid);
+    if (numbering.needsSecondReading() && !revisitForNumbering(path, numbering))
+        result.findings.push_back({Severity::warning, 0, 0, "the file changed while it was exported: export it again"});
+    numbering.finish(result.findings);
     std::stable_sort(result.findings.begin(), result.findings.end(), [](const Diagnostic& a, const Diagnostic& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
