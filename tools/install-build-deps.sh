@@ -17,6 +17,8 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick
     # the same under a window manager, and with a dark colour scheme
     openbox qt6-gtk-platformtheme gnome-themes-extra
+    # and as a Wayland client of a headless compositor
+    weston qt6-wayland
     # what a screen reader hears: a session bus, the accessibility bus, a listener
     dbus-daemon at-spi2-core python3-pyatspi
     # desktop integration checks
