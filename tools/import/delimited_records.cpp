@@ -79,12 +79,17 @@ bool DelimitedRecords::next(Record& record)
             }
         }
         if (end == std::string_view::npos) {
+            // Up to the separator or the line end; no line ends inside, so only the
+            // column moves, by one for each character.
             const char first = separator_[0];
+            std::uint64_t characters = 0;
             while (offset_ < text_.size()) {
                 const char c = text_[offset_];
                 if (c == '\n' || c == '\r' || (c == first && atSeparator())) break;
-                step();
+                characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                ++offset_;
             }
+            place_.column += characters;
             end = offset_;
         }
         field.raw = text_.substr(begin, end - begin);

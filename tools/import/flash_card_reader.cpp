@@ -36,11 +36,11 @@ void readHeader(std::string_view key, std::string_view value, Place place, ListL
     if (key == "separator") {
         for (const SeparatorName& name : separatorNames)
             if (value == name.name) {
-                layout.separator = name.separator;
+                layout.separator = std::string(name.separator);
                 return;
             }
         if (value.size() == 1) {
-            layout.separator = value;
+            layout.separator = std::string(value);
             return;
         }
         throw ImportError("unknown separator \"" + std::string(value) + "\"", place);

@@ -15,6 +15,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 namespace kvizor::import {
@@ -51,9 +52,17 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
                                     : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
     if (!opened) return "cannot read: " + file.errorString().toStdString();
-    const QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) return "cannot read: " + file.errorString().toStdString();
-    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    // Straight into the string, in large blocks: no second copy of a large list.
+    constexpr qint64 block = 1 << 20;
+    std::size_t size = 0;
+    for (;;) {
+        bytes.resize(size + block);
+        const qint64 got = file.read(bytes.data() + size, block);
+        if (got < 0) return "cannot read: " + file.errorString().toStdString();
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
     return std::nullopt;
 }
 
@@ -148,6 +157,16 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     }
 
     std::string dictionary = std::move(base.bytes);
+    // About as long as the lists (a number before each line, fewer bytes for each
+    // letter): room made once rather than grown by copies. Pages not written to take
+    // no memory.
+    std::uintmax_t listBytes = 0;
+    for (const std::string& input : options.inputs) {
+        std::error_code error;
+        const std::uintmax_t size = input == "-" ? 0 : std::filesystem::file_size(input, error);
+        if (!error) listBytes += size;
+    }
+    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(listBytes + listBytes / 2));
     PairCollector collector(dictionary, base.nextNumber, [&](const Diagnostic&) {});
     bool readable = true;
     for (const std::string& input : options.inputs) {

@@ -36,7 +36,13 @@ bool hasSlovakLetters(std::string_view cp1250)
     return false;
 }
 
-std::string quoted(std::string_view cp1250) { return "\"" + text::utf8FromCp1250(cp1250) + "\""; }
+std::string quoted(std::string_view cp1250)
+{
+    std::string text = "\"";
+    text += text::utf8FromCp1250(cp1250);
+    text += '"';
+    return text;
+}
 
 }  // namespace
 
@@ -95,11 +101,14 @@ void PairCollector::pair(const RawPair& pair)
     }
     for (const Diagnostic& change : changes) report_(change);
 
-    if (hasSlovakLetters(english.bytes) && slovakLettersInEnglish_++ == 0) {
-        firstSlovakInEnglish_ = pair.english.start;
-        firstSlovakWord_ = english.bytes;
+    // Once the Slovak side has shown Slovak letters, the columns are the right way round.
+    if (slovakLettersInSlovak_ == 0) {
+        if (hasSlovakLetters(english.bytes) && slovakLettersInEnglish_++ == 0) {
+            firstSlovakInEnglish_ = pair.english.start;
+            firstSlovakWord_ = english.bytes;
+        }
+        if (hasSlovakLetters(slovak.bytes)) ++slovakLettersInSlovak_;
     }
-    if (hasSlovakLetters(slovak.bytes)) ++slovakLettersInSlovak_;
 
     char number[24];
     const auto end = std::to_chars(number, number + sizeof number, nextNumber_++).ptr;

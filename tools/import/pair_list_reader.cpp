@@ -25,14 +25,16 @@ constexpr std::array<Candidate, 5> candidates{{
     {"\t", true}, {";", true}, {",", true}, {" = ", false}, {" - ", false},
 }};
 
-std::vector<FieldText> wordColumns(const Record& record, const ListLayout& layout)
+// The record's fields that hold words, into `columns`.
+void wordColumns(const Record& record, const ListLayout& layout, std::vector<FieldText>& columns)
 {
-    std::vector<FieldText> columns;
+    columns.clear();
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) == layout.skippedColumns.end())
-            columns.push_back(record.fields[i]);
+        if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) != layout.skippedColumns.end())
+            continue;
+        columns.push_back(record.fields[i]);
+        columns.back().html = layout.html;
     }
-    return columns;
 }
 
 struct Columns {
@@ -88,10 +90,10 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
     bool first = true;
     std::uint64_t widerRecords = 0;
     Place firstWider;
+    std::vector<FieldText> fields;
     while (records.next(record)) {
         if (record.isBlank()) continue;
-        std::vector<FieldText> fields = wordColumns(record, layout);
-        for (FieldText& field : fields) field.html = layout.html;
+        wordColumns(record, layout, fields);
         if (first) {
             first = false;
             if (auto named = headerColumns(fields)) {

@@ -5,6 +5,7 @@
 #include "text/code_page_1250.h"
 #include "tools/import/character_folding.h"
 #include "tools/import/field_characters.h"
+#include "tools/import/plain_word.h"
 
 #include <QChar>
 
@@ -55,14 +56,21 @@ void appendUtf8(char32_t c, std::string& out)
 // "ñ" (U+00F1): the character as the terminal shows it, when it can show it.
 std::string shown(std::u32string_view cluster)
 {
-    std::string text = "\"";
     bool visible = true;
     for (const char32_t c : cluster) visible = visible && !isInvisible(c);
-    if (visible)
+    std::string text;
+    if (visible) {
+        text += '"';
         for (const char32_t c : cluster) appendUtf8(c, text);
-    text = visible ? text + "\" (" : "(";
-    for (std::size_t i = 0; i < cluster.size(); ++i) text += (i ? " " : "") + codePointName(cluster[i]);
-    return text + ")";
+        text += "\" ";
+    }
+    text += '(';
+    for (std::size_t i = 0; i < cluster.size(); ++i) {
+        if (i > 0) text += ' ';
+        text += codePointName(cluster[i]);
+    }
+    text += ')';
+    return text;
 }
 
 std::string blankName(char32_t c)
@@ -194,6 +202,8 @@ std::string codePointName(char32_t character)
 
 CleanWord cleanWord(const FieldText& field, std::vector<Diagnostic>& changes)
 {
+    CleanWord word;
+    if (appendUnchangedWord(field, word.bytes)) return word;
     return Cleaner(field, changes).run();
 }
 
