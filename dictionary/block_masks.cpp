@@ -45,4 +45,10 @@ ScanOutcome scanForLookup(const unsigned char* data, std::size_t begin, std::siz
                                             : scanForLookupSse2(data, begin, end, lookup);
 }
 
+BlankRun passBlankBlocks(const unsigned char* data, std::size_t begin, std::size_t end)
+{
+    return chosen() == InstructionSet::avx2 ? passBlankBlocksAvx2(data, begin, end)
+                                            : passBlankBlocksSse2(data, begin, end);
+}
+
 }  // namespace kvizor::scan

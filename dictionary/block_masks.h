@@ -25,10 +25,15 @@ ScanOutcome scanForCount(const unsigned char* data, std::size_t begin, std::size
 // The same, appending the parts of the entries that carry the lookup's number.
 ScanOutcome scanForLookup(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);
 
+// Passes blank bytes from `begin`, a block at a time (block_scan.h).
+BlankRun passBlankBlocks(const unsigned char* data, std::size_t begin, std::size_t end);
+
 // Each set's own scans; the two above call the set in use.
 ScanOutcome scanForCountAvx2(const unsigned char* data, std::size_t begin, std::size_t end);
 ScanOutcome scanForLookupAvx2(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);
+BlankRun passBlankBlocksAvx2(const unsigned char* data, std::size_t begin, std::size_t end);
 ScanOutcome scanForCountSse2(const unsigned char* data, std::size_t begin, std::size_t end);
 ScanOutcome scanForLookupSse2(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);
+BlankRun passBlankBlocksSse2(const unsigned char* data, std::size_t begin, std::size_t end);
 
 }  // namespace kvizor::scan

@@ -84,4 +84,10 @@ __attribute__((target("avx2,popcnt,bmi"))) ScanOutcome scanForLookupAvx2(const u
     return scanBlocks<true, true>(data, begin, end, &lookup, Avx2Constants(lookup.sought), masksAvx2<true>);
 }
 
+__attribute__((target("avx2,popcnt,bmi"))) BlankRun passBlankBlocksAvx2(const unsigned char* data,
+                                                                       std::size_t begin, std::size_t end)
+{
+    return passBlankBlocks<true>(data, begin, end, Avx2Constants(SoughtDigits{}), masksAvx2<false>);
+}
+
 }  // namespace kvizor::scan

@@ -76,4 +76,9 @@ ScanOutcome scanForLookupSse2(const unsigned char* data, std::size_t begin, std:
     return scanBlocks<true, false>(data, begin, end, &lookup, Sse2Constants(lookup.sought), masksSse2<true>);
 }
 
+BlankRun passBlankBlocksSse2(const unsigned char* data, std::size_t begin, std::size_t end)
+{
+    return passBlankBlocks<false>(data, begin, end, Sse2Constants(SoughtDigits{}), masksSse2<false>);
+}
+
 }  // namespace kvizor::scan

@@ -4,7 +4,7 @@
 
 #include "dictionary/entry_syntax.h"
 
-#include <string.h>
+#include <cstring>
 
 namespace kvizor::scan {
 
@@ -25,28 +25,18 @@ void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t l
     appendSplitText(lookup.lineText, *lookup.firstPart, *lookup.secondPart);
 }
 
-// The last entry passed is the first non-blank byte of the last line, before the last
-// line feed, that holds one.
-ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::size_t begin, std::size_t passed,
-                      std::size_t oneByOneUntil)
+ScanOutcome outcomeOf(const ScanState& state, std::size_t begin, std::size_t passed, std::size_t oneByOneUntil)
 {
-    ScanOutcome outcome{begin, 0, none, oneByOneUntil};
-    if (state.lineFeeds == 0) return outcome;
-    const auto* lastLineFeed = static_cast<const unsigned char*>(::memrchr(data + begin, byte::lineFeed, passed - begin));
-    outcome.handover = static_cast<std::size_t>(lastLineFeed - data) + 1;
-    outcome.lineFeeds = state.lineFeeds;
-    for (std::size_t lineEnd = outcome.handover - 1;;) {
-        const auto* found = static_cast<const unsigned char*>(::memrchr(data + begin, byte::lineFeed, lineEnd - begin));
-        const std::size_t lineStart = found ? static_cast<std::size_t>(found - data) + 1 : begin;
-        for (std::size_t at = lineStart; at < lineEnd; ++at) {
-            if (!byte::isBlank(data[at])) {
-                outcome.lastEntry = at;
-                return outcome;
-            }
-        }
-        if (!found) return outcome;
-        lineEnd = lineStart - 1;
+    ScanOutcome outcome{begin, state.lineFeeds, none, state.lastEntry, oneByOneUntil};
+    if (state.lastLineFeed != none) {
+        outcome.handover = state.lastLineFeed + 1;
+        outcome.lineStart = outcome.handover;
     }
+    // The carry through blank bytes runs out of the last block passed: every byte
+    // since the last line feed (or since the start) is blank, so the reader goes on
+    // from the end of the scan, however long the run.
+    if (state.skipCarry != 0 && passed > begin) outcome.handover = passed;
+    return outcome;
 }
 
 }  // namespace kvizor::scan

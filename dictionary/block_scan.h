@@ -50,10 +50,22 @@ struct LookupTarget {
 };
 
 struct ScanOutcome {
-    std::size_t handover;         // where the entry reader goes on: after the last line feed passed
+    // Where the entry reader goes on: after the last line feed passed, or further on
+    // among the blank bytes that follow it.
+    std::size_t handover;
     std::uint64_t lineFeeds = 0;  // the line feeds passed
-    std::size_t lastEntry = none; // where the number of the last entry passed begins
+    std::size_t lineStart = none; // after the last line feed passed
+    std::size_t lastEntry = none; // only when counting: where the number of the last entry passed begins
     std::size_t oneByOneUntil;    // the entry reader reads the entries before this place itself
+};
+
+// A run of blank bytes passed a block at a time: where it stops (at the first byte
+// that is no blank or is a Ctrl-Z, or where fewer than a block's bytes are left), and
+// the line feeds in it.
+struct BlankRun {
+    std::size_t stop;
+    std::uint64_t lineFeeds = 0;
+    std::size_t lastLineFeed = none;
 };
 
 }  // namespace kvizor::scan

@@ -33,6 +33,11 @@ struct ScanState {
     std::uint64_t runCarry = 0;
     std::uint64_t previousStarts = 0;
     std::uint64_t lineFeeds = 0;
+    std::size_t lastLineFeed = none;
+    // Only when counting: the number of the last entry whose line feed was passed, and
+    // the last number seen at all.
+    std::size_t lastEntry = none;
+    std::size_t latestStart = none;
     std::size_t pending = none;  // a lookup's match whose line feed is still to come
     // A lookup's candidates near the end of the last block, at `deferredBase`, whose
     // number ends in this one.
@@ -69,8 +74,13 @@ template <bool hasPopcount>
 void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t lineFeed, LookupTarget& lookup);
 
 // Where a scan of data[begin, passed) hands over, and the last entry it passed.
-ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::size_t begin, std::size_t passed,
-                      std::size_t oneByOneUntil);
+ScanOutcome outcomeOf(const ScanState& state, std::size_t begin, std::size_t passed, std::size_t oneByOneUntil);
+
+// The place of the highest bit set in `bits` (not 0), counted from `base`.
+[[gnu::always_inline]] inline std::size_t highestAt(std::size_t base, std::uint64_t bits)
+{
+    return base + static_cast<std::size_t>(std::bit_width(bits)) - 1;
+}
 
 // One block at `base`; false, with the state as it was, when it holds anything unusual.
 template <bool lookup, bool hasPopcount>
@@ -96,6 +106,18 @@ template <bool lookup, bool hasPopcount>
     state.runCarry = runOut;
     state.previousStarts = numberStart;
     state.lineFeeds += populationCount<hasPopcount>(m.lineFeed);
+    if (m.lineFeed != 0) {
+        state.lastLineFeed = highestAt(base, m.lineFeed);
+        // A line's number is the first non-blank byte after a line feed, so the last
+        // number before the last line feed is the last entry passed.
+        if constexpr (!lookup) {
+            const std::uint64_t before = numberStart & (std::bit_floor(m.lineFeed) - 1);
+            state.lastEntry = before != 0 ? highestAt(base, before) : state.latestStart;
+        }
+    }
+    if constexpr (!lookup) {
+        if (numberStart != 0) state.latestStart = highestAt(base, numberStart);
+    }
 
     if constexpr (lookup) {
         const int length = wanted->sought.length;
@@ -150,9 +172,31 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
     std::size_t base = begin;
     for (; base + blockSize + ahead <= end; base += blockSize) {
         if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted))
-            return outcomeOf(state, data, begin, base, base + blockSize);
+            return outcomeOf(state, begin, base, base + blockSize);
     }
-    return outcomeOf(state, data, begin, base, end);
+    return outcomeOf(state, begin, base, end);
+}
+
+// Passes blank bytes from `begin` a block at a time, for the entry reader; the bytes
+// of the last block that is not whole are left to it.
+template <bool hasPopcount, class Constants, class Masks>
+[[gnu::always_inline]] inline BlankRun passBlankBlocks(const unsigned char* data, std::size_t begin, std::size_t end,
+                                                       const Constants& constants, Masks masksOf)
+{
+    BlankRun run{begin};
+    for (; run.stop + blockSize <= end; run.stop += blockSize) {
+        const BlockMasks m = masksOf(data + run.stop, constants);
+        const std::uint64_t stops = ~m.blank | m.ctrlZ;
+        // The line feeds before the first stop; all of them when there is none.
+        const std::uint64_t lineFeeds = stops == 0 ? m.lineFeed : m.lineFeed & ((stops & -stops) - 1);
+        run.lineFeeds += populationCount<hasPopcount>(lineFeeds);
+        if (lineFeeds != 0) run.lastLineFeed = highestAt(run.stop, lineFeeds);
+        if (stops != 0) {
+            run.stop += static_cast<std::size_t>(std::countr_zero(stops));
+            return run;
+        }
+    }
+    return run;
 }
 
 }  // namespace kvizor::scan

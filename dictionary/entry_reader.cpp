@@ -16,11 +16,23 @@ bool EntryReader::refill()
 }
 
 // Passes over blank bytes; false when they run to the end of the file or to a Ctrl-Z.
+// The few blank bytes between two entries go one by one; a longer run goes a block at
+// a time, so that a file of blank bytes is read as fast as any other.
 bool EntryReader::skipBlanks()
 {
+    constexpr std::size_t oneByOne = 16;
     for (;;) {
         if (pos_ == end_ && !refill()) return false;
+        std::size_t passed = 0;
         while (pos_ < end_ && byte::isBlank(data_[pos_])) {
+            if (++passed > oneByOne) {
+                const scan::BlankRun run = scan::passBlankBlocks(data_, pos_, end_);
+                pos_ = run.stop;
+                line_ += run.lineFeeds;
+                if (run.lastLineFeed != scan::none) lineStart_ = bufferOffset_ + run.lastLineFeed + 1;
+                passed = 0;
+                if (pos_ == end_ || !byte::isBlank(data_[pos_])) break;
+            }
             unsigned char c = data_[pos_++];
             if (c == byte::ctrlZ) return false;
             if (c == byte::lineFeed) {
@@ -88,11 +100,9 @@ bool EntryReader::next(Entry& entry, TextSelection selection)
 
 void EntryReader::passedOver(const scan::ScanOutcome& outcome)
 {
-    if (outcome.lineFeeds != 0) {
-        pos_ = outcome.handover;
-        line_ += outcome.lineFeeds;
-        lineStart_ = bufferOffset_ + pos_;
-    }
+    pos_ = outcome.handover;
+    line_ += outcome.lineFeeds;
+    if (outcome.lineStart != scan::none) lineStart_ = bufferOffset_ + outcome.lineStart;
     oneByOneUntil_ = bufferOffset_ + outcome.oneByOneUntil;
 }
 

@@ -37,6 +37,13 @@ std::string plainEntries(int first, std::size_t bytes)
 
 // Runs the case with the masks of one instruction set, whatever the processor would
 // choose, and puts the choice back afterwards.
+std::string repeated(const std::string& bytes, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += bytes;
+    return text;
+}
+
 class ScanMeetsAnywhere : public ::testing::TestWithParam<std::tuple<Placed, InstructionSet>> {
 protected:
     void SetUp() override
@@ -113,7 +120,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"ctrl_z_among_blanks", "7 a b\n  \x1a  12 c d\n"},
                       Placed{"bare_carriage_returns", "7 c\rat ma\r\xe8ka\r\n"},
                       Placed{"control_bytes_as_blanks", std::string("\x01\x02 7\x1f" "cat ma\xe8ka\n", 14)},
-                      Placed{"short_lines", "7\n1\n5\n7 a b\n"}),
+                      Placed{"short_lines", "7\n1\n5\n7 a b\n"},
+                      Placed{"long_run_of_nuls", std::string(700, '\0') + "7 cat ma\xe8ka\n"},
+                      Placed{"nul_runs_between_line_feeds", repeated(std::string(70, '\0') + "\n", 6) + "7 a b\n"},
+                      Placed{"many_empty_lines", std::string(300, '\n') + "7 a b\r\n" + repeated("\r\n", 150)},
+                      Placed{"indented_blank_lines", repeated("  \t \x01\r\n", 60) + "7 a b\n"},
+                      Placed{"blank_run_then_hexadecimal", std::string(300, '\0') + "$7 a b\n"},
+                      Placed{"blank_run_then_ctrl_z", "\n" + std::string(300, ' ') + "\x1a" "7 a b\n"},
+                      Placed{"blank_run_then_invalid", std::string(200, '\t') + "7x a b\n"},
+                      Placed{"carriage_return_only_lines", repeated("7 a b\r12 c d\r", 20) + "\n"},
+                      Placed{"long_texts", "7 " + repeated("ice ", 150) + "b\n12 " + std::string(500, 'x') + " y\n"}),
                        ::testing::Values(InstructionSet::avx2, InstructionSet::sse2)),
     [](const auto& info) {
         return std::string(std::get<0>(info.param).name) +
