@@ -15,7 +15,8 @@ public:
     virtual int close(int fd) = 0;
 };
 
-// open(2), read(2) and close(2) themselves.
+// open(2), read(2) and close(2) themselves; the open refuses, with ENXIO, a file that
+// is neither a regular file nor a folder.
 FileAccess& posixFileAccess();
 
 }  // namespace kvizor
