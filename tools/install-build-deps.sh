@@ -21,6 +21,9 @@ packages=(
     weston qt6-wayland
     # what a screen reader hears: a session bus, the accessibility bus, a listener
     dbus-daemon at-spi2-core python3-pyatspi
+    # dbus-launch, which libdbus runs where there is no session bus: the program must
+    # leave no bus of its launching behind
+    dbus-x11
     # desktop integration checks
     desktop-file-utils appstream
     # the package as a distribution checks it: licences, lintian, hardening-check

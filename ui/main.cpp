@@ -1,11 +1,17 @@
 #include "ui/application_title.h"
 #include "ui/main_window.h"
+#include "ui/platform_start.h"
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
+    kvizor::launchNoSessionBus();
+    std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     QApplication application(argc, argv);
+    startWatch.reset();
     // The desktop ties the window to its menu entry by its name: the Wayland app_id
     // is the entry's name; on X11 the entry's StartupWMClass names the WM_CLASS,
     // which is the program's file name.
