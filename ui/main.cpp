@@ -10,6 +10,12 @@ int main(int argc, char* argv[])
 {
     kvizor::launchNoSessionBus();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
+    // Qt's X11 painting through shared memory needs a new file descriptor for every
+    // window it paints: at the descriptor limit the failure box of "Too many open
+    // files" would never be painted, and the program would hang waiting for the X
+    // server. Painting through the X connection needs none, and a window this small
+    // paints as fast that way.
+    qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication application(argc, argv);
     startWatch.reset();
     // The desktop ties the window to its menu entry by its name: the Wayland app_id
