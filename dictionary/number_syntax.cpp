@@ -1,14 +1,10 @@
 #include "dictionary/number_syntax.h"
 
+#include "text/hex_digit.h"
+
 namespace kvizor {
 
-int hexDigitValue(char c)
-{
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
+using text::hexDigitValue;
 
 namespace {
 

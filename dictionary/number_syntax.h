@@ -11,9 +11,6 @@ namespace kvizor {
 // run belongs to the entry text.
 inline constexpr std::size_t maxNumberLength = 32;
 
-// The value of a hexadecimal digit 0-9, a-f or A-F; -1 for any other byte.
-int hexDigitValue(char c);
-
 // Converts an entry number: decimal with an optional sign and leading zeros, from
 // -2147483648 to 2147483647; or hexadecimal after "$", "x", "X", "0x" or "0X", no
 // sign, at most 8 significant digits, read as a 32-bit two's complement number.

@@ -1,5 +1,6 @@
 #include "quiz/quiz_state.h"
 
+#include "quiz/draw_range.h"
 #include "quiz/score_texts.h"
 
 #include <utility>
@@ -38,9 +39,8 @@ void drawQuestion(QuizState& state, Display& display)
     state.questionWord.clear();
     state.answerWord.clear();
     seedFromClock(state.generator, *state.clock);
-    // A negative count enters as its unsigned 32-bit value; the sum wraps.
-    const auto range = static_cast<std::uint32_t>(state.entryCount);
-    state.drawnNumber = static_cast<std::int32_t>(randomBelow(state.generator, range) + 1u);
+    const DrawRange range(state.entryCount);
+    state.drawnNumber = DrawRange::numberFor(randomBelow(state.generator, range.randomBound()));
     lookupEntry(state.dictFile, state.drawnNumber, state.questionWord, state.answerWord);
     if (state.direction == 0) {
         state.swapWord = state.questionWord;

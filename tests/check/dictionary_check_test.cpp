@@ -1,7 +1,4 @@
-#include "tools/check/dictionary_check.h"
-#include "tests/support/temp_folder.h"
-
-#include <gtest/gtest.h>
+#include "tests/check/check_case.h"
 
 #include <filesystem>
 #include <string>
@@ -12,15 +9,6 @@ namespace {
 
 using kvizor::testing::CurrentFolder;
 using kvizor::testing::TempFolder;
-
-struct CheckCase {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> expectedLines;
-    int expectedStatus = 0;
-};
-
-void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 // What kvizor-check prints and returns for "slovnik.txt" in the current folder.
 struct Outcome {
@@ -38,8 +26,6 @@ Outcome checkInFolder(const TempFolder& folder)
     return outcome;
 }
 
-class CheckDictionary : public ::testing::TestWithParam<CheckCase> {};
-
 TEST_P(CheckDictionary, ReportsEachFindingOnItsLineAndTheCountLast)
 {
     const CheckCase& c = GetParam();
@@ -49,11 +35,6 @@ TEST_P(CheckDictionary, ReportsEachFindingOnItsLineAndTheCountLast)
     EXPECT_EQ(outcome.lines, c.expectedLines);
     EXPECT_EQ(outcome.status, c.expectedStatus);
 }
-
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
-
-const std::string count2 = "slovnik.txt:2:1: note: count 2: the program draws numbers 1 to 2";
-const std::string count3 = "slovnik.txt:3:1: note: count 3: the program draws numbers 1 to 3";
 
 // Files the program reads as meant: nothing but the count.
 INSTANTIATE_TEST_SUITE_P(
@@ -203,8 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"utf8_text_counted_once_at_its_first_letter",
                   "1 cat ma\xc4\x8dka\n2 dog pes\n3 ship lo\xc4\x8f\n",
                   {"slovnik.txt:1:9: warning: text looks like UTF-8, not code page 1250 (2 lines): the quiz "
-                   "shows and expects wrong letters; convert it: iconv -f UTF-8 -t CP1250 slovnik.txt > "
-                   "slovnik.txt.cp1250",
+                   "shows and expects wrong letters; make a code page 1250 dictionary of it: kvizor-import -o "
+                   "slovnik.new.txt slovnik.txt",
                    count3},
                   1},
         CheckCase{"utf8_text_after_a_byte_order_mark",
@@ -212,9 +193,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
                    "program fails with \"Invalid numeric input\"",
                    "slovnik.txt:1:12: warning: text looks like UTF-8, not code page 1250 (1 line): the quiz "
-                   "shows and expects wrong letters; convert it: tail -c +4 slovnik.txt | iconv -f UTF-8 -t "
-                   "CP1250 > slovnik.txt.cp1250"},
-                  2}),
+                   "shows and expects wrong letters; make a code page 1250 dictionary of it: kvizor-import -o "
+                   "slovnik.new.txt slovnik.txt"},
+                  2},
+        // A word of a UTF-8 line is quoted as it was written, not as the code page 1250
+        // letters its bytes would be.
+        CheckCase{"utf8_word_quoted_as_utf8",
+                  "1 ma\xc4\x8dka\n2 c d\n",
+                  {"slovnik.txt:1:3: warning: no blank splits \"mačka\" into two parts: the second part is empty",
+                   "slovnik.txt:1:5: warning: text looks like UTF-8, not code page 1250 (1 line): the quiz "
+                   "shows and expects wrong letters; make a code page 1250 dictionary of it: kvizor-import -o "
+                   "slovnik.new.txt slovnik.txt",
+                   count2},
+                  1}),
     caseName);
 
 TEST(CheckDictionaryFile, MissingFileIsAnErrorNamingIt)

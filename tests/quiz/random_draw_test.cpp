@@ -1,3 +1,4 @@
+#include "quiz/draw_range.h"
 #include "quiz/quiz_state.h"
 #include "quiz/random_generator.h"
 #include "tests/support/recording_display.h"
@@ -5,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
+#include <vector>
 
 namespace kvizor {
 namespace {
@@ -73,9 +76,63 @@ INSTANTIATE_TEST_SUITE_P(Counts, DrawnNumber,
                                            DrawCase{"minus_one_gives_negative", -1, 16, -2138554287}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SystemClock, ReadsATimeOfDay)
+struct RangeCase {
+    const char* name;
+    std::int32_t entryCount;
+    std::vector<std::int32_t> drawn;
+    std::vector<std::int32_t> neverDrawn;
+};
+
+void PrintTo(const RangeCase& row, std::ostream* out) { *out << row.name; }
+
+class DrawRangeOfACount : public ::testing::TestWithParam<RangeCase> {};
+
+// The range the checker relies on must hold every number the draw gives: 20,000 draws
+// from seeds across the day all land in it, and it names the numbers it holds.
+TEST_P(DrawRangeOfACount, HoldsEveryNumberTheDrawGives)
 {
-    EXPECT_LT(systemClock().millisecondsSinceMidnightUtc(), 86'400'000u);
+    const DrawRange range(GetParam().entryCount);
+    for (std::uint32_t i = 0; i < 20'000; ++i) {
+        RandomGenerator generator{i * 4'321u};
+        const std::int32_t number = DrawRange::numberFor(randomBelow(generator, range.randomBound()));
+        ASSERT_TRUE(range.contains(number)) << number;
+    }
+    for (std::int32_t number : GetParam().drawn) EXPECT_TRUE(range.contains(number)) << number;
+    for (std::int32_t number : GetParam().neverDrawn) EXPECT_FALSE(range.contains(number)) << number;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, DrawRangeOfACount,
+    ::testing::Values(RangeCase{"count_zero_draws_one", 0, {1}, {0, 2, -1}},
+                      RangeCase{"count_one", 1, {1}, {0, 2}},
+                      RangeCase{"count_five", 5, {1, 5}, {0, 6, -5, INT_MIN, INT_MAX}},
+                      RangeCase{"largest_count", INT_MAX, {1, INT_MAX}, {0, -1, INT_MIN}},
+                      RangeCase{"minus_one_draws_all_but_zero", -1, {1, INT_MAX, INT_MIN, -1}, {0}},
+                      RangeCase{"minus_five_skips_minus_four_to_zero", -5, {1, INT_MIN, -5}, {-4, -1, 0}},
+                      RangeCase{"smallest_count", INT_MIN, {1, INT_MAX, INT_MIN}, {INT_MIN + 1, -1, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+std::uint32_t millisecondsSinceMidnightUtc(std::chrono::system_clock::time_point time)
+{
+    using namespace std::chrono;
+    const auto sinceEpoch = duration_cast<milliseconds>(time.time_since_epoch()).count();
+    constexpr std::int64_t millisecondsPerDay = 86'400'000;
+    return static_cast<std::uint32_t>(((sinceEpoch % millisecondsPerDay) + millisecondsPerDay) % millisecondsPerDay);
+}
+
+// The system clock reads the time of day in UTC: between two readings of the
+// standard library's clock taken around it (a reading across midnight wraps).
+TEST(SystemClock, ReadsTheTimeOfDayInUtc)
+{
+    const std::uint32_t before = millisecondsSinceMidnightUtc(std::chrono::system_clock::now());
+    const std::uint32_t reading = systemClock().millisecondsSinceMidnightUtc();
+    const std::uint32_t after = millisecondsSinceMidnightUtc(std::chrono::system_clock::now());
+    if (before <= after) {
+        EXPECT_GE(reading, before);
+        EXPECT_LE(reading, after);
+    } else {
+        EXPECT_TRUE(reading >= before || reading <= after) << before << " " << reading << " " << after;
+    }
 }
 
 }  // namespace

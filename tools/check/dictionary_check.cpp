@@ -2,9 +2,12 @@
 
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_reader.h"
-#include "tools/check/entry_text_check.h"
-#include "tools/check/message_text.h"
 #include "dictionary/number_syntax.h"
+#include "tools/check/byte_survey.h"
+#include "tools/check/entry_text_check.h"
+#include "tools/check/file_findings.h"
+#include "tools/check/list_shape.h"
+#include "tools/check/message_text.h"
 #include "tools/check/numbering_check.h"
 #include "tools/check/utf8_sequence.h"
 
@@ -28,6 +31,13 @@ public:
         ++entries_;
         const TextPlace textPlace{entry.line, entry.column + entry.numberRunLength};
         const std::optional<std::int32_t> number = judgedNumber(entry);
+        if (!entry.number && isUnnumbered(entry)) {
+            // A list without numbers gives one finding for all its lines, whose texts
+            // the program never gets to.
+            invalid_ = true;
+            ++unnumbered_;
+            return;
+        }
         if (!entry.number) {
             invalid_ = true;
             if (startsWithByteOrderMark(entry)) {
@@ -61,10 +71,15 @@ public:
         if (!numbering_.revisit(revisited_++, *number, entry.line, entry.column, entry.lineText)) changed_ = true;
     }
 
-    std::vector<Diagnostic> finish(const std::optional<InOutError>& failure)
+    std::vector<Diagnostic> finish(const std::optional<InOutError>& failure, const ByteSurvey& survey)
     {
-        if (byteOrderMark_) located_.push_back(byteOrderMarkFinding());
-        if (utf8Lines_ > 0) located_.push_back(utf8Finding());
+        if (survey.loneCarriageReturns > 0 && survey.loneCarriageReturns >= survey.lineFeeds)
+            located_.push_back(loneCarriageReturnFinding(path_, survey));
+        if (unnumbered_ > 0)
+            located_.push_back(unnumberedListFinding(path_, listShape_, unnumbered_, firstUnnumbered_.line,
+                                                     firstUnnumbered_.column));
+        if (byteOrderMark_) located_.push_back(byteOrderMarkFinding(path_, utf8Lines_ > 0));
+        if (utf8Lines_ > 0) located_.push_back(utf8Finding(path_, utf8Lines_, firstUtf8_.line, firstUtf8_.column));
         if (!failure) numbering_.finish(located_);
         std::stable_sort(located_.begin(), located_.end(), [](const Diagnostic& a, const Diagnostic& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -98,32 +113,20 @@ private:
         return entry.number;
     }
 
-    // The conversion that turns the file into code page 1250, mark and all.
-    std::string conversion() const
+    // A line of a list: the file's first line has no number at all (a header row or a
+    // pair of words), and neither has this one.
+    bool isUnnumbered(const Entry& entry)
     {
-        const std::string file = shellWord(path_);
-        const std::string converted = shellWord(path_ + ".cp1250");
-        if (byteOrderMark_) return "tail -c +4 " + file + " | iconv -f UTF-8 -t CP1250 > " + converted;
-        return "iconv -f UTF-8 -t CP1250 " + file + " > " + converted;
-    }
-
-    Diagnostic byteOrderMarkFinding() const
-    {
-        std::string message =
-            "UTF-8 byte-order mark before the first number: every pass of the program fails with \"Invalid numeric "
-            "input\"";
-        // With UTF-8 text as well, the conversion that its warning gives drops the mark too.
-        if (utf8Lines_ == 0)
-            message += "; remove it: tail -c +4 " + shellWord(path_) + " > " + shellWord(path_ + ".new");
-        return {Severity::error, 1, 1, std::move(message)};
-    }
-
-    Diagnostic utf8Finding() const
-    {
-        const std::string lines = utf8Lines_ == 1 ? "1 line" : std::to_string(utf8Lines_) + " lines";
-        return {Severity::warning, firstUtf8_.line, firstUtf8_.column,
-                "text looks like UTF-8, not code page 1250 (" + lines +
-                    "): the quiz shows and expects wrong letters; convert it: " + conversion()};
+        std::string_view run = entry.run();
+        if (startsWithByteOrderMark(entry)) run.remove_prefix(byteOrderMark.size());
+        if (startsLikeNumber(run)) return false;
+        if (entries_ == 1) {
+            std::string line(run);
+            line += entry.lineText;
+            listShape_ = listShape(line);
+            firstUnnumbered_ = {entry.line, entry.column};
+        }
+        return !listShape_.empty();
     }
 
     std::string path_;
@@ -134,6 +137,9 @@ private:
     bool changed_ = false;
     bool invalid_ = false;
     bool byteOrderMark_ = false;
+    std::uint64_t unnumbered_ = 0;
+    std::string listShape_;  // set when the first line has no number
+    TextPlace firstUnnumbered_;
     std::uint64_t utf8Lines_ = 0;
     TextPlace firstUtf8_;
 };
@@ -165,10 +171,20 @@ std::optional<InOutError> readEntries(const std::string& path, Visit visit)
 std::vector<Diagnostic> checkDictionary(const std::string& path)
 {
     DictionaryCheck check(path);
+    ByteSurvey survey;
+    try {
+        survey = surveyBytes(path);
+    } catch (const InOutError& failure) {
+        return check.finish(failure, survey);
+    }
+    // Read as entries, UTF-16 is one invalid number followed by noise: its finding
+    // says it all.
+    if (!survey.utf16.empty()) return {utf16Finding(path, survey.utf16)};
+
     std::optional<InOutError> failure = readEntries(path, [&](const Entry& entry) { check.entry(entry); });
     if (!failure && check.analyse())
         failure = readEntries(path, [&](const Entry& entry) { check.revisit(entry); });
-    return check.finish(failure);
+    return check.finish(failure, survey);
 }
 
 }  // namespace kvizor::check

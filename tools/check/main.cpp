@@ -24,7 +24,9 @@ constexpr std::string_view usage =
     "what would make the program fail or quiz wrongly: invalid numbers, a UTF-8\n"
     "byte-order mark or UTF-8 text, numbers out of order, missing or repeated numbers,\n"
     "entries that do not split into two parts; and last the count it draws from.\n"
-    "The file is only read.\n"
+    "A word list without numbers, UTF-16 text and lines ended by a carriage return\n"
+    "alone are one error each, with the kvizor-import command that makes a dictionary\n"
+    "of the file. The file is only read.\n"
     "\n"
     "Exit status: 0 no findings, 1 warnings only, 2 errors (or a usage error, or out of\n"
     "memory), 3 the report could not be written (for instance, the disk is full).\n";

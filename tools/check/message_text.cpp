@@ -1,6 +1,7 @@
 #include "tools/check/message_text.h"
 
 #include "text/code_page_1250.h"
+#include "tools/check/utf8_sequence.h"
 
 #include <array>
 #include <cstdio>
@@ -24,10 +25,36 @@ void appendEscape(unsigned char byte, std::string& out)
 
 }  // namespace
 
-std::string quotedWord(std::string_view cp1250)
+namespace {
+
+// UTF-8 as it stands, with the same escapes; the C1 controls (U+0080 to U+009F) are
+// escaped byte by byte, as a terminal would not show them.
+std::string quotedUtf8(std::string_view utf8)
 {
     std::string out = "\"";
-    for (char c : cp1250) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(utf8[i]);
+        const bool c1Control = byte == 0xC2 && i + 1 < utf8.size() && static_cast<unsigned char>(utf8[i + 1]) < 0xA0;
+        if (c1Control) {
+            appendEscape(byte, out);
+            appendEscape(static_cast<unsigned char>(utf8[++i]), out);
+        } else if (byte < 0x20 || byte == 0x7F || byte == '"' || byte == '\\') {
+            appendEscape(byte, out);
+        } else {
+            out += utf8[i];
+        }
+    }
+    out += '"';
+    return out;
+}
+
+}  // namespace
+
+std::string quotedWord(std::string_view bytes)
+{
+    if (isUtf8Text(bytes)) return quotedUtf8(bytes);
+    std::string out = "\"";
+    for (char c : bytes) {
         auto byte = static_cast<unsigned char>(c);
         // The five bytes the code page leaves unassigned decode to C1 controls, which
         // a terminal would not show: they are escaped like the other controls.
@@ -60,6 +87,15 @@ std::string shellWord(std::string_view fileName)
     }
     out += '\'';
     return out;
+}
+
+std::string importCommand(std::string_view fileName)
+{
+    const std::size_t slash = fileName.rfind('/');
+    const std::string_view folder = slash == std::string_view::npos ? "" : fileName.substr(0, slash + 1);
+    const std::string_view name = fileName.substr(folder.size());
+    const std::string output = std::string(folder) + (name == "slovnik.txt" ? "slovnik.new.txt" : "slovnik.txt");
+    return "kvizor-import -o " + shellWord(output) + " " + shellWord(fileName);
 }
 
 }  // namespace kvizor::check

@@ -7,13 +7,20 @@
 
 namespace kvizor::check {
 
-// The code page 1250 bytes in double quotes, converted to UTF-8 for the terminal;
-// control bytes, quotes, backslashes and the few bytes that code page 1250 leaves
-// unassigned are written as C escapes, so every byte of the word can be seen.
-std::string quotedWord(std::string_view cp1250);
+// A word of the dictionary in double quotes, as UTF-8 for the terminal: code page
+// 1250 bytes converted, and a word that was saved as UTF-8 (isUtf8Text) as it was
+// written, so that it reads as the user wrote it. Control bytes, quotes, backslashes
+// and the few bytes that code page 1250 leaves unassigned are written as C escapes,
+// so every byte of the word can be seen.
+std::string quotedWord(std::string_view bytes);
 
 // The file name as one shell word, in single quotes when it needs them, for the
 // commands that a message suggests.
 std::string shellWord(std::string_view fileName);
+
+// The command that makes a dictionary of the file: kvizor-import writing slovnik.txt
+// beside it, or slovnik.new.txt when the file is slovnik.txt itself. kvizor-import
+// never replaces a file that exists, so the user's list is never overwritten.
+std::string importCommand(std::string_view fileName);
 
 }  // namespace kvizor::check

@@ -1,6 +1,7 @@
 #include "tools/check/numbering_check.h"
 
 #include "dictionary/entry_syntax.h"
+#include "quiz/draw_range.h"
 #include "tools/check/message_text.h"
 
 #include <algorithm>
@@ -10,12 +11,7 @@
 
 namespace kvizor::check {
 
-bool isDrawn(std::int32_t number, std::int32_t count)
-{
-    if (count > 0) return number >= 1 && number <= count;
-    if (count == 0) return number == 1;
-    return number <= count || number > 0;
-}
+bool isDrawn(std::int32_t number, std::int32_t count) { return DrawRange(count).contains(number); }
 
 namespace {
 

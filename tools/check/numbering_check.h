@@ -87,9 +87,8 @@ private:
     std::size_t nextWanted_ = 0;
 };
 
-// Whether the draw can ever give `number` when the count is `count`: 1 to count; only
-// 1 when the count is 0; a negative count wraps around the unsigned 32-bit draw and so
-// gives every number but those from count + 1 to 0.
+// Whether the draw can ever give `number` when the count is `count`, as the quiz's
+// DrawRange has it.
 bool isDrawn(std::int32_t number, std::int32_t count);
 
 }  // namespace kvizor::check

@@ -44,4 +44,20 @@ std::optional<std::size_t> findUtf8Sequence(std::string_view bytes)
     return std::nullopt;
 }
 
+bool isUtf8Text(std::string_view bytes)
+{
+    bool sequence = false;
+    for (std::size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = sequenceLength(bytes, at);
+        if (length == 0) return false;
+        sequence = true;
+        at += length;
+    }
+    return sequence;
+}
+
 }  // namespace kvizor::check

@@ -15,4 +15,8 @@ namespace kvizor::check {
 // Plain ASCII is not such a sequence: it reads the same in both encodings.
 std::optional<std::size_t> findUtf8Sequence(std::string_view bytes);
 
+// Whether `bytes` are UTF-8 through and through, with at least one such sequence:
+// text that was saved as UTF-8 and is best shown as it was written.
+bool isUtf8Text(std::string_view bytes);
+
 }  // namespace kvizor::check

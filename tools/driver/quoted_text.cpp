@@ -1,8 +1,10 @@
 #include "tools/driver/quoted_text.h"
 
-#include "dictionary/number_syntax.h"
+#include "text/hex_digit.h"
 
 namespace kvizor {
+
+using text::hexDigitValue;
 
 std::string quotedText(std::string_view bytes)
 {
