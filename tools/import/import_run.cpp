@@ -52,12 +52,13 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
                                     : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
     if (!opened) return "cannot read: " + file.errorString().toStdString();
-    // Straight into the string, in large blocks: no second copy of a large list.
-    constexpr qint64 block = 1 << 20;
+    // Straight into the string, made as large as the file (a pipe's size is not
+    // known: then growing by doubling): no second copy of a large list.
+    bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
     std::size_t size = 0;
     for (;;) {
-        bytes.resize(size + block);
-        const qint64 got = file.read(bytes.data() + size, block);
+        if (size == bytes.size()) bytes.resize(2 * bytes.size());
+        const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
         if (got < 0) return "cannot read: " + file.errorString().toStdString();
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
