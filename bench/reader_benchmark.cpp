@@ -8,7 +8,7 @@
 #include "dictionary/dictionary_file.h"
 #include "quiz/display.h"
 #include "bench/line_count_baseline.h"
-#include "quiz/quiz_state.h"
+#include "quiz/quiz_operations.h"
 #include "bench/ratio_reporter.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 // caught here, as at the event level, and handed to the host to show, after which
 // the program goes on with the quiz state where the command left it.
 
-#include "quiz/quiz_state.h"
+#include "quiz/quiz_operations.h"
 
 #include <string>
 #include <string_view>

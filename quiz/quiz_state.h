@@ -1,15 +1,10 @@
 #pragma once
 
-// The quiz: the state of one run of questions and the operations on it.
-//
-// QuizState holds what the program remembers while it runs, under the names the
-// window's code has always used. The operations write to the screen only through a
-// Display, and read the dictionary through the dictionary module, so a test or the
-// headless driver can run a whole quiz without a window.
+// The quiz state: what the program remembers while it runs, under the names that the
+// window's handlers give it. The operations on it are in quiz_operations.h.
 
 #include "quiz/clock.h"
 #include "dictionary/dictionary_file.h"
-#include "quiz/display.h"
 #include "quiz/random_generator.h"
 
 #include <cstdint>
@@ -39,20 +34,5 @@ struct QuizState {
 
 // The one quiz state of the process, shared by the window and its handlers.
 QuizState& quizState();
-
-// Starts a new run of questions: counts to 0, the answer box, feedback line and
-// question line emptied, no question pending, the score texts written anew.
-void vymaz(QuizState& state, Display& display);
-
-// Draws the next question when none is pending: a random entry number, its words
-// looked up in the dictionary (swapped in the Slovak-to-English direction), the
-// question shown and counted. Throws InOutError when the dictionary cannot be read,
-// after emptying the lines and with no question pending.
-void drawQuestion(QuizState& state, Display& display);
-
-// Judges the answer box against the expected answer when a question is pending,
-// shows the answer in lime or red and updates the counts and rates. Always leaves
-// no question pending.
-void checkAnswer(QuizState& state, Display& display);
 
 }  // namespace kvizor

@@ -1,13 +1,18 @@
 #include "dictionary/dictionary_file.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace kvizor {
 namespace {
@@ -58,29 +63,74 @@ TEST(DictionaryOnDisk, FolderNamedLikeTheDictionaryFailsAtItsFirstRead)
     EXPECT_EQ(outcome.message, "I/O error " + std::to_string(EISDIR));
 }
 
+// As an ordinary user, which CI (running as root) becomes in a child process: the
+// folder lets everyone in, the file lets nobody read it.
 TEST(DictionaryOnDisk, UnreadableFileIsAccessDenied)
 {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempFolder folder;
-    auto path = folder.write("slovnik.txt", "1 a b\n");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    const auto readable = folder.write("readable.txt", "1 a b\n");
+    chmod(readable.c_str(), 0444);
+    const auto path = folder.write("slovnik.txt", "1 a b\n");
     chmod(path.c_str(), 0);
-    Outcome outcome = countFailure(path);
-    EXPECT_EQ(outcome.code, 5);
-    EXPECT_EQ(outcome.message, "File access denied");
+    enum Result { accessDenied = 0, notEvenTheReadableFile, read, otherFailure };
+    const int result = testing::runAsNobody([&] {
+        if (countFailure(readable).code != 0) return notEvenTheReadableFile;
+        const Outcome outcome = countFailure(path);
+        if (outcome.code == 0) return read;
+        return outcome.code == 5 && outcome.message == "File access denied" ? accessDenied : otherFailure;
+    });
+    EXPECT_EQ(result, accessDenied);
 }
+
+// Every open asks for reading only: the descriptor the passes get is checked through
+// the file-access seam, which root's rights cannot hide; and an ordinary user, who may
+// not write a read-only file, still reads it.
+class AccessModeRecorder final : public FileAccess {
+public:
+    int openForReading(const char* path) override
+    {
+        const int fd = posixFileAccess().openForReading(path);
+        if (fd >= 0) accessModes.push_back(fcntl(fd, F_GETFL) & O_ACCMODE);
+        return fd;
+    }
+    ssize_t read(int fd, void* buffer, std::size_t size) override { return posixFileAccess().read(fd, buffer, size); }
+    int close(int fd) override { return posixFileAccess().close(fd); }
+
+    std::vector<int> accessModes;
+};
 
 TEST(DictionaryOnDisk, FileIsNeverWritten)
 {
     TempFolder folder;
-    auto path = folder.write("slovnik.txt", "1 cat ma\xe8ka\n");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    const std::string bytes = "1 cat ma\xe8ka\n";
+    auto path = folder.write("slovnik.txt", bytes);
     chmod(path.c_str(), 0444);
-    DictionaryFile file(path.string());
+
+    AccessModeRecorder access;
+    DictionaryFile file(path.string(), access);
     std::int32_t entryCount = 0;
     countEntries(file, entryCount);
     std::string questionWord, answerWord;
     lookupEntry(file, 1, questionWord, answerWord);
     closeDictionary(file);
     EXPECT_EQ(answerWord, "ma\xe8ka");
+    EXPECT_EQ(access.accessModes, (std::vector<int>{O_RDONLY, O_RDONLY}));
+
+    const int result = testing::runAsNobody([&] {
+        DictionaryFile asNobody(path.string());
+        std::int32_t count = 0;
+        try {
+            countEntries(asNobody, count);
+        } catch (const InOutError&) {
+            return 1;
+        }
+        return count == 1 ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0) << "an ordinary user reads a read-only dictionary";
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
 }
 
 TEST(DictionaryOnDisk, EveryPassReadsTheFileAfresh)

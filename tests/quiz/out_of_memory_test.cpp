@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "commands/commands.h"
-#include "quiz/quiz_state.h"
+#include "quiz/quiz_operations.h"
 #include "tests/support/recording_display.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 #include "commands/commands.h"
-#include "quiz/quiz_state.h"
+#include "quiz/quiz_operations.h"
 #include "tests/support/recording_display.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,5 +1,5 @@
 #include "quiz/draw_range.h"
-#include "quiz/quiz_state.h"
+#include "quiz/quiz_operations.h"
 #include "quiz/random_generator.h"
 #include "tests/support/recording_display.h"
 #include "tests/support/temp_folder.h"

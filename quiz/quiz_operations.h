@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The operations on the quiz state: reset, draw and check. They write to the screen
+// only through a Display and read the dictionary through the dictionary module, so a
+// test or the headless driver can run a whole quiz without a window.
+
+#include "quiz/display.h"
+#include "quiz/quiz_state.h"
+
+namespace kvizor {
+
+// Starts a new run of questions: counts to 0, the answer box, feedback line and
+// question line emptied, no question pending, the score texts written anew.
+void vymaz(QuizState& state, Display& display);
+
+// Draws the next question when none is pending: a random entry number, its words
+// looked up in the dictionary (swapped in the Slovak-to-English direction), the
+// question shown and counted. Throws InOutError when the dictionary cannot be read,
+// after emptying the lines and with no question pending.
+void drawQuestion(QuizState& state, Display& display);
+
+// Judges the answer box against the expected answer when a question is pending,
+// shows the answer in lime or red and updates the counts and rates. Always leaves
+// no question pending.
+void checkAnswer(QuizState& state, Display& display);
+
+}  // namespace kvizor
