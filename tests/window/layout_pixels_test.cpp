@@ -187,11 +187,12 @@ void LayoutPixelsTest::longWordRunsUnderTheScorePanel()
     QVERIFY(w.Label7->geometry().right() >= 440);
     const QImage image = clientArea(w);
     const QColor face = role(w, QPalette::Button);
+    // Over the question panel's outline, the margin and its bevel: the label, below
+    // its letters.
+    CHECK_PIXEL(image, QPoint(248, 70), face);
+    CHECK_PIXEL(image, QPoint(256, 70), face);
     // Rows 53 to 55 cross the letters and no score label.
     for (int y = 53; y <= 55; ++y) {
-        // Over the question panel's outline, the margin and its bevel: the label.
-        CHECK_PIXEL(image, QPoint(248, 70), face);
-        CHECK_PIXEL(image, QPoint(256, 70), face);
         // The score bevel's line is drawn over the label, the panel covers it.
         CHECK_PIXEL(image, QPoint(272, y), role(w, QPalette::Dark));
         CHECK_PIXEL(image, QPoint(280, y), Qt::black);
