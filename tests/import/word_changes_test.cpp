@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"w.csv:2:3: warning: \"ø\" (U+00F8) is not in code page 1250: written as \"o\"",
                     "w.csv:2:9: warning: \"ø\" (U+00F8) is not in code page 1250: written as \"o\""}},
         ChangeCase{"DecomposedLetterIsComposed", "cat;mac\u030Cka", "cat mačka", {}},
+        ChangeCase{"CombiningMarkAfterABlank", "ice \u0301cream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:5: warning: combining mark \"\u0301\" (U+0301) with no letter before it removed"}},
         ChangeCase{"EnDashAndCurlyQuotesKept", "well\u2013known;\u201Eznámy\u201C", "well\u2013known \u201Eznámy\u201C", {}},
         ChangeCase{"ControlCharacter", "ca\x07t;mačka", "cat mačka",
                    {"w.csv:2:3: warning: invisible character (U+0007) removed"}},
