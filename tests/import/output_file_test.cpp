@@ -90,6 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"Missing", "", cp1250("1 cat mačka\n2 dog pes\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The repair that kvizor-check's numbering findings call for, in place: the list is
+// read whole before the new one is renamed over it.
+TEST(OutputFile, ADictionaryIsRenumberedInPlace)
+{
+    TempFolder folder;
+    folder.write("slovnik.txt", cp1250("4 cat mačka\n4 dog pes\n9 ice cream zmrzlina\n"));
+    const ToolRun run = runImportIn(folder, {"--format", "kvizor", "--force", "-o", "slovnik.txt", "slovnik.txt"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n"));
+    EXPECT_EQ(checkStatus(folder.path() / "slovnik.txt"), 0);
+}
+
 TEST(OutputFile, AppendRefusesADictionaryWithErrors)
 {
     TempFolder folder;
