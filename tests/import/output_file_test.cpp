@@ -194,7 +194,9 @@ TEST_P(ExitStatus, SaysWhetherAnythingChanged)
     EXPECT_EQ(run.status, GetParam().expectedStatus);
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.back(), GetParam().expectedLastLine);
-    if (run.status == 2) EXPECT_EQ(run.out, "");
+    if (run.status == 2) {
+        EXPECT_EQ(run.out, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
