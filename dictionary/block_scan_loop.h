@@ -33,11 +33,6 @@ struct ScanState {
     std::uint64_t runCarry = 0;
     std::uint64_t previousStarts = 0;
     std::uint64_t lineFeeds = 0;
-    std::size_t lastLineFeed = none;
-    // Only when counting: the number of the last entry whose line feed was passed, and
-    // the last number seen at all.
-    std::size_t lastEntry = none;
-    std::size_t latestStart = none;
     std::size_t pending = none;  // a lookup's match whose line feed is still to come
     // A lookup's candidates near the end of the last block, at `deferredBase`, whose
     // number ends in this one.
@@ -73,8 +68,10 @@ template <bool hasPopcount>
 // is at lineFeed.
 void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t lineFeed, LookupTarget& lookup);
 
-// Where a scan of data[begin, passed) hands over, and the last entry it passed.
-ScanOutcome outcomeOf(const ScanState& state, std::size_t begin, std::size_t passed, std::size_t oneByOneUntil);
+// Where a scan of data[begin, passed) hands over, and, when counting, the last entry
+// it passed.
+ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::size_t begin, std::size_t passed,
+                      std::size_t oneByOneUntil, bool counting);
 
 // The place of the highest bit set in `bits` (not 0), counted from `base`.
 [[gnu::always_inline]] inline std::size_t highestAt(std::size_t base, std::uint64_t bits)
@@ -106,18 +103,6 @@ template <bool lookup, bool hasPopcount>
     state.runCarry = runOut;
     state.previousStarts = numberStart;
     state.lineFeeds += populationCount<hasPopcount>(m.lineFeed);
-    if (m.lineFeed != 0) {
-        state.lastLineFeed = highestAt(base, m.lineFeed);
-        // A line's number is the first non-blank byte after a line feed, so the last
-        // number before the last line feed is the last entry passed.
-        if constexpr (!lookup) {
-            const std::uint64_t before = numberStart & (std::bit_floor(m.lineFeed) - 1);
-            state.lastEntry = before != 0 ? highestAt(base, before) : state.latestStart;
-        }
-    }
-    if constexpr (!lookup) {
-        if (numberStart != 0) state.latestStart = highestAt(base, numberStart);
-    }
 
     if constexpr (lookup) {
         const int length = wanted->sought.length;
@@ -172,9 +157,9 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
     std::size_t base = begin;
     for (; base + blockSize + ahead <= end; base += blockSize) {
         if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted))
-            return outcomeOf(state, begin, base, base + blockSize);
+            return outcomeOf(state, data, begin, base, base + blockSize, !lookup);
     }
-    return outcomeOf(state, begin, base, end);
+    return outcomeOf(state, data, begin, base, end, !lookup);
 }
 
 // Passes blank bytes from `begin` a block at a time, for the entry reader; the bytes

@@ -58,45 +58,64 @@ private:
     InstructionSet setBefore_ = scan::instructionSetInUse();
 };
 
+// Both passes on `content`, against the reference reader.
+void expectWhatTheReferenceReaderGives(const std::string& content)
+{
+    ScriptedFileAccess referenceAccess(content);
+    const reference::Reading reading = reference::readDictionary(referenceAccess, "slovnik.txt");
+
+    ScriptedFileAccess access(content);
+    DictionaryFile file("slovnik.txt", access);
+    std::int32_t entryCount = -5;
+    int failure = 0;
+    try {
+        countEntries(file, entryCount);
+    } catch (const InOutError& error) {
+        failure = error.code();
+    }
+    const reference::CountOutcome count = reference::countEntries(reading, -5);
+    ASSERT_EQ(entryCount, count.entryCount);
+    ASSERT_EQ(failure, count.failure);
+
+    for (std::int32_t number : {0, 1, 5, 7, 12, 31, 40, 41, 1234567890, -1}) {
+        std::string questionWord, answerWord;
+        failure = 0;
+        try {
+            lookupEntry(file, number, questionWord, answerWord);
+            closeDictionary(file);
+        } catch (const InOutError& error) {
+            failure = error.code();
+        }
+        const reference::LookupOutcome lookup = reference::lookupEntry(reading, number);
+        ASSERT_EQ(questionWord, lookup.questionWord) << "number " << number;
+        ASSERT_EQ(answerWord, lookup.answerWord) << "number " << number;
+        ASSERT_EQ(failure, lookup.failure) << "number " << number;
+    }
+    ASSERT_EQ(access.openDescriptors(), 0u);
+}
+
 TEST_P(ScanMeetsAnywhere, GivesWhatTheReferenceReaderGives)
 {
     ASSERT_EQ(scan::instructionSetInUse(), std::get<1>(GetParam()));
     const Placed& placed = std::get<0>(GetParam());
     for (std::size_t padding = 0; padding < 130; ++padding) {
-        const std::string content = plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
-                                    placed.bytes + plainEntries(40, 300);
         SCOPED_TRACE("padding " + std::to_string(padding));
-        ScriptedFileAccess referenceAccess(content);
-        const reference::Reading reading = reference::readDictionary(referenceAccess, "slovnik.txt");
+        expectWhatTheReferenceReaderGives(plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
+                                          placed.bytes + plainEntries(40, 300));
+    }
+}
 
-        ScriptedFileAccess access(content);
-        DictionaryFile file("slovnik.txt", access);
-        std::int32_t entryCount = -5;
-        int failure = 0;
-        try {
-            countEntries(file, entryCount);
-        } catch (const InOutError& error) {
-            failure = error.code();
-        }
-        const reference::CountOutcome count = reference::countEntries(reading, -5);
-        ASSERT_EQ(entryCount, count.entryCount);
-        ASSERT_EQ(failure, count.failure);
-
-        for (std::int32_t number : {0, 1, 5, 7, 12, 31, 40, 41, 1234567890, -1}) {
-            std::string questionWord, answerWord;
-            failure = 0;
-            try {
-                lookupEntry(file, number, questionWord, answerWord);
-                closeDictionary(file);
-            } catch (const InOutError& error) {
-                failure = error.code();
-            }
-            const reference::LookupOutcome lookup = reference::lookupEntry(reading, number);
-            ASSERT_EQ(questionWord, lookup.questionWord) << "number " << number;
-            ASSERT_EQ(answerWord, lookup.answerWord) << "number " << number;
-            ASSERT_EQ(failure, lookup.failure) << "number " << number;
-        }
-        ASSERT_EQ(access.openDescriptors(), 0u);
+// The count's last entry is the one the scan passed last, wherever its number stands
+// on its line, when only blank bytes follow it.
+TEST_P(ScanMeetsAnywhere, EndingTheFileGivesTheCountOfTheReferenceReader)
+{
+    const Placed& placed = std::get<0>(GetParam());
+    for (std::size_t padding = 0; padding < 130; ++padding) {
+        SCOPED_TRACE("padding " + std::to_string(padding));
+        expectWhatTheReferenceReaderGives(plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
+                                          placed.bytes + std::string(200, '\n'));
+        expectWhatTheReferenceReaderGives(plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
+                                          placed.bytes + "  \t41 a b\r\n" + std::string(200, ' '));
     }
 }
 
