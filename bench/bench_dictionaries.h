@@ -3,11 +3,29 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kvizor::bench {
 
-// Dictionaries of realistic lines written into a fresh temporary folder, one folder
-// per size holding its "slovnik.txt"; all removed with the object.
+// One dictionary the benchmark reads, in a folder of its own as "slovnik.txt".
+struct BenchFile {
+    std::string name;              // e.g. "1e6" or "blank-256MiB"
+    std::filesystem::path folder;
+    std::int32_t entryCount = 0;   // what the counting pass gives
+    std::int32_t sought = 0;       // the number a lookup looks for: one the file has
+
+    std::filesystem::path path() const { return folder / "slovnik.txt"; }
+    std::uint64_t bytes() const { return std::filesystem::file_size(path()); }
+};
+
+// The dictionaries, written into a fresh temporary folder on first use and removed
+// with it at the end:
+// - 10^3 to 5 x 10^6 entries of realistic lines ("123 ice cream zmrzlina", code
+//   page 1250 letters, CR LF, about 25 bytes each);
+// - "blank-256MiB": one entry, then 256 MiB of NUL bytes (a sparse file), then another;
+// - "cr-only-1e6": 10^6 such lines ended by bare carriage returns, so one entry
+//   whose text is the whole file;
+// - "long-texts-25e3": 25,000 entries whose texts are 1,000 bytes long.
 class BenchDictionaries {
 public:
     BenchDictionaries();
@@ -15,14 +33,11 @@ public:
     BenchDictionaries(const BenchDictionaries&) = delete;
     BenchDictionaries& operator=(const BenchDictionaries&) = delete;
 
-    // The folder whose slovnik.txt holds `entries` entries, written on first use.
-    const std::filesystem::path& folderOf(std::int64_t entries);
-    std::string fileOf(std::int64_t entries) { return (folderOf(entries) / "slovnik.txt").string(); }
-    std::uint64_t bytesOf(std::int64_t entries) { return std::filesystem::file_size(fileOf(entries)); }
+    const std::vector<BenchFile>& files();
 
 private:
     std::filesystem::path root_;
-    std::filesystem::path lastFolder_;
+    std::vector<BenchFile> files_;
 };
 
 BenchDictionaries& benchDictionaries();

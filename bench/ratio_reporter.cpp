@@ -1,5 +1,6 @@
 #include "bench/ratio_reporter.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kvizor::bench {
@@ -24,33 +25,43 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred) continue;
-        bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-        bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
         if (!median && !single) continue;
         medians_ = medians_ || median;
-        seconds_[run.run_name.function_name][run.run_name.args] = toSeconds(run.GetAdjustedRealTime(), run.time_unit);
+        // Named "Pass/file".
+        const std::string& name = run.run_name.function_name;
+        const std::size_t slash = name.find('/');
+        if (slash == std::string::npos) continue;
+        const std::string pass = name.substr(0, slash), file = name.substr(slash + 1);
+        if (std::find(files_.begin(), files_.end(), file) == files_.end()) files_.push_back(file);
+        seconds_[pass][file] = toSeconds(run.GetAdjustedRealTime(), run.time_unit);
     }
 }
 
 void RatioReporter::Finalize()
 {
     ConsoleReporter::Finalize();
-    auto baseline = seconds_.find("Baseline");
-    if (baseline == seconds_.end()) return;
-    std::printf("\nTime as a ratio to the baseline (%s):\n", medians_ ? "medians" : "single runs");
-    std::printf("%-10s %12s", "entries", "baseline ms");
-    for (const auto& [pass, bySize] : seconds_)
-        if (pass != "Baseline") std::printf(" %10s", pass.c_str());
-    std::printf("\n");
-    for (const auto& [size, baseSeconds] : baseline->second) {
-        std::printf("%-10s %12.3f", size.c_str(), baseSeconds * 1e3);
-        for (const auto& [pass, bySize] : seconds_) {
-            if (pass == "Baseline") continue;
-            auto found = bySize.find(size);
-            if (found == bySize.end())
-                std::printf(" %10s", "-");
+    const auto timeOf = [this](const std::string& pass, const std::string& file) {
+        const auto byPass = seconds_.find(pass);
+        if (byPass == seconds_.end()) return 0.0;
+        const auto found = byPass->second.find(file);
+        return found == byPass->second.end() ? 0.0 : found->second;
+    };
+    std::printf("\nEach pass's time as a ratio to the read floor's and to wc -l's on the same file (%s):\n",
+                medians_ ? "medians" : "single runs");
+    std::printf("%-16s %10s %10s | %-17s| %-17s| %-17s\n", "file", "floor ms", "wc -l ms", "Count floor  wc",
+                "Lookup floor wc", "Draw floor  wc");
+    for (const std::string& file : files_) {
+        if (timeOf("ReadFloor", file) == 0.0 && timeOf("Count", file) == 0.0) continue;  // filtered out
+        const double floor = timeOf("ReadFloor", file), wc = timeOf("WcLines", file);
+        std::printf("%-16s %10.3f %10.3f |", file.c_str(), floor * 1e3, wc * 1e3);
+        for (const char* pass : {"Count", "Lookup", "Draw"}) {
+            const double time = timeOf(pass, file);
+            if (time == 0.0 || floor == 0.0 || wc == 0.0)
+                std::printf(" %16s|", "-");
             else
-                std::printf(" %9.2fx", found->second / baseSeconds);
+                std::printf(" %6.2fx %6.2fx |", time / floor, time / wc);
         }
         std::printf("\n");
     }

@@ -1,20 +1,22 @@
-// The reader's speed on dictionaries of 10^3 to 5 x 10^6 entries with a warm page
-// cache: the counting pass, a lookup pass, a whole draw through the quiz, and a
-// baseline that reads the same file through the same buffer and only counts its
-// line feeds. Each reports bytes per second; the table at the end gives each pass's
-// time as a ratio to the baseline's.
+// The reader's speed with a warm page cache, on dictionaries of 10^3 to 5 x 10^6
+// entries and on files that are hard for a scan (a long run of NUL bytes, lines ended
+// by bare carriage returns, long texts): the counting pass, a lookup pass and a whole
+// draw through the quiz, side by side with two baselines that share nothing with the
+// reader, the read floor and `wc -l` as a process. The table at the end gives each
+// pass's time as a ratio to both.
 
+#include "bench/baselines.h"
 #include "bench/bench_dictionaries.h"
+#include "bench/ratio_reporter.h"
 #include "dictionary/dictionary_file.h"
 #include "quiz/display.h"
-#include "bench/line_count_baseline.h"
 #include "quiz/quiz_operations.h"
-#include "bench/ratio_reporter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kvizor::bench {
 
@@ -28,65 +30,65 @@ public:
     void setFeedbackColour(FeedbackColour) override {}
 };
 
-void countBytes(benchmark::State& state, std::uint64_t bytes)
+void countBytes(benchmark::State& state, const BenchFile& file)
 {
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes()));
 }
 
-void Baseline(benchmark::State& state)
+void ReadFloor(benchmark::State& state, const BenchFile& file)
 {
-    std::int64_t entries = state.range(0);
-    DictionaryFile file(benchDictionaries().fileOf(entries));
+    const std::string path = file.path().string();
     for (auto _ : state) {
-        file.open();
-        std::uint64_t lines = 0;
-        for (std::size_t got; (got = file.fill()) != 0;) lines += countLineFeeds(file.data(), got);
-        file.close();
-        benchmark::DoNotOptimize(lines);
-        if (lines != static_cast<std::uint64_t>(entries)) state.SkipWithError("wrong line count");
+        const std::uint64_t bytes = readFloor(path.c_str());
+        benchmark::DoNotOptimize(bytes);
     }
-    countBytes(state, benchDictionaries().bytesOf(entries));
+    countBytes(state, file);
 }
 
-void Count(benchmark::State& state)
+void WcLines(benchmark::State& state, const BenchFile& file)
 {
-    std::int64_t entries = state.range(0);
-    DictionaryFile file(benchDictionaries().fileOf(entries));
+    const std::string path = file.path().string();
+    for (auto _ : state) {
+        if (!wcLines(path.c_str())) state.SkipWithError("wc -l failed");
+    }
+    countBytes(state, file);
+}
+
+void Count(benchmark::State& state, const BenchFile& bench)
+{
+    DictionaryFile file(bench.path().string());
     for (auto _ : state) {
         std::int32_t entryCount = 0;
         countEntries(file, entryCount);
         benchmark::DoNotOptimize(entryCount);
-        if (entryCount != entries) state.SkipWithError("wrong count");
+        if (entryCount != bench.entryCount) state.SkipWithError("wrong count");
     }
-    countBytes(state, benchDictionaries().bytesOf(entries));
+    countBytes(state, bench);
 }
 
-void Lookup(benchmark::State& state)
+void Lookup(benchmark::State& state, const BenchFile& bench)
 {
-    std::int64_t entries = state.range(0);
-    DictionaryFile file(benchDictionaries().fileOf(entries));
-    const auto sought = static_cast<std::int32_t>(entries / 2 + 1);
+    DictionaryFile file(bench.path().string());
     std::string questionWord, answerWord;
     for (auto _ : state) {
         questionWord.clear();
         answerWord.clear();
-        lookupEntry(file, sought, questionWord, answerWord);
+        lookupEntry(file, bench.sought, questionWord, answerWord);
         closeDictionary(file);
-        if (answerWord.empty()) state.SkipWithError("entry not found");
+        if (questionWord.empty()) state.SkipWithError("entry not found");
     }
-    countBytes(state, benchDictionaries().bytesOf(entries));
+    countBytes(state, bench);
 }
 
-void Draw(benchmark::State& state)
+void Draw(benchmark::State& state, const BenchFile& bench)
 {
-    std::int64_t entries = state.range(0);
     std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::current_path(benchDictionaries().folderOf(entries));
+    std::filesystem::current_path(bench.folder);
     QuizState quiz;
     FixedClock clock(12345678);
     quiz.clock = &clock;
     quiz.direction = 1;
-    quiz.entryCount = static_cast<std::int32_t>(entries);
+    quiz.entryCount = bench.entryCount;
     NoDisplay display;
     std::uint32_t milliseconds = 0;
     for (auto _ : state) {
@@ -96,19 +98,23 @@ void Draw(benchmark::State& state)
         benchmark::DoNotOptimize(quiz.questionWord.data());
     }
     std::filesystem::current_path(previous);
-    countBytes(state, benchDictionaries().bytesOf(entries));
+    countBytes(state, bench);
 }
 
-void sizes(benchmark::internal::Benchmark* benchmark)
+void registerAll()
 {
-    for (std::int64_t entries : {1'000, 100'000, 1'000'000, 5'000'000}) benchmark->Arg(entries);
-    benchmark->Unit(benchmark::kMicrosecond)->UseRealTime();
+    using Pass = void (*)(benchmark::State&, const BenchFile&);
+    const std::pair<const char*, Pass> passes[] = {
+        {"ReadFloor", ReadFloor}, {"WcLines", WcLines}, {"Count", Count}, {"Lookup", Lookup}, {"Draw", Draw},
+    };
+    for (const BenchFile& file : benchDictionaries().files()) {
+        for (const auto& [name, pass] : passes) {
+            benchmark::RegisterBenchmark((std::string(name) + "/" + file.name).c_str(), pass, file)
+                ->Unit(benchmark::kMicrosecond)
+                ->UseRealTime();
+        }
+    }
 }
-
-BENCHMARK(Baseline)->Apply(sizes);
-BENCHMARK(Count)->Apply(sizes);
-BENCHMARK(Lookup)->Apply(sizes);
-BENCHMARK(Draw)->Apply(sizes);
 
 }  // namespace
 
@@ -118,7 +124,10 @@ int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    kvizor::bench::RatioReporter reporter;
+    kvizor::bench::registerAll();
+    std::vector<std::string> files;
+    for (const kvizor::bench::BenchFile& file : kvizor::bench::benchDictionaries().files()) files.push_back(file.name);
+    kvizor::bench::RatioReporter reporter(files);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

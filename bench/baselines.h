@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The yardsticks the passes are measured against. They share nothing with the
+// reader (not its buffer, not its file access), so that a fault of the reader's
+// cannot hide in them too.
+
+#include <cstdint>
+
+namespace kvizor::bench {
+
+// The read floor: read(2) of the whole file into a page-aligned buffer of its own,
+// as large as the reader's, doing nothing with the bytes. Returns how many it read.
+std::uint64_t readFloor(const char* path);
+
+// `wc -l path` as a process, its output thrown away; false when it did not succeed.
+bool wcLines(const char* path);
+
+}  // namespace kvizor::bench
