@@ -14,11 +14,11 @@ namespace {
 
 const std::string declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
-std::string version2(const std::string& identifiers, const std::string& entries)
+std::string version2(const std::string& identifiers, const std::string& entries, const std::string& lessons = "")
 {
     return declaration + "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n" +
            "<kvtml version=\"2.0\">\n<information><title>Zvierat&#225;</title></information>\n<identifiers>" +
-           identifiers + "</identifiers>\n<entries>\n" + entries + "</entries>\n</kvtml>\n";
+           identifiers + "</identifiers>\n<entries>\n" + entries + "</entries>\n" + lessons + "</kvtml>\n";
 }
 
 std::string identifier(int id, const std::string& name, const std::string& locale)
@@ -77,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         KvtmlCase{"Version2SlovakFirst",
                   version2(identifier(0, "Slovensky", "sk_SK") + identifier(1, "English", "en_GB"),
                            entry(0, "mačka", "cat") + entry(1, "pes", "dog &amp; co")),
+                  {}, catDog, {named, two}},
+        KvtmlCase{"Version2LessonsNameTheirEntries",
+                  version2(identifier(0, "English", "en") + identifier(1, "Slovensky", "sk"),
+                           entry(0, "cat", "mačka") + entry(1, "dog &amp; co", "pes"),
+                           "<lessons><container><name>Lekcia 1</name><inpractice>true</inpractice>"
+                           "<entry id=\"0\"/><entry id=\"1\"/></container></lessons>\n"),
                   {}, catDog, {named, two}},
         KvtmlCase{"Version2NamesWithoutLocales",
                   version2(identifier(0, "slovenčina", "") + identifier(1, "angličtina", ""),

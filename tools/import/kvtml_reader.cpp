@@ -96,7 +96,10 @@ private:
             identifierOrder_.push_back(identifier_);
         } else if ((name == QLatin1String("locale") || name == QLatin1String("name")) && parent == QLatin1String("identifier")) {
             beginText();
-        } else if (name == QLatin1String("entry") || name == QLatin1String("e")) {
+        } else if ((name == QLatin1String("entry") && parent == QLatin1String("entries")) || name == QLatin1String("e")) {
+            // Version 2's lessons name their entries with <entry id="..."/> as well;
+            // only those under <entries> hold words.
+            inEntry_ = true;
             entry_.clear();
             entryPlace_ = here();
             column_ = 0;
@@ -126,7 +129,7 @@ private:
             collecting_ = false;
             endText(name);
         }
-        if (!collecting_ && (name == QLatin1String("entry") || name == QLatin1String("e"))) emitEntry();
+        if (!collecting_ && inEntry_ && (name == QLatin1String("entry") || name == QLatin1String("e"))) emitEntry();
         path_.pop_back();
         --depth_;
     }
@@ -185,6 +188,7 @@ private:
         if (!english && slovak) pair.english = pair.slovak;
         sink_.pair(pair);
         entry_.clear();
+        inEntry_ = false;
     }
 
     QXmlStreamReader xml_;
@@ -204,6 +208,7 @@ private:
 
     QString translation_;
     std::size_t column_ = 0;
+    bool inEntry_ = false;
     std::vector<EntryText> entry_;
     Place entryPlace_;
 
