@@ -47,6 +47,13 @@ if [ -w /dev/full ]; then
     [ "$(full "$export" "$examples/slovnik.txt")" = 2 ] || fail "export to a full disk"
 fi
 
+# --my-folder writes into the user's Kvizor folder, under the documents folder.
+mkdir -p home
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --my-folder "$examples/words.csv" 2>/dev/null || true
+cmp -s home/Documents/Kvizor/slovnik.txt slovnik.txt || fail "--my-folder did not write the user's folder"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --help | grep -qx "Your Kvizor folder: $work/home/Documents/Kvizor" ||
+    fail "--help does not name the user's folder"
+
 # Help and usage errors.
 "$import" --help | grep -q '^Usage: kvizor-import' || fail "import --help"
 "$import" --help | grep -q '^Your Kvizor folder: ' || fail "import --help names the folder"
