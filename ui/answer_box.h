@@ -15,6 +15,12 @@ public:
     QString typedText() const;
     // Replaces the text; a CR LF, a lone LF or a lone CR starts a new line.
     void setTypedText(const QString& text);
+
+    // Lines up to this many characters wrap at word boundaries, longer ones anywhere.
+    static constexpr int longestWordWrappedLine = 1024;
+
+private:
+    void keepLayoutQuick();
 };
 
 }  // namespace kvizor
