@@ -3,6 +3,7 @@
 #include "ui/readable_palette.h"
 
 #include <QApplication>
+#include <QEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -57,9 +58,39 @@ QPalette lightPalette()
     return palette;
 }
 
-void keepFixedTextsReadable()
+namespace {
+
+void takeLightPaletteIfNeeded()
 {
     if (!fixedTextsReadableOn(QApplication::palette())) QApplication::setPalette(lightPalette());
+}
+
+// The desktop may turn dark while the program runs: its new palette comes as a
+// change of the application's palette.
+class PaletteWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+            takeLightPaletteIfNeeded();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void keepFixedTextsReadable()
+{
+    static PaletteWatch* watch = nullptr;
+    if (!watch) {
+        watch = new PaletteWatch(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(watch);
+    }
+    takeLightPaletteIfNeeded();
 }
 
 }  // namespace kvizor

@@ -24,8 +24,8 @@ bool fixedTextsReadableOn(const QPalette& palette);
 QPalette lightPalette();
 
 // Gives the application the light palette if the fixed texts would not read on the
-// desktop's. Call it before the window is built; the palette then holds for the
-// whole run.
+// desktop's, now and whenever the desktop's palette changes. Call it before the
+// window is built.
 void keepFixedTextsReadable();
 
 }  // namespace kvizor

@@ -23,6 +23,7 @@ private slots:
     void readableOn();
     void lightPaletteIsTheDefault();
     void lightOnlyWhereTheTextsWouldNotRead();
+    void aDesktopTurningDarkLater();
 };
 
 void ReadablePaletteTest::contrast_data()
@@ -91,6 +92,16 @@ void ReadablePaletteTest::lightOnlyWhereTheTextsWouldNotRead()
     QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(255, 250, 205));
     QApplication::setPalette(QPalette(QColor(50, 50, 50), QColor(50, 50, 50)));
     keepFixedTextsReadable();
+    QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(239, 239, 239));
+}
+
+void ReadablePaletteTest::aDesktopTurningDarkLater()
+{
+    QApplication::setPalette(QPalette(QColor(255, 250, 205), QColor(255, 250, 205)));
+    keepFixedTextsReadable();
+    QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(255, 250, 205));
+    // The desktop's new palette, as the platform hands it over.
+    QApplication::setPalette(QPalette(QColor(50, 50, 50), QColor(50, 50, 50)));
     QCOMPARE(QApplication::palette().color(QPalette::Button), QColor(239, 239, 239));
 }
 
