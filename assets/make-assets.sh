@@ -18,3 +18,9 @@ convert \
        -auto-level -level 20%,80% \) \
     -compose soft-light -composite -blur 0x3 \
     -define png:color-type=2 -define png:bit-depth=8 -strip background.png
+
+# What the window shows of the background, decoded ahead so that the program draws it
+# without decoding: columns 64 to 504 and rows 128 to 336 (441 x 209), four bytes a
+# pixel, blue, green, red and an opaque 255, which is a 32-bit 0xffRRGGBB word on a
+# little-endian machine (QImage::Format_RGB32). background.png stays the source.
+convert background.png -crop 441x209+64+128 +repage -alpha opaque -depth 8 BGRA:background-shown.bgrx

@@ -11,6 +11,8 @@ packages=(
     g++ clang make ninja-build cmake pkg-config file dpkg-dev
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
+    # the start-up benchmark's X client, which sees the first paint
+    libxcb-damage0-dev
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
     # window tests as a person uses the program

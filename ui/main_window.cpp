@@ -6,6 +6,7 @@
 #include "ui/command_button.h"
 #include "ui/failure_box.h"
 #include "ui/frames.h"
+#include "ui/picture.h"
 #include "ui/menu_bar_height.h"
 #include "ui/outer_size.h"
 #include "ui/readable_palette.h"
@@ -97,7 +98,7 @@ void TKvizor::buildForm()
     scrollArea_->setWidget(form);
     setCentralWidget(scrollArea_);
 
-    Image2 = component<QLabel>(form, "Image2");
+    Image2 = component<Picture>(form, "Image2");
     Bevel2 = component<Bevel>(form, "Bevel2");
     Shape1 = component<Shape>(form, "Shape1");
     Label1 = component<CaptionLabel>(form, "Label1");

@@ -24,6 +24,7 @@ class AnswerBox;
 class Bevel;
 class CaptionLabel;
 class CommandButton;
+class Picture;
 class Shape;
 }  // namespace kvizor
 
@@ -47,7 +48,7 @@ public:
     QAction* Doslovensiny1 = nullptr;
     QAction* Zaniznovu1 = nullptr;
     QAction* Koniec1 = nullptr;
-    QLabel* Image2 = nullptr;
+    kvizor::Picture* Image2 = nullptr;
     kvizor::Bevel* Bevel2 = nullptr;
     kvizor::Shape* Shape1 = nullptr;
     kvizor::CaptionLabel* Label1 = nullptr;

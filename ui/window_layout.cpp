@@ -4,11 +4,10 @@
 #include "ui/caption_label.h"
 #include "ui/command_button.h"
 #include "ui/frames.h"
+#include "ui/picture.h"
 #include "ui/screen_reader.h"
 
 #include <QFont>
-#include <QLabel>
-#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -32,7 +31,7 @@ using enum ControlClass;
 // Left, top, width, height as they were laid out at 96 dots per inch; a label's
 // size here is only where it starts from.
 constexpr std::array<ControlRow, 17> controls = {{
-    {"Image2", picture, {-64, -128, 505, 337}, u":/assets/background.png", formFont, none, u""},
+    {"Image2", picture, {-64, -128, 505, 337}, u":/assets/background-shown.bgrx", formFont, none, u""},
     {"Bevel2", bevel, {16, 24, 241, 153}, u"", formFont, none, u""},
     {"Shape1", shape, {24, 32, 225, 137}, u"", formFont, none, u""},
     {"Label1", label, {120, 128, 5, 23}, u"", serifItalic, black, u"Správna odpoveď"},
@@ -67,12 +66,11 @@ QWidget* createControl(const ControlRow& row, QWidget* form)
 {
     switch (row.kind) {
     case picture: {
-        // At its own size from the box's top-left corner, clipped to the box.
-        auto* image = new QLabel(form);
-        image->setPixmap(QPixmap(layoutText(row.text)));
-        image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return image;
+        // The picture at its own size from the box's top-left corner, clipped to the
+        // box: of it the form shows only the part that lies over the form, which is
+        // what is compiled in.
+        const QRect shown = QRect(QPoint(0, 0), formSize).intersected(row.rect);
+        return new Picture(form, decodedPicture(layoutText(row.text), shown.size()), shown.topLeft() - row.rect.topLeft());
     }
     case bevel: return new Bevel(form);
     case shape: return new Shape(form);

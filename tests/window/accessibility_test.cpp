@@ -10,6 +10,7 @@
 #include "ui/answer_box.h"
 #include "ui/command_button.h"
 #include "ui/frames.h"
+#include "ui/picture.h"
 #include "ui/screen_reader.h"
 
 #include <QAccessible>
