@@ -51,13 +51,16 @@ fi
 mkdir -p home
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --my-folder "$examples/words.csv" 2>/dev/null || true
 cmp -s home/Documents/Kvizor/slovnik.txt slovnik.txt || fail "--my-folder did not write the user's folder"
-HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --help | grep -qx "Your Kvizor folder: $work/home/Documents/Kvizor" ||
-    fail "--help does not name the user's folder"
+HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --help > help.txt || fail "import --help: exit status"
+grep -qx "Your Kvizor folder: $work/home/Documents/Kvizor" help.txt || fail "--help does not name the user's folder"
 
 # Help and usage errors.
-"$import" --help | grep -q '^Usage: kvizor-import' || fail "import --help"
-"$import" --help | grep -q '^Your Kvizor folder: ' || fail "import --help names the folder"
-"$export" --help | grep -q '^Usage: kvizor-export' || fail "export --help"
+# (Into files first: grep -q may stop reading before the help is written whole.)
+"$import" --help > help.txt || fail "import --help: exit status"
+grep -q '^Usage: kvizor-import' help.txt || fail "import --help"
+grep -q '^Your Kvizor folder: ' help.txt || fail "import --help names the folder"
+"$export" --help > help.txt || fail "export --help: exit status"
+grep -q '^Usage: kvizor-export' help.txt || fail "export --help"
 [ "$(status "$import")" = 2 ] || fail "import without a file"
 [ "$(status "$export" --frobnicate)" = 2 ] || fail "export with an unknown option"
 [ "$(status "$export" missing.txt)" = 2 ] || fail "export of a missing dictionary"
