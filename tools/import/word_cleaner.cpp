@@ -7,7 +7,9 @@
 #include "tools/import/field_characters.h"
 #include "tools/import/plain_word.h"
 
+#include <QByteArray>
 #include <QChar>
+#include <QString>
 
 #include <cstdio>
 
@@ -34,25 +36,6 @@ bool isInvisible(char32_t c)
     return c >= 0xA0 && QChar::category(c) == QChar::Other_Format;
 }
 
-void appendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
-
 // "ñ" (U+00F1): the character as the terminal shows it, when it can show it.
 std::string shown(std::u32string_view cluster)
 {
@@ -60,8 +43,9 @@ std::string shown(std::u32string_view cluster)
     for (const char32_t c : cluster) visible = visible && !isInvisible(c);
     std::string text;
     if (visible) {
+        const QByteArray utf8 = QString::fromUcs4(cluster.data(), static_cast<qsizetype>(cluster.size())).toUtf8();
         text += '"';
-        for (const char32_t c : cluster) appendUtf8(c, text);
+        text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
         text += "\" ";
     }
     text += '(';
