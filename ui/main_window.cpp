@@ -6,9 +6,9 @@
 #include "ui/command_button.h"
 #include "ui/failure_box.h"
 #include "ui/frames.h"
-#include "ui/picture.h"
 #include "ui/menu_bar_height.h"
 #include "ui/outer_size.h"
+#include "ui/picture.h"
 #include "ui/readable_palette.h"
 #include "ui/window_layout.h"
 
