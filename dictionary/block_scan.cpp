@@ -76,7 +76,7 @@ std::size_t lastEntryBefore(const unsigned char* data, std::size_t begin, std::s
 
 }  // namespace
 
-ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::size_t begin, std::size_t passed,
+ScanOutcome outcomeOf(ScanState state, const unsigned char* data, std::size_t begin, std::size_t passed,
                       std::size_t oneByOneUntil, bool counting)
 {
     ScanOutcome outcome{begin, state.lineFeeds, none, none, oneByOneUntil};

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <x86intrin.h>
 
 namespace kvizor::scan {
 
@@ -40,13 +41,13 @@ struct ScanState {
     std::size_t deferredBase = 0;
 };
 
-// a + b + carryIn, with the carry out of bit 63 (carryIn is 0 or 1).
+// a + b + carryIn, with the carry out of bit 63 (carryIn is 0 or 1): one add with
+// carry, so that the carries chained from block to block cost a cycle each.
 [[gnu::always_inline]] inline std::uint64_t addWithCarry(std::uint64_t a, std::uint64_t b, std::uint64_t carryIn,
                                                          std::uint64_t& carryOut)
 {
-    const std::uint64_t partial = a + b;
-    const std::uint64_t sum = partial + carryIn;
-    carryOut = static_cast<std::uint64_t>(partial < a) | static_cast<std::uint64_t>(sum < partial);
+    unsigned long long sum = 0;
+    carryOut = _addcarry_u64(static_cast<unsigned char>(carryIn), a, b, &sum);
     return sum;
 }
 
@@ -70,7 +71,7 @@ void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t l
 
 // Where a scan of data[begin, passed) hands over, and, when counting, the last entry
 // it passed.
-ScanOutcome outcomeOf(const ScanState& state, const unsigned char* data, std::size_t begin, std::size_t passed,
+ScanOutcome outcomeOf(ScanState state, const unsigned char* data, std::size_t begin, std::size_t passed,
                       std::size_t oneByOneUntil, bool counting);
 
 // The place of the highest bit set in `bits` (not 0), counted from `base`.
