@@ -16,7 +16,7 @@ packages=(
     # the window
     qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
     # window tests as a person uses the program
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb x11-xkb-utils xauth xdotool x11-utils imagemagick
     # the same under a window manager, and with a dark colour scheme
     openbox qt6-gtk-platformtheme gnome-themes-extra
     # and as a Wayland client of a headless compositor

@@ -5,7 +5,7 @@
 # The caller sets test_name (for messages) and screenshot (where a failure's screen
 # goes, if set), and calls start_x_server, then optionally start_window_manager.
 
-for tool in Xvfb xdotool xprop xwininfo import convert; do
+for tool in Xvfb xdotool xprop xwininfo import convert setxkbmap; do
     command -v "$tool" >/dev/null || { echo "$test_name: $tool is not installed" >&2; exit 1; }
 done
 
@@ -39,6 +39,11 @@ start_x_server() {
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
     export DISPLAY=":$(head -n1 "$work/display")"
+    # A Slovak keyboard, so that xdotool finds "č" and the other letters of the
+    # answers on keys of their own. Without it, xdotool maps a spare key to the letter
+    # for one key press and back, and the program may read the key after the map is
+    # back: "mačka" arrives as "maka".
+    setxkbmap -layout sk || fail "setxkbmap could not set a Slovak keyboard"
     # The X11 platform leaves one allocation of libdbus unfreed at exit (1 KiB), which
     # LeakSanitizer would turn into a failure of the run.
     export ASAN_OPTIONS=detect_leaks=0
