@@ -112,6 +112,7 @@ bool FieldCharacters::readEntity(Cursor& cursor, char32_t& character) const
 
 bool FieldCharacters::next(char32_t& character, Place& at)
 {
+    fromMarkup_ = false;
     for (;;) {
         Cursor cursor{offset_, place_};
         at = place_;
@@ -123,6 +124,7 @@ bool FieldCharacters::next(char32_t& character, Place& at)
                 offset_ = markup.offset;
                 place_ = markup.place;
                 if (meaning == 0) continue;
+                fromMarkup_ = character == '<';
                 character = meaning;
                 return true;
             }

@@ -18,6 +18,9 @@ public:
 
     // The next character and its place; false at the end of the field.
     bool next(char32_t& character, Place& at);
+    // Whether the character next() gave last is the blank that an HTML tag stands
+    // for (a line break, a new block), not a character of the text.
+    bool fromMarkup() const { return fromMarkup_; }
 
 private:
     struct Cursor {
@@ -32,6 +35,7 @@ private:
     const FieldText& field_;
     Place place_;
     std::size_t offset_ = 0;
+    bool fromMarkup_ = false;
 };
 
 }  // namespace kvizor::import

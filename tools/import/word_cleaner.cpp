@@ -69,12 +69,16 @@ std::string blankName(char32_t c)
     }
 }
 
-// A run of blank characters as the word has it.
+// A run of blank characters as the word has it. The blanks that HTML tags stand for
+// are counted apart: they part words as the card showed them, which is no change.
 struct BlankRun {
-    std::size_t length = 0;
+    std::size_t length = 0;  // the blank characters of the text
+    std::size_t fromMarkup = 0;
     char32_t first = 0;
     bool onlyBlanks = true;  // nothing but plain blanks (32)
     Place start;
+
+    bool empty() const { return length == 0 && fromMarkup == 0; }
 };
 
 std::string describe(const BlankRun& run)
@@ -94,7 +98,7 @@ public:
         bool have = characters_.next(c, at);
         while (have) {
             if (isBlank(c)) {
-                addBlank(c, at);
+                addBlank(c, at, characters_.fromMarkup());
                 have = characters_.next(c, at);
                 continue;
             }
@@ -126,20 +130,28 @@ private:
         changes_.push_back({Severity::warning, at.line, at.column, std::move(message)});
     }
 
-    void addBlank(char32_t c, Place at)
+    void addBlank(char32_t c, Place at, bool fromMarkup)
     {
-        if (run_.length == 0) run_ = BlankRun{0, c, true, at};
+        if (fromMarkup) {
+            ++run_.fromMarkup;
+            return;
+        }
+        if (run_.length == 0) {
+            run_.first = c;
+            run_.start = at;
+        }
         ++run_.length;
         run_.onlyBlanks = run_.onlyBlanks && c == ' ';
     }
 
     void endBlankRun(bool atEnd)
     {
-        if (run_.length == 0) return;
+        if (run_.empty()) return;
+        const bool typed = run_.length > 0;
         if (word_.bytes.empty()) {
-            warn(run_.start, describe(run_) + " at the start removed");
+            if (typed) warn(run_.start, describe(run_) + " at the start removed");
         } else if (atEnd) {
-            warn(run_.start, describe(run_) + " at the end removed");
+            if (typed) warn(run_.start, describe(run_) + " at the end removed");
         } else {
             if (run_.length > 1 || !run_.onlyBlanks) warn(run_.start, describe(run_) + " made one blank");
             word_.bytes += ' ';
