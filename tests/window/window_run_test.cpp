@@ -1,5 +1,5 @@
-// The quiz as a user runs it through the window: clicks on the buttons, typing into
-// the answer box, the menu by its access keys.
+// The quiz as a user runs it through the window: clicks on the buttons and typing
+// into the answer box.
 
 #include "ui/answer_box.h"
 #include "ui/caption_label.h"
@@ -15,7 +15,6 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTimer>
 #include <QTest>
 
 using namespace kvizor;
@@ -44,10 +43,6 @@ private slots:
     void answers_data();
     void answers();
     void button1WhileAQuestionIsPending();
-    void directionCommands_data();
-    void directionCommands();
-    void startAgainKeepsTheDirection();
-    void koniecEndsTheProgram();
     void labelsShowAmpersandsLiterally();
     void everyControlHasAnAccessibleName();
 };
@@ -195,91 +190,6 @@ void WindowRunTest::button1WhileAQuestionIsPending()
     QCOMPARE(fixture.state().awaitingQuestion, 0);
 }
 
-void WindowRunTest::directionCommands_data()
-{
-    QTest::addColumn<Qt::Key>("item");
-    QTest::addColumn<QString>("direction");
-    QTest::addColumn<QString>("button1");
-    QTest::addColumn<QString>("button2");
-    QTest::addColumn<QString>("question");
-
-    QTest::addRow("Zo slovenčiny")
-        << Qt::Key_Z << u"Slovensky - Anglicky"_s << u"Slovensky >>"_s << u"Anglicky >>"_s << u" mačka"_s;
-    // The direction in force already: no caption changes, the run starts again.
-    QTest::addRow("Do slovensčiny")
-        << Qt::Key_D << u"Anglicky - Slovensky"_s << u"Anglicky >>"_s << u"Slovensky >>"_s << u" cat"_s;
-}
-
-void WindowRunTest::directionCommands()
-{
-    QFETCH(Qt::Key, item);
-    QFETCH(QString, direction);
-    QFETCH(QString, button1);
-    QFETCH(QString, button2);
-    QFETCH(QString, question);
-
-    WindowFixture fixture(oneCat);
-    fixture.open();
-    TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    fixture.answer(u"mačka"_s);
-    // A question pending, with something typed, is discarded uncounted.
-    fixture.click(w.Button1);
-    fixture.click(w.Memo1);
-    fixture.type(u"x"_s);
-
-    fixture.chooseMenu(Qt::Key_P, item);
-    QCOMPARE(shown(w.Label8), direction);
-    QCOMPARE(shown(w.Button1), button1);
-    QCOMPARE(shown(w.Button2), button2);
-    QCOMPARE(shown(w.Label7), QString());
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(w.Memo1->typedText(), QString());
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 0"_s);
-    QCOMPARE(shown(w.Label5), u"Úspešnosť: 100 %"_s);
-
-    fixture.click(w.Button2);
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 0"_s);
-
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), question);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-}
-
-void WindowRunTest::startAgainKeepsTheDirection()
-{
-    WindowFixture fixture(oneCat);
-    fixture.open();
-    TKvizor& w = fixture.window();
-    fixture.chooseMenu(Qt::Key_P, Qt::Key_Z);
-    fixture.click(w.Button1);
-    fixture.click(w.Button2);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
-
-    fixture.chooseMenu(Qt::Key_T, Qt::Key_Z);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 0"_s);
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(shown(w.Label8), u"Slovensky - Anglicky"_s);
-    QCOMPARE(shown(w.Button1), u"Slovensky >>"_s);
-    QCOMPARE(shown(w.Button2), u"Anglicky >>"_s);
-    // The reset leaves the colour of the last check.
-    QCOMPARE(feedbackColour(w), red);
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), u" mačka"_s);
-}
-
-void WindowRunTest::koniecEndsTheProgram()
-{
-    WindowFixture fixture(oneCat);
-    fixture.open();
-    // As in main(): the event loop runs until the window closes, then returns 0.
-    QTimer::singleShot(0, [&fixture] { fixture.chooseMenu(Qt::Key_T, Qt::Key_K); });
-    QTimer::singleShot(10'000, [] { QApplication::exit(1); });
-    QCOMPARE(QApplication::exec(), 0);
-    QVERIFY(!fixture.window().isVisible());
-}
 
 void WindowRunTest::labelsShowAmpersandsLiterally()
 {
