@@ -19,6 +19,11 @@ convert \
     -compose soft-light -composite -blur 0x3 \
     -define png:color-type=2 -define png:bit-depth=8 -strip background.png
 
+# The icon as the window hands it to the desktop, decoded ahead: four bytes a pixel,
+# blue, green, red and alpha, a 32-bit 0xAARRGGBB word on a little-endian machine
+# (QImage::Format_ARGB32). kvizor-icon.png stays the source and the installed icon.
+convert kvizor-icon.png -depth 8 BGRA:kvizor-icon.bgra
+
 # What the window shows of the background, decoded ahead so that the program draws it
 # without decoding: columns 64 to 504 and rows 128 to 336 (441 x 209), four bytes a
 # pixel, blue, green, red and an opaque 255, which is a 32-bit 0xffRRGGBB word on a

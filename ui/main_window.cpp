@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QIcon>
+#include <QPixmap>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,7 +46,9 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     installScreenReaderSupport();
     setObjectName(QStringLiteral("Kvizor"));
     setWindowTitle(layoutText(windowCaption));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/kvizor-icon.png")));
+    // Decoded ahead: no image reader, no decoder at start-up.
+    setWindowIcon(QPixmap::fromImage(
+        decodedPicture(QStringLiteral(":/assets/kvizor-icon.bgra"), QSize(32, 32), QImage::Format_ARGB32)));
     setAccessibleName(layoutText(windowCaption));
     buildMenu();
     buildForm();

@@ -4,13 +4,13 @@
 
 #include <QPainter>
 #include <QResource>
-#include <QtEndian>
+#include <QSysInfo>
 
 #include <utility>
 
 namespace kvizor {
 
-QImage decodedPicture(const QString& path, QSize size)
+QImage decodedPicture(const QString& path, QSize size, QImage::Format format)
 {
     const QResource resource(path);
     const qsizetype bytesPerLine = qsizetype{size.width()} * 4;
@@ -18,10 +18,15 @@ QImage decodedPicture(const QString& path, QSize size)
         resource.size() != bytesPerLine * size.height()) {
         return {};
     }
-    // The resource lives as long as the program: the image points into it.
-    const QImage bytes(resource.data(), size.width(), size.height(), bytesPerLine,
-                       QSysInfo::ByteOrder == QSysInfo::LittleEndian ? QImage::Format_RGB32 : QImage::Format_RGBX8888);
-    return QSysInfo::ByteOrder == QSysInfo::LittleEndian ? bytes : bytes.rgbSwapped();
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        return QImage(resource.data(), size.width(), size.height(), bytesPerLine, format);
+    }
+    // On a big-endian machine the bytes read red-first once red and blue change places.
+    const bool alpha = format == QImage::Format_ARGB32;
+    return QImage(resource.data(), size.width(), size.height(), bytesPerLine,
+                  alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888)
+        .rgbSwapped()
+        .convertToFormat(format);
 }
 
 Picture::Picture(QWidget* parent, QImage shown, QPoint shownAt)

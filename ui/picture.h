@@ -14,9 +14,11 @@
 
 namespace kvizor {
 
-// The decoded region in the resource `path`, `size` pixels of four bytes (blue,
-// green, red, 255); a null image if the resource is not such.
-QImage decodedPicture(const QString& path, QSize size);
+// The picture decoded ahead in the uncompressed resource `path`: `size` pixels of
+// four bytes, blue, green, red and alpha (255 throughout for `format`
+// QImage::Format_RGB32, any for QImage::Format_ARGB32); a null image if the resource
+// is not such. The image points into the resource, which lives as long as the program.
+QImage decodedPicture(const QString& path, QSize size, QImage::Format format);
 
 // A picture box: `shown` drawn with its top-left corner at `shownAt` in the box,
 // clipped to the box, the rest of the box left undrawn.

@@ -8,8 +8,11 @@
 #include "ui/screen_reader.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 
 namespace kvizor {
@@ -70,7 +73,7 @@ QWidget* createControl(const ControlRow& row, QWidget* form)
         // box: of it the form shows only the part that lies over the form, which is
         // what is compiled in.
         const QRect shown = QRect(QPoint(0, 0), formSize).intersected(row.rect);
-        return new Picture(form, decodedPicture(layoutText(row.text), shown.size()), shown.topLeft() - row.rect.topLeft());
+        return new Picture(form, decodedPicture(layoutText(row.text), shown.size(), QImage::Format_RGB32), shown.topLeft() - row.rect.topLeft());
     }
     case bevel: return new Bevel(form);
     case shape: return new Shape(form);
@@ -118,10 +121,34 @@ std::span<const ControlRow> formControls() { return controls; }
 std::span<const MenuRow> menuBarMenus() { return menus; }
 std::span<const MenuRow> menuItems() { return items; }
 
+namespace {
+
+// Whether the desktop has the face `family` itself, not only a substitute for it.
+bool installed(const QString& family)
+{
+    static const QStringList families = QFontDatabase::families();
+    const QString withFoundry = family + QStringLiteral(" [");
+    return std::any_of(families.begin(), families.end(), [&](const QString& name) {
+        return name.compare(family, Qt::CaseInsensitive) == 0 || name.startsWith(withFoundry, Qt::CaseInsensitive);
+    });
+}
+
+}  // namespace
+
 QFont fontFor(const LayoutFont& face)
 {
     QFont font;
-    font.setFamilies({QString::fromLatin1(face.family), QString::fromLatin1(face.nearest)});
+    const QString family = QString::fromLatin1(face.family);
+    const QString nearest = QString::fromLatin1(face.nearest);
+    // Qt takes the first face of the list that the desktop has, so where the layout's
+    // own face is missing and the nearest is there, asking for the nearest alone
+    // gives the same font, without Qt's search through fontconfig's substitutes for
+    // the missing face (a font sort each, a tenth of the start-up).
+    if (!installed(family) && installed(nearest)) {
+        font.setFamilies({nearest});
+    } else {
+        font.setFamilies({family, nearest});
+    }
     font.setPixelSize(face.pixelSize);
     font.setItalic(face.italic);
     return font;

@@ -6,14 +6,16 @@
 // first drawn into it, then ends it and reports its peak resident size.
 //
 //   first-paint [--settle MS] PROGRAM [ARGUMENT...]
-//   -> map_ms=19.4 paint_ms=25.1 peak_rss_kib=28120
+//   -> map_ms=19.4 paint_ms=25.1 peak_rss_kib=28120 cpu_ms=21.3
 //
 // The X server tells of the map (MapNotify on the root window, there being no
 // window manager) and of the drawing (a DAMAGE report on the mapped window). The
 // damage is watched from the window's creation on: a watch begun after the map
 // reports the whole window at once, drawn or not. The
 // program is ended with SIGTERM `--settle` ms (default 200) after its first paint;
-// its peak RSS is the kernel's (wait4). Exit status 0 when all three were seen.
+// its peak RSS and the processor time it used in all (user and system, which
+// scheduling on a busy machine disturbs less than the times) are the kernel's
+// (wait4). Exit status 0 when the map and the paint were seen.
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
@@ -130,7 +132,9 @@ int main(int argc, char* argv[])
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    std::printf("map_ms=%.2f paint_ms=%.2f peak_rss_kib=%ld\n", mapMs, paintMs, usage.ru_maxrss);
+    const auto milliseconds = [](timeval time) { return time.tv_sec * 1000.0 + time.tv_usec / 1000.0; };
+    std::printf("map_ms=%.2f paint_ms=%.2f peak_rss_kib=%ld cpu_ms=%.2f\n", mapMs, paintMs, usage.ru_maxrss,
+                milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime));
     xcb_disconnect(connection);
     return mapMs >= 0 && paintMs >= 0 ? 0 : 1;
 }

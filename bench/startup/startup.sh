@@ -5,8 +5,8 @@
 # Start-up of Kvizor against a bare Qt 6 window (a QMainWindow with a menu bar and
 # one label, built with the same Qt), as whole processes on an X server of the
 # benchmark's own (Xvfb, no window manager): from launch to the window's map and to
-# its first paint, and the peak resident size, over alternating runs; medians, and
-# Kvizor's as ratios to the bare window's.
+# its first paint, the peak resident size and the processor time, over alternating
+# runs; medians, and Kvizor's as ratios to the bare window's.
 #
 #   cmake --preset bench && cmake --build --preset bench
 #   bench/startup/startup.sh [--runs N] [--cpu N] [--no-session-bus] [BUILD-FOLDER]
@@ -80,13 +80,14 @@ median() {  # $1: file, $2: field
 }
 echo "Start-up under Xvfb, $runs alternating runs each, medians (session bus: $session_bus${cpu:+, core $cpu})"
 printf '%-22s %12s %12s %10s\n' "" "kvizor" "bare window" "ratio"
-for field in map_ms paint_ms peak_rss_kib; do
+for field in map_ms paint_ms peak_rss_kib cpu_ms; do
     k=$(median "$work/kvizor.txt" $field)
     b=$(median "$work/bare.txt" $field)
     case $field in
     map_ms) what="launch to map (ms)" ;;
     paint_ms) what="launch to paint (ms)" ;;
     peak_rss_kib) what="peak RSS (KiB)" ;;
+    cpu_ms) what="processor time (ms)" ;;
     esac
     awk -v w="$what" -v k="$k" -v b="$b" 'BEGIN { printf "%-22s %12s %12s %9.2fx\n", w, k, b, (b > 0 ? k / b : 0) }'
 done
