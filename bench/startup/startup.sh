@@ -65,7 +65,16 @@ cd "$work"
 pin=()
 [[ -n $cpu ]] && pin=(taskset -c "$cpu")
 
-measure() { "${pin[@]}" "$first_paint" "$1" 2>/dev/null; }
+# A run in which the map or the paint was not seen (first-paint exits 1) is left out
+# of the medians and counted.
+measure() {
+    local line
+    if line=$("${pin[@]}" "$first_paint" "$1" 2>/dev/null); then
+        echo "$line"
+    else
+        echo "startup.sh: a run of $(basename "$1") was not counted: ${line:-no output}" >&2
+    fi
+}
 # One warm-up run each, so that both start from a warm page cache.
 measure "$kvizor" >/dev/null
 measure "$bare" >/dev/null
@@ -78,7 +87,8 @@ median() {  # $1: file, $2: field
     sed -n "s/.*$2=\([0-9.-]*\).*/\1/p" "$1" | sort -g | awk '{v[NR] = $1} END {
         if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-echo "Start-up under Xvfb, $runs alternating runs each, medians (session bus: $session_bus${cpu:+, core $cpu})"
+echo "Start-up under Xvfb, $(wc -l <"$work/kvizor.txt") and $(wc -l <"$work/bare.txt") of $runs alternating runs," \
+    "medians (session bus: $session_bus${cpu:+, core $cpu})"
 printf '%-22s %12s %12s %10s\n' "" "kvizor" "bare window" "ratio"
 for field in map_ms paint_ms peak_rss_kib cpu_ms; do
     k=$(median "$work/kvizor.txt" $field)
