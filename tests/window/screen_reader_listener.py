@@ -172,7 +172,10 @@ def steps():
     yield (lambda: "Otázka: cat" in heard, "the next question spoken")
     key("Tab", "Tab")
     yield (focus_on(pyatspi.ROLE_TEXT, 0), "the focus in the answer box again")
-    type_text("mačka")
+    # A letter beyond ASCII, put in as text: xdotool types one by remapping a key,
+    # which a busy machine can race.
+    control(pyatspi.ROLE_TEXT, 0).queryEditableText().setTextContents("mačka")
+    yield (lambda: control(pyatspi.ROLE_TEXT, 0).queryText().getText(0, -1) == "mačka", "the answer in the box")
     key("Tab", "Tab")
     yield (focus_on(pyatspi.ROLE_PUSH_BUTTON, 1), "the focus on Button2 again")
     del heard[:]
