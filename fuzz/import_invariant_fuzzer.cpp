@@ -8,6 +8,9 @@
 #include "tools/check/dictionary_check.h"
 #include "tools/import/import_run.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,13 +44,25 @@ void writeFile(const fs::path& path, const char* data, std::size_t size)
     if (!out) std::abort();
 }
 
-// The checker also warns about code page 1250 text whose bytes happen to form UTF-8;
-// the words are what the list holds, so the import keeps them.
-bool breaksThePromise(const kvizor::check::Diagnostic& finding)
+// Whether the whole dictionary, read as UTF-8 by Qt's decoder, is well-formed and more
+// than ASCII. Code page 1250 text is that only when every one of its letters above ASCII
+// pairs up ("\xDA\x8E" for "ÚŽ" and nothing else); then the bytes are UTF-8 text as much
+// as code page 1250, the checker rightly says so, and the import cannot avoid it, since
+// the words are what the list holds.
+bool readsAsUtf8Throughout(const std::string& bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError() && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+}
+
+// Any finding but the count, save the UTF-8 warning on a dictionary that is UTF-8
+// throughout.
+bool breaksThePromise(const kvizor::check::Diagnostic& finding, const std::string& dictionary)
 {
     if (finding.severity == kvizor::check::Severity::note) return false;
     return !(finding.severity == kvizor::check::Severity::warning &&
-             finding.message.starts_with("text looks like UTF-8"));
+             finding.message.starts_with("text looks like UTF-8") && readsAsUtf8Throughout(dictionary));
 }
 
 }  // namespace
@@ -78,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path written = workFolder() / "slovnik.txt";
     writeFile(written, dictionary.data(), dictionary.size());
     for (const auto& finding : kvizor::check::checkDictionary(written.string())) {
-        if (breaksThePromise(finding)) {
+        if (breaksThePromise(finding, dictionary)) {
             std::fprintf(stderr, "%s\n", kvizor::check::formatDiagnostic("slovnik.txt", finding).c_str());
             std::abort();
         }

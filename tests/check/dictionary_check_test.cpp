@@ -54,6 +54,32 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"slovak_words_that_are_no_utf8", "1 horse k\xf4\xf2\n2 nice pekn\xfd\n", {count2}}),
     caseName);
 
+// Code page 1250 letters whose bytes happen to form a UTF-8 sequence; the file's other
+// letters show it is no UTF-8.
+INSTANTIATE_TEST_SUITE_P(
+    CodePage1250ThatPairsAsUtf8, CheckDictionary,
+    ::testing::Values(
+        // "ÚŽ" is DA 8E, a two-byte sequence; the "Ý" at the end of the word is not.
+        CheckCase{"capitals_uzasny", "1 GREAT \xda\x8e" "ASN\xdd\n2 dog pes\n", {count2}},
+        // "čšť" is E8 9A 9D, a three-byte sequence.
+        CheckCase{"cst_before_other_slovak_words", "1 x \xe8\x9a\x9d\n2 cat ma\xe8ka\n3 nice pekn\xfd\n", {count3}},
+        CheckCase{"cst_after_other_slovak_words", "1 cat ma\xe8ka\n2 nice pekn\xfd\n3 x \xe8\x9a\x9d\n", {count3}},
+        CheckCase{"uz_whole_word_then_mat", "1 a \xda\x8e\n2 cat ma\xe8ka\n", {count2}},
+        // A byte of an invalid number counts too.
+        CheckCase{"invalid_number_gives_it_away",
+                  "1 x \xe8\x9a\x9d\n\xe8 a b\n",
+                  {"slovnik.txt:2:1: error: invalid number \"č\": every pass of the program fails with \"Invalid "
+                   "numeric input\""},
+                  2},
+        // Without UTF-8 text behind it, the mark alone is to go.
+        CheckCase{"byte_order_mark_before_code_page_1250_that_pairs",
+                  "\xef\xbb\xbf" "1 x \xe8\x9a\x9d\n2 cat ma\xe8ka\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2}),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CheckDictionary,
     ::testing::Values(
@@ -184,6 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"utf8_text_counted_once_at_its_first_letter",
                   "1 cat ma\xc4\x8dka\n2 dog pes\n3 ship lo\xc4\x8f\n",
                   {"slovnik.txt:1:9: warning: text looks like UTF-8, not code page 1250 (2 lines): the quiz "
+                   "shows and expects wrong letters; make a code page 1250 dictionary of it: kvizor-import -o "
+                   "slovnik.new.txt slovnik.txt",
+                   count3},
+                  1},
+        CheckCase{"utf8_dash_and_letters_counted_from_the_first_line_that_has_them",
+                  "1 a b\n2 dining\xe2\x80\x90room jed\xc3\xa1le\xc5\x88\n3 ship lo\xc4\x8f\n",
+                  {"slovnik.txt:2:9: warning: text looks like UTF-8, not code page 1250 (2 lines): the quiz "
                    "shows and expects wrong letters; make a code page 1250 dictionary of it: kvizor-import -o "
                    "slovnik.new.txt slovnik.txt",
                    count3},

@@ -48,9 +48,7 @@ public:
                                         ": every pass of the program fails with \"Invalid numeric input\""});
             }
         }
-        if (auto at = findUtf8Sequence(entry.lineText)) {
-            if (utf8Lines_++ == 0) firstUtf8_ = TextPlace{textPlace.line, textPlace.column + *at};
-        }
+        surveyUtf8(entry, textPlace);
         if (!number) return;
         checkEntryText(entry.lineText, textPlace, located_);
         numbering_.add(*number, entry.line, entry.column);
@@ -78,8 +76,9 @@ public:
         if (unnumbered_ > 0)
             located_.push_back(unnumberedListFinding(path_, listShape_, unnumbered_, firstUnnumbered_.line,
                                                      firstUnnumbered_.column));
-        if (byteOrderMark_) located_.push_back(byteOrderMarkFinding(path_, utf8Lines_ > 0));
-        if (utf8Lines_ > 0) located_.push_back(utf8Finding(path_, utf8Lines_, firstUtf8_.line, firstUtf8_.column));
+        const bool utf8Text = utf8Lines_ > 0 && !notUtf8_;
+        if (byteOrderMark_) located_.push_back(byteOrderMarkFinding(path_, utf8Text));
+        if (utf8Text) located_.push_back(utf8Finding(path_, utf8Lines_, firstUtf8_.line, firstUtf8_.column));
         if (!failure) numbering_.finish(located_);
         std::stable_sort(located_.begin(), located_.end(), [](const Diagnostic& a, const Diagnostic& b) {
             return a.line != b.line ? a.line < b.line : a.column < b.column;
@@ -99,6 +98,22 @@ public:
     }
 
 private:
+    // The file is taken for UTF-8 only when all of it is well-formed UTF-8 and some of
+    // it is more than ASCII: code page 1250 letters form a UTF-8 sequence here and there
+    // ("čšť" is E8 9A 9D), but the rest of a file's letters give them away. Bytes outside
+    // the entries' numbers and texts are blanks and line ends, which are ASCII.
+    void surveyUtf8(const Entry& entry, TextPlace textPlace)
+    {
+        if (notUtf8_) return;
+        if (!isWellFormedUtf8(entry.run()) || !isWellFormedUtf8(entry.lineText)) {
+            notUtf8_ = true;
+            return;
+        }
+        if (auto at = findUtf8Sequence(entry.lineText)) {
+            if (utf8Lines_++ == 0) firstUtf8_ = TextPlace{textPlace.line, textPlace.column + *at};
+        }
+    }
+
     static bool startsWithByteOrderMark(const Entry& entry)
     {
         return entry.line == 1 && entry.column == 1 && entry.run().starts_with(byteOrderMark);
@@ -140,8 +155,9 @@ private:
     std::uint64_t unnumbered_ = 0;
     std::string listShape_;  // set when the first line has no number
     TextPlace firstUnnumbered_;
-    std::uint64_t utf8Lines_ = 0;
+    std::uint64_t utf8Lines_ = 0;  // lines whose text holds a UTF-8 sequence
     TextPlace firstUtf8_;
+    bool notUtf8_ = false;  // some byte is part of no well-formed UTF-8 sequence
 };
 
 }  // namespace

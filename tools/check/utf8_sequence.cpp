@@ -44,9 +44,8 @@ std::optional<std::size_t> findUtf8Sequence(std::string_view bytes)
     return std::nullopt;
 }
 
-bool isUtf8Text(std::string_view bytes)
+bool isWellFormedUtf8(std::string_view bytes)
 {
-    bool sequence = false;
     for (std::size_t at = 0; at < bytes.size();) {
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {
             ++at;
@@ -54,10 +53,11 @@ bool isUtf8Text(std::string_view bytes)
         }
         const std::size_t length = sequenceLength(bytes, at);
         if (length == 0) return false;
-        sequence = true;
         at += length;
     }
-    return sequence;
+    return true;
 }
+
+bool isUtf8Text(std::string_view bytes) { return isWellFormedUtf8(bytes) && findUtf8Sequence(bytes); }
 
 }  // namespace kvizor::check
