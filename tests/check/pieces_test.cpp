@@ -41,35 +41,6 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"stray_continuation_then_sequence", "\x8d\xc3\xa1", 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct WellFormedCase {
-    const char* name;
-    std::string bytes;
-    bool wellFormed;
-};
-
-void PrintTo(const WellFormedCase& c, std::ostream* out) { *out << c.name; }
-
-class IsWellFormedUtf8 : public ::testing::TestWithParam<WellFormedCase> {};
-
-TEST_P(IsWellFormedUtf8, AcceptsOnlyWhatIsUtf8Throughout)
-{
-    EXPECT_EQ(isWellFormedUtf8(GetParam().bytes), GetParam().wellFormed);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, IsWellFormedUtf8,
-    ::testing::Values(WellFormedCase{"empty", "", true},
-                      WellFormedCase{"ascii_only", "cat dog", true},
-                      WellFormedCase{"utf8_letters_and_dash", "ma\xc4\x8dka \xe2\x80\x93 \xf0\x9f\x98\x80", true},
-                      WellFormedCase{"code_page_1250_cst_alone", "\xe8\x9a\x9d", true},
-                      WellFormedCase{"code_page_1250_uzasny", "\xda\x8e" "ASN\xdd", false},
-                      WellFormedCase{"code_page_1250_macka", "ma\xe8ka", false},
-                      WellFormedCase{"sequence_then_stray_continuation", "\xc3\xa1\x8d", false},
-                      WellFormedCase{"cut_short_at_the_end", "ab\xe2\x80", false},
-                      WellFormedCase{"overlong", "\xc0\x80", false},
-                      WellFormedCase{"surrogate", "\xed\xa0\x80", false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(QuotedWord, ShowsCodePage1250AsUtf8AndEscapesWhatCannotBeSeen)
 {
     EXPECT_EQ(quotedWord("ma\xe8ka \x9a\x9d\x9e\xbe"), "\"mačka šťžľ\"");

@@ -3,6 +3,7 @@
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_reader.h"
 #include "dictionary/number_syntax.h"
+#include "text/utf8.h"
 #include "tools/check/byte_survey.h"
 #include "tools/check/entry_text_check.h"
 #include "tools/check/file_findings.h"
@@ -105,7 +106,7 @@ private:
     void surveyUtf8(const Entry& entry, TextPlace textPlace)
     {
         if (notUtf8_) return;
-        if (!isWellFormedUtf8(entry.run()) || !isWellFormedUtf8(entry.lineText)) {
+        if (!text::isWellFormedUtf8(entry.run()) || !text::isWellFormedUtf8(entry.lineText)) {
             notUtf8_ = true;
             return;
         }

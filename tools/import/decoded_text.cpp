@@ -3,12 +3,11 @@
 #include "tools/import/decoded_text.h"
 
 #include "text/code_page_1250.h"
+#include "text/utf8.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
-
-#include <cstring>
 
 namespace kvizor::import {
 
@@ -30,49 +29,6 @@ std::string fromUtf16(std::string_view bytes, QStringDecoder::Encoding order)
 
 }  // namespace
 
-bool isWellFormedUtf8(std::string_view bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        // Plain ASCII eight bytes at a time: most lists are mostly ASCII.
-        while (end - p >= 8) {
-            std::uint64_t block;
-            std::memcpy(&block, p, 8);
-            if (block & 0x8080808080808080ULL) break;
-            p += 8;
-        }
-        if (p == end) break;
-        const unsigned char lead = *p;
-        if (lead < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            if (lead == 0xE0) low = 0xA0;   // overlong
-            if (lead == 0xED) high = 0x9F;  // surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            if (lead == 0xF0) low = 0x90;   // overlong
-            if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
-        } else {
-            return false;
-        }
-        if (end - p < length) return false;
-        if (p[1] < low || p[1] > high) return false;
-        for (int i = 2; i < length; ++i)
-            if ((p[i] & 0xC0) != 0x80) return false;
-        p += length;
-    }
-    return true;
-}
-
 DecodedText decodeText(std::string_view bytes)
 {
     DecodedText decoded;
@@ -85,7 +41,7 @@ DecodedText decodeText(std::string_view bytes)
     } else if (bytes.starts_with(utf16BigEndianMark)) {
         decoded.encoding = Encoding::utf16BigEndian;
         decoded.storage = fromUtf16(bytes.substr(2), QStringDecoder::Utf16BE);
-    } else if (isWellFormedUtf8(bytes)) {
+    } else if (text::isWellFormedUtf8(bytes)) {
         decoded.encoding = Encoding::utf8;
     } else {
         decoded.encoding = Encoding::cp1250;
@@ -93,7 +49,7 @@ DecodedText decodeText(std::string_view bytes)
     }
     if (decoded.encoding == Encoding::utf8 || decoded.encoding == Encoding::utf8WithMark) {
         // A file that was marked as UTF-8 but is not is still read as code page 1250.
-        if (decoded.encoding == Encoding::utf8WithMark && !isWellFormedUtf8(bytes)) {
+        if (decoded.encoding == Encoding::utf8WithMark && !text::isWellFormedUtf8(bytes)) {
             decoded.encoding = Encoding::cp1250;
             decoded.storage = text::utf8FromCp1250(bytes);
             decoded.utf8 = decoded.storage;

@@ -23,10 +23,6 @@ struct DecodedText {
 // are code page 1250. The result may point into `bytes`, which must outlive it.
 DecodedText decodeText(std::string_view bytes);
 
-// Whether `bytes` is well-formed UTF-8 (no overlong forms, no surrogates, nothing
-// above U+10FFFF).
-bool isWellFormedUtf8(std::string_view bytes);
-
 // "UTF-8", "UTF-16LE", ..., for messages.
 std::string_view encodingName(Encoding encoding);
 

@@ -3,13 +3,12 @@
 #include "tools/import/word_cleaner.h"
 
 #include "text/code_page_1250.h"
+#include "text/utf8.h"
 #include "tools/import/character_folding.h"
 #include "tools/import/field_characters.h"
 #include "tools/import/plain_word.h"
 
-#include <QByteArray>
 #include <QChar>
-#include <QString>
 
 #include <cstdio>
 
@@ -43,9 +42,8 @@ std::string shown(std::u32string_view cluster)
     for (const char32_t c : cluster) visible = visible && !isInvisible(c);
     std::string text;
     if (visible) {
-        const QByteArray utf8 = QString::fromUcs4(cluster.data(), static_cast<qsizetype>(cluster.size())).toUtf8();
         text += '"';
-        text.append(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        for (const char32_t c : cluster) text::appendUtf8(c, text);
         text += "\" ";
     }
     text += '(';
