@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the window's pictures from their scripts; the results are committed, so this
 # runs only when a picture is to change. Needs python3 and ImageMagick.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the application icon, 32 x 32 pixels in 16 colours, as a PPM on standard output.
 
 A rounded tile in the colours of the window's background (blue through violet to red)

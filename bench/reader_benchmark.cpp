@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader's speed with a warm page cache, on dictionaries of 10^3 to 5 x 10^6
 // entries and on files that are hard for a scan (a long run of NUL bytes, lines ended
 // by bare carriage returns, long texts): the counting pass, a lookup pass and a whole

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands the same bytes to the dictionary reader and to the byte-at-a-time reference
 // reader of the tests, and stops at the first difference: the count, the words found
 // for several numbers, the entries with their places, and the failure codes.

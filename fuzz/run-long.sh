@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the reader's differential fuzzers for hours: both builds (AVX2 and SSE2) side
 # by side, each with several workers, on a corpus kept in the build folder between runs.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CPack: the Debian package kvizor_VERSION_ARCH.deb.
 
 set(CPACK_GENERATOR DEB)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Code page 1250, the one encoding of the dictionary and of every text below the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what building, testing and packaging Kvizor needs on Debian 12.
 set -euo pipefail
 

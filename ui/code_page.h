@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Code page 1250 at the widget edge. Below the window every text is code page 1250

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/check/message_text.h"
 #include "tools/check/numbering_check.h"
 #include "tools/check/utf8_sequence.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one recorded driver session: the case folder's script is piped into the
 # driver in a fresh folder holding the case's slovnik.txt (if it has one), and its
 # output must equal the case's expected output. A case may name the exit status it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/draw_range.h"
 #include "quiz/quiz_operations.h"
 #include "quiz/random_generator.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The passes scan whole blocks of bytes for plain entries and leave everything else to
 // the entry reader. These cases put what stops a scan (or must not) at every place of
 // a block, among plenty of plain entries, and hold both passes against the reference

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader under failing, interrupted and short reads: whatever the file system
 // does, the passes give what the bytes they got say, or a failure with its code, and
 // leave no descriptor open.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A file system of one file held in memory, whose reads go wrong on purpose: short

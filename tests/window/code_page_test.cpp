@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's code page 1250 held against glibc's iconv, character by character.
 
 #include "ui/code_page.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures of the dictionary as the user meets them: the message box before the
 // window opens, and over it after a draw that could not read the file.
 

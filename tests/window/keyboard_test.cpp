@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every key a user may press in the window, sent through the window as the keyboard
 // sends it.
 

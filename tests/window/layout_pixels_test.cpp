@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout as it is painted: pixels of the window's client area taken with grab().
 
 #include "ui/caption_label.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program as a person would: on an X server of its own (Xvfb, no window
 # manager), with real mouse and keyboard input from xdotool, judging what shows on
 # the screen. Usage: person_test.sh KVIZOR-EXECUTABLE SCREENSHOT.png

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz as a user runs it through the window: clicks on the buttons and typing
 // into the answer box.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One finding of the dictionary check, and how it is shown: a line in the form that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/check/numbering_check.h"
 
 #include "dictionary/entry_syntax.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kvizor-driver: runs the quiz without a window. Reads commands from standard input,
 // one a line, runs them through the same command code as the window and prints every
 // display operation, one a line.
