@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -158,4 +159,64 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 }  // namespace
+// Plain entries are the fast way's whole job: the scan itself passes them, block after
+// block, and leaves the entry reader no more than the last block and its line. A mask
+// that went missing would still give the right words (the entry reader reads what the
+// scan hands back) but a byte at a time, so these cases look at where the scan stops.
+class PlainEntriesGoAtBlockSpeed : public ::testing::TestWithParam<InstructionSet> {
+protected:
+    void SetUp() override
+    {
+        if (!scan::isAvailable(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
+        scan::useInstructionSet(GetParam());
+    }
+    void TearDown() override { scan::useInstructionSet(setBefore_); }
+
+private:
+    InstructionSet setBefore_ = scan::instructionSetInUse();
+};
+
+const unsigned char* bytesOf(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+
+std::uint64_t lineFeedsBefore(const std::string& text, std::size_t end)
+{
+    return static_cast<std::uint64_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+}
+
+TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesThemAll)
+{
+    const std::string entries = plainEntries(1, 64 * 40);
+    const scan::ScanOutcome outcome = scan::scanForCount(bytesOf(entries), 0, entries.size());
+    EXPECT_GT(outcome.handover + 2 * scan::blockSize, entries.size());
+    EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.handover));
+    ASSERT_NE(outcome.lastEntry, scan::none);
+    EXPECT_EQ(entries.compare(outcome.lastEntry, 1, "1"), 0);  // "1xx ice cream zmrzlina"
+}
+
+// Around the entry sought, numbers that begin with its digits (11, 120 to 129).
+TEST_P(PlainEntriesGoAtBlockSpeed, TheLookupPassesThemAllAndFindsItsEntry)
+{
+    const std::string entries =
+        "11 one jeden\n" + plainEntries(100, 64 * 40) + "12 cat ma\xe8ka\n" + plainEntries(300, 64 * 4);
+    std::string first = "-", second = "-";
+    scan::LookupTarget target(12, first, second);
+    const scan::ScanOutcome outcome = scan::scanForLookup(bytesOf(entries), 0, entries.size(), target);
+    EXPECT_GT(outcome.handover + 3 * scan::blockSize, entries.size());
+    EXPECT_EQ(first, "-cat");
+    EXPECT_EQ(second, "-ma\xe8ka");
+}
+
+TEST_P(PlainEntriesGoAtBlockSpeed, ABlankRunIsPassedToItsEnd)
+{
+    const std::string bytes = std::string(1000, '\0') + "\n\r\n \t" + std::string(500, ' ') + "7 a b\n" + std::string(200, 'x');
+    const scan::BlankRun run = scan::passBlankBlocks(bytesOf(bytes), 0, bytes.size());
+    EXPECT_EQ(run.stop, bytes.find('7'));
+    EXPECT_EQ(run.lineFeeds, 2u);
+    EXPECT_EQ(run.lastLineFeed, bytes.find("\n \t"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, PlainEntriesGoAtBlockSpeed,
+                         ::testing::Values(InstructionSet::avx2, InstructionSet::sse2),
+                         [](const auto& info) { return info.param == InstructionSet::avx2 ? "avx2" : "sse2"; });
+
 }  // namespace kvizor
