@@ -19,11 +19,10 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::oneCat;
 using kvizor::testing::WindowFixture;
 
 namespace {
-
-constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
 
 QString accessibleName(QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
 

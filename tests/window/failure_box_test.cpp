@@ -18,13 +18,12 @@
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
 using kvizor::testing::BoxWatcher;
+using kvizor::testing::oneCat;
 using kvizor::testing::SeenBox;
 using kvizor::testing::shown;
 using kvizor::testing::WindowFixture;
 
 namespace {
-
-constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
 
 QStringList withoutAccessKeys(QStringList texts)
 {

@@ -15,12 +15,11 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::oneCat;
 using kvizor::testing::shown;
 using kvizor::testing::WindowFixture;
 
 namespace {
-
-constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
 
 QWidget* control(TKvizor& window, const QString& name) { return window.findChild<QWidget*>(name); }
 

@@ -3,6 +3,7 @@
 #include "tests/window/window_fixture.h"
 
 #include "ui/answer_box.h"
+#include "ui/caption_label.h"
 #include "ui/command_button.h"
 
 #include <QAbstractButton>
@@ -116,5 +117,7 @@ QString shown(const QWidget* control)
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
     return {};
 }
+
+QColor feedbackColour(const TKvizor& window) { return window.Label1->palette().color(QPalette::WindowText); }
 
 }  // namespace kvizor::testing

@@ -10,6 +10,7 @@
 #include "ui/main_window.h"
 #include "tests/support/temp_folder.h"
 
+#include <QColor>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -80,5 +81,14 @@ private:
 
 // The text of a caption label or button as the user reads it.
 QString shown(const QWidget* control);
+
+// One entry, so every draw asks it: "cat" and "mačka" in code page 1250.
+inline constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
+
+// The colour the expected word is shown in: lime after a right answer, red after a
+// wrong one.
+QColor feedbackColour(const TKvizor& window);
+inline const QColor lime{0, 255, 0};
+inline const QColor red{255, 0, 0};
 
 }  // namespace kvizor::testing

@@ -21,20 +21,12 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::feedbackColour;
+using kvizor::testing::lime;
+using kvizor::testing::oneCat;
+using kvizor::testing::red;
 using kvizor::testing::shown;
 using kvizor::testing::WindowFixture;
-
-namespace {
-
-// One entry, so every draw asks it: "cat" and "mačka" in code page 1250.
-constexpr std::string_view oneCat = "1 cat ma\xE8ka\n";
-
-QColor feedbackColour(const TKvizor& window) { return window.Label1->palette().color(QPalette::WindowText); }
-
-const QColor lime(0, 255, 0);
-const QColor red(255, 0, 0);
-
-}  // namespace
 
 class WindowRunTest : public QObject {
     Q_OBJECT
