@@ -5,20 +5,17 @@
 # kvizor-check under an address-space limit, on a dictionary whose one entry is too
 # large to be read in it: it says that it ran out of memory and exits 2, the status
 # of a dictionary it cannot pass.
-# Usage: out_of_memory.sh CHECKER SANITIZED (SANITIZED 1: skipped, as AddressSanitizer
-# reserves terabytes of address space and ends the process when an allocation fails).
+# Usage: out_of_memory.sh CHECKER SANITIZED (SANITIZED 1: skipped).
 set -u
 checker=$1
-if [ "$2" = 1 ]; then
-    echo "skipped: the sanitizers' allocator cannot run under an address-space limit"
-    exit 77
-fi
+. "$(dirname "$0")/../support/address_space_limit.sh"
+skip_if_sanitized "$2"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-{ printf '1 '; head -c 67108864 /dev/zero | tr '\0' x; printf ' y\n'; } > "$work/slovnik.txt"
+write_oversized_dictionary "$work/slovnik.txt"
 
-prlimit --as=$((100 * 1024 * 1024)) -- "$checker" "$work/slovnik.txt" > "$work/stdout" 2> "$work/stderr"
+prlimit --as=$address_space_limit -- "$checker" "$work/slovnik.txt" > "$work/stdout" 2> "$work/stderr"
 status=$?
 failed=0
 [ "$status" = 2 ] || { echo "exit status $status, wanted 2"; failed=1; }

@@ -5,19 +5,15 @@
 # The driver under an address-space limit, on a dictionary whose one entry is too
 # large to be read in it: the draw shows "Out of memory." as a failure line, the run
 # goes on, the driver exits 0, and the lines printed before the failure are kept.
-# Usage: out_of_memory.sh DRIVER SANITIZED (SANITIZED 1: skipped, as AddressSanitizer
-# reserves terabytes of address space and ends the process when an allocation fails).
+# Usage: out_of_memory.sh DRIVER SANITIZED (SANITIZED 1: skipped).
 set -u
 driver=$1
-if [ "$2" = 1 ]; then
-    echo "skipped: the sanitizers' allocator cannot run under an address-space limit"
-    exit 77
-fi
+. "$(dirname "$0")/../support/address_space_limit.sh"
+skip_if_sanitized "$2"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-# "1 xxx...x y": a first part of 64 MiB; reading it takes more than the limit leaves.
-{ printf '1 '; head -c 67108864 /dev/zero | tr '\0' x; printf ' y\n'; } > "$work/slovnik.txt"
+write_oversized_dictionary "$work/slovnik.txt"
 
 cat > "$work/expected" <<'END'
 state direction=1 awaitingQuestion=1 entryCount=1 drawnNumber=0 questionCount=0 correctCount=0 wrongCount=0 successPercent=0 questionWord="" answerWord=""
@@ -43,7 +39,7 @@ failure 203 "Out of memory."
 END
 
 (cd "$work" && printf 'FormCreate\nstate\nclock 0\nButton1Click\nButton2Click\nZosloveniny1Click\nButton1Click\n' |
-    prlimit --as=$((100 * 1024 * 1024)) -- "$driver") > "$work/stdout" 2> "$work/stderr"
+    prlimit --as=$address_space_limit -- "$driver") > "$work/stdout" 2> "$work/stderr"
 status=$?
 failed=0
 if [ "$status" != 0 ]; then
