@@ -14,7 +14,7 @@ namespace {
 // Opens without waiting and refuses what is neither a regular file nor a folder: a
 // FIFO would block the open until a writer came and then the reads until it wrote,
 // and a device such as /dev/zero never ends. The refusal gives ENXIO, the error
-// open(2) itself gives for the special files it cannot open (a socket, a FIFO
+// open(2) itself gives for the files of other kinds it cannot open (a socket, a FIFO
 // without its other end). A folder opens and fails at its first read, as before.
 // O_NONBLOCK stays on the descriptor: reads of a regular file never wait anyway.
 int openRegularFileForReading(const char* path)

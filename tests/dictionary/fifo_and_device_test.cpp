@@ -81,18 +81,18 @@ void lookUp(DictionaryFile& file)
     closeDictionary(file);
 }
 
-struct SpecialFile {
+struct OtherKindOfFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
 };
 
-void PrintTo(const SpecialFile& special, std::ostream* out) { *out << special.name; }
+void PrintTo(const OtherKindOfFile& file, std::ostream* out) { *out << file.name; }
 
 const std::string refused = std::to_string(ENXIO) + " I/O error " + std::to_string(ENXIO);
 
-class SpecialFileAsTheDictionary : public ::testing::TestWithParam<SpecialFile> {};
+class NoRegularFileAsTheDictionary : public ::testing::TestWithParam<OtherKindOfFile> {};
 
-TEST_P(SpecialFileAsTheDictionary, IsRefusedAtTheOpenOfEveryPass)
+TEST_P(NoRegularFileAsTheDictionary, IsRefusedAtTheOpenOfEveryPass)
 {
     TempFolder folder;
     const std::filesystem::path path = folder.path() / "slovnik.txt";
@@ -102,16 +102,17 @@ TEST_P(SpecialFileAsTheDictionary, IsRefusedAtTheOpenOfEveryPass)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, SpecialFileAsTheDictionary,
-    ::testing::Values(SpecialFile{"fifo_without_a_writer", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
-                      SpecialFile{"link_to_an_endless_device",
-                                  [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    Files, NoRegularFileAsTheDictionary,
+    ::testing::Values(OtherKindOfFile{"fifo_without_a_writer",
+                                      [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+                      OtherKindOfFile{"link_to_an_endless_device",
+                                      [](const auto& path) { std::filesystem::create_symlink("/dev/zero", path); }},
                       // A device that ends is no dictionary either.
-                      SpecialFile{"link_to_the_empty_device",
-                                  [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); }}),
+                      OtherKindOfFile{"link_to_the_empty_device",
+                                      [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SpecialFileAsTheDictionary, ALaterPassRefusesAFifoPutInPlaceOfTheFile)
+TEST(NoRegularFileAsTheDictionary, ALaterPassRefusesAFifoPutInPlaceOfTheFile)
 {
     TempFolder folder;
     const std::filesystem::path path = folder.write("slovnik.txt", "1 cat ma\xe8ka\n");
@@ -131,7 +132,7 @@ TEST(SpecialFileAsTheDictionary, ALaterPassRefusesAFifoPutInPlaceOfTheFile)
               "1 " + refused);
 }
 
-TEST(SpecialFileAsTheDictionary, AFolderStillFailsAtItsFirstRead)
+TEST(NoRegularFileAsTheDictionary, AFolderStillFailsAtItsFirstRead)
 {
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "slovnik.txt");
