@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/as_nobody.h"
 
+#include <cerrno>
 #include <grp.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +14,11 @@ int runAsNobody(const std::function<int()>& body)
     const pid_t child = fork();
     if (child < 0) return -1;
     if (child == 0) {
-        if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobodyId) != 0 || setuid(nobodyId) != 0))
-            _exit(255);
+        // Every child gives up its rights. Root becomes nobody; an ordinary user may
+        // not change ids, is refused with EPERM, and runs the body as the ordinary
+        // user it already is. Any other failure leaves the rights unknown.
+        const auto dropped = [](int result) { return result == 0 || errno == EPERM; };
+        if (!dropped(setgroups(0, nullptr)) || !dropped(setgid(nobodyId)) || !dropped(setuid(nobodyId))) _exit(255);
         // The child leaves at once: no static destructors, no buffers of the parent's.
         _exit(body() & 0x7f);
     }

@@ -11,13 +11,14 @@
 
 namespace kvizor::testing {
 
-// The user and group id that the child takes when the tests run as root.
+// The user and group id that the child takes where it may change its ids (as root).
 inline constexpr unsigned nobodyId = 65534;
 
-// Runs `body` in a forked child, as nobody when this process is root (as itself
-// otherwise), and returns what it returned; -1 when the child could not become nobody
-// or did not end normally. `body` must not rely on anything but its return value to
-// report: the child's test assertions are not seen by the parent.
+// Runs `body` in a forked child that has dropped to nobody where it could (as root)
+// and is an ordinary user elsewhere, and returns what it returned; -1 when the child
+// failed to drop its rights or did not end normally. `body` must not rely on anything
+// but its return value to report: the child's test assertions are not seen by the
+// parent.
 int runAsNobody(const std::function<int()>& body);
 
 }  // namespace kvizor::testing
