@@ -13,6 +13,7 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::oneCat;
 using kvizor::testing::WindowFixture;
 
 namespace {
@@ -49,7 +50,7 @@ void AnswerBoxTest::wrapping()
 {
     QFETCH(QString, text);
     QFETCH(bool, atWordBoundaries);
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     AnswerBox& box = *fixture.window().Memo1;
     box.setTypedText(text);
@@ -58,7 +59,7 @@ void AnswerBoxTest::wrapping()
 
 void AnswerBoxTest::wrappingFollowsTheTyping()
 {
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     AnswerBox& box = *fixture.window().Memo1;
     fixture.click(&box);
@@ -83,7 +84,7 @@ void AnswerBoxTest::wrappingFollowsTheTyping()
 
 void AnswerBoxTest::longAnswerKeepsItsText()
 {
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     AnswerBox& box = *w.Memo1;

@@ -59,7 +59,7 @@ void CompiledPicturesTest::shownBackgroundIsTheSourcesRegion()
 
 void CompiledPicturesTest::windowIconIsTheSourceIcon()
 {
-    testing::WindowFixture fixture("1 cat ma\xE8ka\n");
+    testing::WindowFixture fixture(testing::oneCat);
     const QImage icon = fixture.window().windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     const QImage source = QImage(u":/assets/kvizor-icon.png"_s).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(source.size(), QSize(32, 32));

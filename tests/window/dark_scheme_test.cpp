@@ -20,6 +20,7 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::oneCat;
 using kvizor::testing::WindowFixture;
 
 namespace {
@@ -100,7 +101,7 @@ void DarkSchemeTest::textsRead_data()
 void DarkSchemeTest::textsRead()
 {
     QFETCH(QString, control);
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     fixture.click(w.Button1);

@@ -14,6 +14,7 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::oneCat;
 using kvizor::testing::WindowFixture;
 
 namespace {
@@ -77,7 +78,7 @@ void LayoutPixelsTest::bevelEdges_data()
 void LayoutPixelsTest::bevelEdges()
 {
     QFETCH(QRect, bevel);
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     const QImage image = clientArea(w);
@@ -107,7 +108,7 @@ void LayoutPixelsTest::panelOutlines_data()
 void LayoutPixelsTest::panelOutlines()
 {
     QFETCH(QRect, panel);
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     const QImage image = clientArea(w);
@@ -128,7 +129,7 @@ void LayoutPixelsTest::panelOutlines()
 
 void LayoutPixelsTest::backgroundInTheMargins()
 {
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     const QImage image = clientArea(fixture.window());
     // The form's corners, the margins between each bevel and its panel, the gap
@@ -144,7 +145,7 @@ void LayoutPixelsTest::backgroundInTheMargins()
 
 void LayoutPixelsTest::buttonFaceBeyondTheForm()
 {
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     // The client area at the window's size is larger than the form; larger still
@@ -165,7 +166,7 @@ void LayoutPixelsTest::buttonFaceBeyondTheForm()
 
 void LayoutPixelsTest::scrollBarsWhenSmaller()
 {
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     auto* area = w.findChild<QScrollArea*>(u"clientArea"_s);

@@ -26,6 +26,7 @@
 
 using namespace kvizor;
 using namespace Qt::Literals::StringLiterals;
+using kvizor::testing::oneCat;
 using kvizor::testing::WindowFixture;
 
 namespace {
@@ -147,7 +148,7 @@ void ScaledOutlinesTest::panelOutlines_data()
 void ScaledOutlinesTest::panelOutlines()
 {
     QFETCH(QString, panel);
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     const QImage image = screenImage(w);
@@ -170,7 +171,7 @@ void ScaledOutlinesTest::bevels_data()
 void ScaledOutlinesTest::bevels()
 {
     QFETCH(QString, bevel);
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     const QImage image = screenImage(w);
@@ -189,7 +190,7 @@ void ScaledOutlinesTest::bevels()
 
 void ScaledOutlinesTest::answerBoxBorder()
 {
-    WindowFixture fixture("1 cat ma\xE8ka\n");
+    WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
     const QImage image = screenImage(w);
