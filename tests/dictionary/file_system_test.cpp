@@ -24,6 +24,7 @@ using testing::TempFolder;
 struct Outcome {
     int code = 0;
     std::string message;
+    bool leftOpen = false;  // for a child, whose test assertions the parent does not see
 };
 
 Outcome countFailure(const std::filesystem::path& path)
@@ -34,7 +35,7 @@ Outcome countFailure(const std::filesystem::path& path)
         countEntries(file, entryCount);
     } catch (const InOutError& failure) {
         EXPECT_FALSE(file.isOpen());
-        return {failure.code(), failure.what()};
+        return {failure.code(), failure.what(), file.isOpen()};
     }
     return {};
 }
@@ -80,6 +81,7 @@ TEST(DictionaryOnDisk, UnreadableFileIsAccessDenied)
         if (countFailure(readable).code != 0) return notEvenTheReadableFile;
         const Outcome outcome = countFailure(path);
         if (outcome.code == 0) return read;
+        if (outcome.leftOpen) return otherFailure;
         return outcome.code == 5 && outcome.message == "File access denied" ? accessDenied : otherFailure;
     });
     EXPECT_EQ(result, accessDenied);

@@ -38,8 +38,6 @@ std::string plainEntries(int first, std::size_t bytes)
     return text;
 }
 
-// Runs the case with the masks of one instruction set, whatever the processor would
-// choose, and puts the choice back afterwards.
 std::string repeated(const std::string& bytes, int times)
 {
     std::string text;
@@ -47,19 +45,35 @@ std::string repeated(const std::string& bytes, int times)
     return text;
 }
 
-class ScanMeetsAnywhere : public ::testing::TestWithParam<std::tuple<Placed, InstructionSet>> {
+// Runs each case with the masks of one instruction set, whatever the processor would
+// choose, and puts the choice back afterwards.
+template <class Param>
+class OnInstructionSet : public ::testing::TestWithParam<Param> {
 protected:
+    virtual InstructionSet set() const = 0;
     void SetUp() override
     {
-        const InstructionSet set = std::get<1>(GetParam());
-        if (!scan::isAvailable(set)) GTEST_SKIP() << "the processor lacks this instruction set";
-        scan::useInstructionSet(set);
+        if (!scan::isAvailable(set())) GTEST_SKIP() << "the processor lacks this instruction set";
+        scan::useInstructionSet(set());
     }
     void TearDown() override { scan::useInstructionSet(setBefore_); }
 
 private:
     InstructionSet setBefore_ = scan::instructionSetInUse();
 };
+
+std::string nameOf(InstructionSet set) { return set == InstructionSet::avx2 ? "avx2" : "sse2"; }
+
+class ScanMeetsAnywhere : public OnInstructionSet<std::tuple<Placed, InstructionSet>> {
+protected:
+    InstructionSet set() const override { return std::get<1>(GetParam()); }
+};
+
+// Plain entries, then the case after a line whose length moves it across a block.
+std::string placedAfter(std::size_t padding, const Placed& placed)
+{
+    return plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" + placed.bytes;
+}
 
 // Both passes on `content`, against the reference reader.
 void expectWhatTheReferenceReaderGives(const std::string& content)
@@ -103,8 +117,7 @@ TEST_P(ScanMeetsAnywhere, GivesWhatTheReferenceReaderGives)
     const Placed& placed = std::get<0>(GetParam());
     for (std::size_t padding = 0; padding < 130; ++padding) {
         SCOPED_TRACE("padding " + std::to_string(padding));
-        expectWhatTheReferenceReaderGives(plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
-                                          placed.bytes + plainEntries(40, 300));
+        expectWhatTheReferenceReaderGives(placedAfter(padding, placed) + plainEntries(40, 300));
     }
 }
 
@@ -115,10 +128,8 @@ TEST_P(ScanMeetsAnywhere, EndingTheFileGivesTheCountOfTheReferenceReader)
     const Placed& placed = std::get<0>(GetParam());
     for (std::size_t padding = 0; padding < 130; ++padding) {
         SCOPED_TRACE("padding " + std::to_string(padding));
-        expectWhatTheReferenceReaderGives(plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
-                                          placed.bytes + std::string(200, '\n'));
-        expectWhatTheReferenceReaderGives(plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" +
-                                          placed.bytes + "  \t41 a b\r\n" + std::string(200, ' '));
+        expectWhatTheReferenceReaderGives(placedAfter(padding, placed) + std::string(200, '\n'));
+        expectWhatTheReferenceReaderGives(placedAfter(padding, placed) + "  \t41 a b\r\n" + std::string(200, ' '));
     }
 }
 
@@ -153,27 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"carriage_return_only_lines", repeated("7 a b\r12 c d\r", 20) + "\n"},
                       Placed{"long_texts", "7 " + repeated("ice ", 150) + "b\n12 " + std::string(500, 'x') + " y\n"}),
                        ::testing::Values(InstructionSet::avx2, InstructionSet::sse2)),
-    [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) +
-               (std::get<1>(info.param) == InstructionSet::avx2 ? "_avx2" : "_sse2");
-    });
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param)); });
 
-}  // namespace
 // Plain entries are the fast way's whole job: the scan itself passes them, block after
 // block, and leaves the entry reader no more than the last block and its line. A mask
 // that went missing would still give the right words (the entry reader reads what the
 // scan hands back) but a byte at a time, so these cases look at where the scan stops.
-class PlainEntriesGoAtBlockSpeed : public ::testing::TestWithParam<InstructionSet> {
+class PlainEntriesGoAtBlockSpeed : public OnInstructionSet<InstructionSet> {
 protected:
-    void SetUp() override
-    {
-        if (!scan::isAvailable(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
-        scan::useInstructionSet(GetParam());
-    }
-    void TearDown() override { scan::useInstructionSet(setBefore_); }
-
-private:
-    InstructionSet setBefore_ = scan::instructionSetInUse();
+    InstructionSet set() const override { return GetParam(); }
 };
 
 const unsigned char* bytesOf(const std::string& text) { return reinterpret_cast<const unsigned char*>(text.data()); }
@@ -217,6 +216,7 @@ TEST_P(PlainEntriesGoAtBlockSpeed, ABlankRunIsPassedToItsEnd)
 
 INSTANTIATE_TEST_SUITE_P(Sets, PlainEntriesGoAtBlockSpeed,
                          ::testing::Values(InstructionSet::avx2, InstructionSet::sse2),
-                         [](const auto& info) { return info.param == InstructionSet::avx2 ? "avx2" : "sse2"; });
+                         [](const auto& info) { return nameOf(info.param); });
 
+}  // namespace
 }  // namespace kvizor

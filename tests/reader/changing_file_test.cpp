@@ -23,7 +23,6 @@ namespace kvizor {
 namespace {
 
 using namespace kvizor::testing;
-using testing::ScriptedFileAccess;
 
 // The real file system, with a chance to change the file after each read; it keeps
 // every byte it handed out, so the result can be held against what was read.
@@ -103,7 +102,6 @@ TEST_P(FileChangesDuringAPass, GivesWhatTheBytesReadSay)
         access.bytesRead.clear();
         changed = false;
 
-        ScriptedFileAccess asRead(access.bytesRead);
         Passes got;
         Lookup lookup;
         try {
@@ -119,8 +117,8 @@ TEST_P(FileChangesDuringAPass, GivesWhatTheBytesReadSay)
         EXPECT_EQ(access.openNow, 0);
         EXPECT_TRUE(changed);
 
-        reference::Reading reading = reference::readDictionary(asRead = ScriptedFileAccess(access.bytesRead),
-                                                               "slovnik.txt");
+        ScriptedFileAccess asRead(access.bytesRead);
+        reference::Reading reading = reference::readDictionary(asRead, "slovnik.txt");
         if (pass == 0) {
             reference::CountOutcome expected = reference::countEntries(reading, 0);
             EXPECT_EQ(got.entryCount, expected.entryCount);

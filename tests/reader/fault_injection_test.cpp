@@ -6,9 +6,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tests/reader/reader_passes.h"
-#include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
-#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +18,6 @@ namespace kvizor {
 namespace {
 
 using namespace kvizor::testing;
-using testing::ScriptedFileAccess;
 
 class ReadFailsPartWay : public ::testing::TestWithParam<bool> {};
 
