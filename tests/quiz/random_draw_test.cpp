@@ -90,14 +90,23 @@ void PrintTo(const RangeCase& row, std::ostream* out) { *out << row.name; }
 class DrawRangeOfACount : public ::testing::TestWithParam<RangeCase> {};
 
 // The range the checker relies on must hold every number the draw gives: 20,000 draws
-// from seeds across the day all land in it, and it names the numbers it holds.
+// at times across the day all land in it, and it names the numbers it holds.
 TEST_P(DrawRangeOfACount, HoldsEveryNumberTheDrawGives)
 {
     const DrawRange range(GetParam().entryCount);
+    testing::TempFolder folder;
+    testing::CurrentFolder current(folder.path());
+    folder.write("slovnik.txt", "1 a b\n");
+    FixedClock clock;
+    QuizState state;
+    state.clock = &clock;
+    state.entryCount = GetParam().entryCount;
+    testing::RecordingDisplay display;
     for (std::uint32_t i = 0; i < 20'000; ++i) {
-        RandomGenerator generator{i * 4'321u};
-        const std::int32_t number = DrawRange::numberFor(randomBelow(generator, range.randomBound()));
-        ASSERT_TRUE(range.contains(number)) << number;
+        clock.set(i * 4'321u % 86'400'000);
+        state.awaitingQuestion = 1;
+        drawQuestion(state, display);
+        ASSERT_TRUE(range.contains(state.drawnNumber)) << state.drawnNumber;
     }
     for (std::int32_t number : GetParam().drawn) EXPECT_TRUE(range.contains(number)) << number;
     for (std::int32_t number : GetParam().neverDrawn) EXPECT_FALSE(range.contains(number)) << number;
