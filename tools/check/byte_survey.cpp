@@ -6,10 +6,10 @@
 
 namespace kvizor::check {
 
-ByteSurvey surveyBytes(const std::string& path)
+ByteSurvey surveyBytes(const std::string& path, FileAccess& access)
 {
     ByteSurvey survey;
-    DictionaryFile file(path);
+    DictionaryFile file(path, access);
     file.open();
     std::uint64_t line = 1;
     std::uint64_t lineStart = 0;  // file offset of the current line's first byte

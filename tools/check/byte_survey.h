@@ -7,6 +7,8 @@
 // carriage return alone (the program ends no line there, so the whole file is one
 // line). The entry reader drops such carriage returns, so only the bytes show them.
 
+#include "dictionary/file_access.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,6 +27,6 @@ struct ByteSurvey {
 };
 
 // Reads the file at `path` from its start to its end; throws InOutError when it fails.
-ByteSurvey surveyBytes(const std::string& path);
+ByteSurvey surveyBytes(const std::string& path, FileAccess& access);
 
 }  // namespace kvizor::check

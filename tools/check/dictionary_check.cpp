@@ -72,6 +72,13 @@ public:
         if (!numbering_.revisit(revisited_++, *number, entry.line, entry.column, entry.lineText)) changed_ = true;
     }
 
+    // After the second reading: one that ended before every entry of the first came
+    // back read a file that has changed too.
+    void endRevisit()
+    {
+        if (!numbering_.revisitedAll(revisited_)) changed_ = true;
+    }
+
     std::vector<Diagnostic> finish(const std::optional<InOutError>& failure, const ByteSurvey& survey)
     {
         if (survey.loneCarriageReturns > 0 && survey.loneCarriageReturns >= survey.lineFeeds)
@@ -170,10 +177,10 @@ namespace {
 // Reads the file from its start to its end with the program's reader and hands every
 // entry, text and all, to `visit`; the failure that ended the reading, if one did.
 template <class Visit>
-std::optional<InOutError> readEntries(const std::string& path, Visit visit)
+std::optional<InOutError> readEntries(const std::string& path, FileAccess& access, Visit visit)
 {
     try {
-        DictionaryFile file(path);
+        DictionaryFile file(path, access);
         file.open();
         EntryReader reader(file);
         Entry entry;
@@ -187,12 +194,12 @@ std::optional<InOutError> readEntries(const std::string& path, Visit visit)
 
 }  // namespace
 
-std::vector<Diagnostic> checkDictionary(const std::string& path)
+std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access)
 {
     DictionaryCheck check(path);
     ByteSurvey survey;
     try {
-        survey = surveyBytes(path);
+        survey = surveyBytes(path, access);
     } catch (const InOutError& failure) {
         return check.finish(failure, survey);
     }
@@ -200,9 +207,11 @@ std::vector<Diagnostic> checkDictionary(const std::string& path)
     // says it all.
     if (!survey.utf16.empty()) return {utf16Finding(path, survey.utf16)};
 
-    std::optional<InOutError> failure = readEntries(path, [&](const Entry& entry) { check.entry(entry); });
-    if (!failure && check.analyse())
-        failure = readEntries(path, [&](const Entry& entry) { check.revisit(entry); });
+    std::optional<InOutError> failure = readEntries(path, access, [&](const Entry& entry) { check.entry(entry); });
+    if (!failure && check.analyse()) {
+        failure = readEntries(path, access, [&](const Entry& entry) { check.revisit(entry); });
+        if (!failure) check.endRevisit();
+    }
     return check.finish(failure, survey);
 }
 

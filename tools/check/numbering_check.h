@@ -39,6 +39,8 @@ public:
     // False when it is not the entry of the first reading: the file has changed.
     bool revisit(std::size_t index, std::int32_t number, std::uint64_t line, std::uint64_t column,
                  std::string_view lineText);
+    // Whether `revisited` entries are all that the first reading added.
+    bool revisitedAll(std::size_t revisited) const { return revisited == numbers_.size(); }
 
     // Appends the findings, once analysed (and revisited when needed).
     void finish(std::vector<Diagnostic>& out) const;

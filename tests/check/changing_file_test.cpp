@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The check reads a file with findings twice, the second time for their places and
+// words. A file that is not the same at the second reading, whether its entries
+// differ or end sooner or later, is reported as changed, last and as an error, with
+// the advice to check it again: its findings may be missing their places.
+
+#include "tests/check/check_case.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace kvizor::check {
+namespace {
+
+using kvizor::testing::TempFolder;
+
+// Opens the file as the system does, after writing `later` into it at the open
+// numbered `rewriteAt` (from 1: the survey of its bytes, the first reading, the
+// second).
+class RewritingAccess final : public FileAccess {
+public:
+    RewritingAccess(std::string later, int rewriteAt) : later_(std::move(later)), rewriteAt_(rewriteAt) {}
+
+    int openForReading(const char* path) override
+    {
+        if (++opens_ == rewriteAt_) std::ofstream(path, std::ios::binary | std::ios::trunc) << later_;
+        return posixFileAccess().openForReading(path);
+    }
+    ssize_t read(int fd, void* buffer, std::size_t size) override { return posixFileAccess().read(fd, buffer, size); }
+    int close(int fd) override { return posixFileAccess().close(fd); }
+
+private:
+    std::string later_;
+    int rewriteAt_;
+    int opens_ = 0;
+};
+
+struct ChangeCase {
+    const char* name;
+    std::string later;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class FileChangedBetweenReadings : public ::testing::TestWithParam<ChangeCase> {};
+
+// "3" after "1" is a gap, so the check reads the file a second time.
+const std::string first = "1 cat ma\xe8ka\n3 dog pes\n";
+
+TEST_P(FileChangedBetweenReadings, IsReportedAsChanged)
+{
+    TempFolder folder;
+    const auto path = folder.write("slovnik.txt", first).string();
+    RewritingAccess access(GetParam().later, 3);
+    const std::vector<Diagnostic> diagnostics = checkDictionary(path, access);
+    ASSERT_FALSE(diagnostics.empty());
+    EXPECT_EQ(formatDiagnostic("slovnik.txt", diagnostics.back()),
+              "slovnik.txt: error: the file changed while it was checked: check it again");
+    EXPECT_EQ(exitStatus(diagnostics), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FileChangedBetweenReadings,
+                         ::testing::Values(ChangeCase{"renumbered", "1 cat ma\xe8ka\n2 dog pes\n"},
+                                           ChangeCase{"shortened", "1 cat ma\xe8ka\n"},
+                                           ChangeCase{"emptied", ""},
+                                           ChangeCase{"lengthened", first + "4 fish ryba\n"}),
+                         caseName);
+
+// The same file at every reading gives its findings, and nothing of a change.
+TEST(FileChangedBetweenReadings, NotWhenItStaysTheSame)
+{
+    TempFolder folder;
+    const auto path = folder.write("slovnik.txt", first).string();
+    RewritingAccess access(first, 3);
+    for (const Diagnostic& diagnostic : checkDictionary(path, access))
+        EXPECT_EQ(diagnostic.message.find("changed"), std::string::npos) << diagnostic.message;
+}
+
+}  // namespace
+}  // namespace kvizor::check
