@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "quiz/draw_range.h"
 #include "tools/check/message_text.h"
 #include "tools/check/numbering_check.h"
 #include "tools/check/utf8_sequence.h"
@@ -76,7 +77,7 @@ class IsDrawn : public ::testing::TestWithParam<DrawCase> {};
 
 TEST_P(IsDrawn, FollowsTheDrawOfTheProgram)
 {
-    EXPECT_EQ(isDrawn(GetParam().number, GetParam().count), GetParam().drawn);
+    EXPECT_EQ(DrawRange(GetParam().count).contains(GetParam().number), GetParam().drawn);
 }
 
 // A negative count enters the draw as 2^32 + count; the draw plus 1 wraps around, so

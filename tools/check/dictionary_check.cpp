@@ -170,10 +170,6 @@ private:
     bool notUtf8_ = false;  // some byte is part of no well-formed UTF-8 sequence
 };
 
-}  // namespace
-
-namespace {
-
 // Reads the file from its start to its end with the program's reader and hands every
 // entry, text and all, to `visit`; the failure that ended the reading, if one did.
 template <class Visit>

@@ -3,6 +3,7 @@
 #include "tools/check/message_text.h"
 
 #include "text/code_page_1250.h"
+#include "text/utf8.h"
 #include "tools/check/utf8_sequence.h"
 
 #include <array>
@@ -25,9 +26,6 @@ void appendEscape(unsigned char byte, std::string& out)
     out += hex.data();
 }
 
-}  // namespace
-
-namespace {
 
 // UTF-8 as it stands, with the same escapes; the C1 controls (U+0080 to U+009F) are
 // escaped byte by byte, as a terminal would not show them.
@@ -66,7 +64,7 @@ std::string quotedWord(std::string_view bytes)
         else if (byte < 0x80 || character < 0xA0)
             appendEscape(byte, out);
         else
-            out += text::utf8FromCp1250(std::string_view(&c, 1));
+            text::appendUtf8(character, out);
     }
     out += '"';
     return out;

@@ -13,8 +13,6 @@
 
 namespace kvizor::check {
 
-bool isDrawn(std::int32_t number, std::int32_t count) { return DrawRange(count).contains(number); }
-
 namespace {
 
 // What a repeat's message shows of it: its first lines and the start of the words the
@@ -56,7 +54,8 @@ void NumberingCheck::analyse(bool countKnown)
 {
     if (numbers_.empty()) return;
     const std::int32_t count = numbers_.back();
-    auto drawn = [&](std::int32_t number) { return !countKnown || isDrawn(number, count); };
+    const DrawRange range(count);
+    auto drawn = [&](std::int32_t number) { return !countKnown || range.contains(number); };
     const auto entries = static_cast<std::uint32_t>(numbers_.size());
 
     // The entries by number; entries that share one stay in file order.
@@ -73,7 +72,7 @@ void NumberingCheck::analyse(bool countKnown)
         std::size_t to = from;
         while (to < byNumber.size() && numbers_[byNumber[to]] == number) ++to;
 
-        if (countKnown && count > 0 && number >= 1 && number <= count) {
+        if (countKnown && count > 0 && range.contains(number)) {
             if (number > nextExpected) {
                 findings_.push_back({Kind::gap, byNumber[from],
                                      numberRange(nextExpected, number - 1) + ": drawing one asks an empty question"});

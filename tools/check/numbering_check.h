@@ -91,8 +91,4 @@ private:
     std::size_t nextWanted_ = 0;
 };
 
-// Whether the draw can ever give `number` when the count is `count`, as the quiz's
-// DrawRange has it.
-bool isDrawn(std::int32_t number, std::int32_t count);
-
 }  // namespace kvizor::check
