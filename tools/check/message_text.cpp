@@ -26,7 +26,6 @@ void appendEscape(unsigned char byte, std::string& out)
     out += hex.data();
 }
 
-
 // UTF-8 as it stands, with the same escapes; the C1 controls (U+0080 to U+009F) are
 // escaped byte by byte, as a terminal would not show them.
 std::string quotedUtf8(std::string_view utf8)
