@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
+#include <new>
 #include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -17,8 +18,6 @@ namespace kvizor::bench {
 
 namespace {
 
-constexpr std::size_t floorBufferSize = 256 * 1024;
-
 struct FreeBuffer {
     void operator()(unsigned char* bytes) const noexcept { std::free(bytes); }
 };
@@ -29,6 +28,7 @@ std::uint64_t readFloor(const char* path)
 {
     static const std::unique_ptr<unsigned char, FreeBuffer> buffer(
         static_cast<unsigned char*>(std::aligned_alloc(4096, floorBufferSize)));
+    if (!buffer) throw std::bad_alloc();
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw std::runtime_error("cannot open the file");
     std::uint64_t total = 0;
@@ -36,8 +36,11 @@ std::uint64_t readFloor(const char* path)
         const ssize_t got = ::read(fd, buffer.get(), floorBufferSize);
         if (got > 0) {
             total += static_cast<std::uint64_t>(got);
-        } else if (got == 0 || errno != EINTR) {
+        } else if (got == 0) {
             break;
+        } else if (errno != EINTR) {
+            ::close(fd);
+            throw std::runtime_error("cannot read the file");
         }
     }
     ::close(fd);

@@ -6,12 +6,17 @@
 // reader (not its buffer, not its file access), so that a fault of the reader's
 // cannot hide in them too.
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kvizor::bench {
 
+// The read floor's buffer: of its own, but as large as the reader's, which the
+// benchmark holds it to.
+inline constexpr std::size_t floorBufferSize = 256 * 1024;
+
 // The read floor: read(2) of the whole file into a page-aligned buffer of its own,
-// as large as the reader's, doing nothing with the bytes. Returns how many it read.
+// doing nothing with the bytes. Returns how many it read; throws when it cannot.
 std::uint64_t readFloor(const char* path);
 
 // `wc -l path` as a process, its output thrown away; false when it did not succeed.

@@ -37,12 +37,16 @@ void countBytes(benchmark::State& state, const BenchFile& file)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.bytes()));
 }
 
+static_assert(floorBufferSize == DictionaryFile::bufferSize, "the read floor reads as the reader does");
+
 void ReadFloor(benchmark::State& state, const BenchFile& file)
 {
     const std::string path = file.path().string();
+    const std::uint64_t fileBytes = file.bytes();
     for (auto _ : state) {
         const std::uint64_t bytes = readFloor(path.c_str());
         benchmark::DoNotOptimize(bytes);
+        if (bytes != fileBytes) state.SkipWithError("the read floor read less than the file");
     }
     countBytes(state, file);
 }

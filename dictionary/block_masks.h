@@ -15,8 +15,8 @@ enum class InstructionSet { sse2, avx2 };
 
 bool isAvailable(InstructionSet set);
 
-// The set the scans use: the best the processor has, unless chosen otherwise. Tests
-// and the benchmark choose, to hold each set's masks to the same cases.
+// The set the scans use: the best the processor has, unless chosen otherwise. The
+// tests choose, to hold each set's masks to the same cases.
 InstructionSet instructionSetInUse();
 void useInstructionSet(InstructionSet set);
 

@@ -5,6 +5,7 @@
 
 #include "dictionary/block_masks.h"
 #include "dictionary/block_scan_loop.h"
+#include "dictionary/entry_syntax.h"
 
 #include <immintrin.h>
 
@@ -31,7 +32,9 @@ struct Avx2Constants {
           oneDigit(sought.length == 1)
     {
     }
-    __m256i blank = _mm256_set1_epi8(32), lineFeed = _mm256_set1_epi8(10), ctrlZ = _mm256_set1_epi8(26);
+    __m256i blank = _mm256_set1_epi8(static_cast<char>(byte::blank));
+    __m256i lineFeed = _mm256_set1_epi8(static_cast<char>(byte::lineFeed));
+    __m256i ctrlZ = _mm256_set1_epi8(static_cast<char>(byte::ctrlZ));
     __m256i zero = _mm256_set1_epi8('0'), toDigits = _mm256_set1_epi8(0x50);
     __m256i lastDigit = _mm256_set1_epi8(static_cast<char>(0x89));
     __m256i first, second;

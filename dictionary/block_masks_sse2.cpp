@@ -6,6 +6,7 @@
 
 #include "dictionary/block_masks.h"
 #include "dictionary/block_scan_loop.h"
+#include "dictionary/entry_syntax.h"
 
 #include <immintrin.h>
 
@@ -25,7 +26,9 @@ struct Sse2Constants {
           oneDigit(sought.length == 1)
     {
     }
-    __m128i blank = _mm_set1_epi8(32), lineFeed = _mm_set1_epi8(10), ctrlZ = _mm_set1_epi8(26);
+    __m128i blank = _mm_set1_epi8(static_cast<char>(byte::blank));
+    __m128i lineFeed = _mm_set1_epi8(static_cast<char>(byte::lineFeed));
+    __m128i ctrlZ = _mm_set1_epi8(static_cast<char>(byte::ctrlZ));
     __m128i zero = _mm_set1_epi8('0'), toDigits = _mm_set1_epi8(0x50);
     __m128i lastDigit = _mm_set1_epi8(static_cast<char>(0x89));
     __m128i first, second;
