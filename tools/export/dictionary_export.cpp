@@ -55,9 +55,7 @@ DictionaryExport exportDictionary(const std::string& path)
         EntryReader reader(file);
         Entry entry;
         while (reader.next(entry, TextSelection::all())) {
-            std::string firstPart;
-            std::string secondPart;
-            appendSplitText(entry.lineText, firstPart, secondPart);
+            const SplitText parts = splitEntryText(entry.lineText);
             if (entry.number) {
                 check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength},
                                       result.findings);
@@ -69,9 +67,9 @@ DictionaryExport exportDictionary(const std::string& path)
                                                ": the program fails on this file with \"Invalid numeric input\"; "
                                                "the entry is exported all the same"});
             }
-            appendCsvField(text::utf8FromCp1250(firstPart), result.csv);
+            appendCsvField(text::utf8FromCp1250(parts.firstPart), result.csv);
             result.csv += ',';
-            appendCsvField(text::utf8FromCp1250(secondPart), result.csv);
+            appendCsvField(text::utf8FromCp1250(parts.secondPart), result.csv);
             result.csv += "\r\n";
             ++result.entries;
         }

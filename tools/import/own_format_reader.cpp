@@ -100,23 +100,19 @@ void readOwnFormat(std::string_view text, bool swap, PairSink& sink, ReadOutcome
         if (!entry) continue;
         if (entry->stops) break;
         const std::uint64_t lineNumber = lines.lineNumber();
+        // A part the text is too short to hold is placed at the line's end.
         auto field = [&](std::string_view part) {
-            const std::size_t offset = static_cast<std::size_t>(part.data() - line.data());
+            const std::size_t offset =
+                part.data() == nullptr ? line.size() : static_cast<std::size_t>(part.data() - line.data());
             return FieldText{part, Place{lineNumber, 1 + characters(line.substr(0, offset))}};
         };
         RawPair pair;
         pair.place = Place{lineNumber, 1 + characters(line.substr(0, entry->numberStart))};
-        // The program's own split; only where its parts lie in the line is found here.
-        std::string firstPart;
-        std::string secondPart;
-        appendSplitText(entry->text, firstPart, secondPart);
-        const std::string_view rest = entry->text.size() < 2 ? std::string_view() : entry->text.substr(1);
-        pair.english = field(rest.substr(0, firstPart.size()));
-        if (rest.find(' ') == std::string_view::npos) {
-            pair.hasSecondField = false;
-        } else {
-            pair.slovak = field(entry->text.substr(entry->text.size() - secondPart.size()));
-        }
+        // The program's own split, whose parts lie in the line.
+        const SplitText split = splitEntryText(entry->text);
+        pair.english = field(split.firstPart);
+        pair.hasSecondField = split.hasSplit();
+        if (split.hasSplit()) pair.slovak = field(split.secondPart);
         if (swap && pair.hasSecondField) std::swap(pair.english, pair.slovak);
         sink.pair(pair);
     }
