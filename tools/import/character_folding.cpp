@@ -32,14 +32,9 @@ QString toQString(std::u32string_view text)
     return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// The code page 1250 bytes of the whole text, or none when a character is missing.
 // Forms that would put a blank or an invisible character into the word (U+02DC
 // folds to a blank) are no forms.
-bool isVisible(char32_t character)
-{
-    return character > 0x20 && character != 0x7F && !(character >= 0x80 && character <= 0xA0) && character != 0xAD;
-}
-
-// The code page 1250 bytes of the whole text, or none when a character is missing.
 std::optional<std::string> encodeWhole(const QString& text)
 {
     std::string bytes;
@@ -54,6 +49,11 @@ std::optional<std::string> encodeWhole(const QString& text)
 }
 
 }  // namespace
+
+bool isVisible(char32_t character)
+{
+    return character > 0x20 && character != 0x7F && !(character >= 0x80 && character <= 0xA0) && character != 0xAD;
+}
 
 bool isCombiningMark(char32_t character)
 {

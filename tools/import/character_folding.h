@@ -18,6 +18,10 @@ namespace kvizor::import {
 // (emoji, CJK, private use). `changed` tells whether the form is a plain one.
 std::optional<std::string> cp1250Form(std::u32string_view cluster, bool& changed);
 
+// Whether a word may hold the character as it is: no blank, no control character,
+// no invisible one (the C1 controls, the non-breaking space, the soft hyphen).
+bool isVisible(char32_t character);
+
 // Whether the character is a combining mark, which belongs to the character before it.
 bool isCombiningMark(char32_t character);
 

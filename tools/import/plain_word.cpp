@@ -3,6 +3,7 @@
 #include "tools/import/plain_word.h"
 
 #include "text/code_page_1250.h"
+#include "tools/import/character_folding.h"
 
 #include <array>
 #include <memory>
@@ -19,10 +20,9 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
     static const auto table = [] {
         auto bytes = std::make_unique<std::array<unsigned char, 0x10000>>();
         bytes->fill(0);
-        for (unsigned byte = 0x21; byte <= 0xFF; ++byte) {
+        for (unsigned byte = 0; byte <= 0xFF; ++byte) {
             const char32_t character = text::decodeCp1250(static_cast<unsigned char>(byte));
-            if (byte == 0x7F || (character >= 0x80 && character <= 0xA0) || character == 0xAD) continue;
-            (*bytes)[character] = static_cast<unsigned char>(byte);
+            if (isVisible(character)) (*bytes)[character] = static_cast<unsigned char>(byte);
         }
         return bytes;
     }();
