@@ -33,10 +33,6 @@ public:
     // The next record; false at the end of the text.
     bool next(Record& record);
 
-    // What is left after the records read so far, and where it starts.
-    std::string_view rest() const { return text_.substr(offset_); }
-    Place place() const { return place_; }
-
 private:
     bool atSeparator() const { return text_.compare(offset_, separator_.size(), separator_) == 0; }
     bool atLineEnd() const { return offset_ < text_.size() && (text_[offset_] == '\n' || text_[offset_] == '\r'); }

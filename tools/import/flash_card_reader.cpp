@@ -31,7 +31,7 @@ std::string_view trimmed(std::string_view text)
 
 bool isHeaderLine(std::string_view line) { return line.starts_with('#') && line.find(':') != std::string_view::npos; }
 
-void readHeader(std::string_view key, std::string_view value, Place place, ListLayout& layout, ReadOutcome& outcome)
+void readHeader(std::string_view key, std::string_view value, Place place, ListLayout& layout)
 {
     if (key == "separator") {
         for (const SeparatorName& name : separatorNames)
@@ -58,7 +58,6 @@ void readHeader(std::string_view key, std::string_view value, Place place, ListL
         return;
     }
     // Other keys ("#columns:", "#deck:", ...) say nothing about the words.
-    (void)outcome;
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void readFlashCards(std::string_view text, bool swap, PairSink& sink, ReadOutcom
         const std::string_view line = text.substr(offset, end - offset);
         if (!isHeaderLine(line)) break;
         const std::size_t colon = line.find(':');
-        readHeader(line.substr(1, colon - 1), trimmed(line.substr(colon + 1)), place, layout, outcome);
+        readHeader(line.substr(1, colon - 1), trimmed(line.substr(colon + 1)), place, layout);
         offset = end + 1;
         ++place.line;
     }

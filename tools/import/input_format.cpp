@@ -25,15 +25,4 @@ std::optional<InputFormat> formatNamed(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view formatName(InputFormat format)
-{
-    switch (format) {
-    case InputFormat::pairs: return "pairs";
-    case InputFormat::kvtml: return "kvtml";
-    case InputFormat::flashCards: return "flashcards";
-    case InputFormat::kvizor: return "kvizor";
-    }
-    return "pairs";
-}
-
 }  // namespace kvizor::import

@@ -17,6 +17,5 @@ InputFormat detectFormat(std::string_view utf8);
 
 // The --format names: "pairs" (or "csv"), "kvtml", "flashcards", "kvizor".
 std::optional<InputFormat> formatNamed(std::string_view name);
-std::string_view formatName(InputFormat format);
 
 }  // namespace kvizor::import
