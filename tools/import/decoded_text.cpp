@@ -23,8 +23,7 @@ std::string fromUtf16(std::string_view bytes, QStringDecoder::Encoding order)
     // A lone surrogate or an odd last byte becomes U+FFFD, which has no plain form:
     // the pair that holds it is left out with a warning, not written wrong.
     const QString text = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    const QByteArray utf8 = text.toUtf8();
-    return std::string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return text.toStdString();
 }
 
 }  // namespace

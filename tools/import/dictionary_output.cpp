@@ -20,12 +20,6 @@ constexpr char ctrlZ = 26;
 
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
 
-std::string utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 }  // namespace
 
 std::size_t readLength(std::string_view bytes)
@@ -54,7 +48,7 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
                           " lists them; kvizor-import --format kvizor repairs the numbering)");
     }
     QFile file(qtPath(path));
-    if (!file.open(QIODevice::ReadOnly)) throw ImportError("cannot read: " + utf8(file.errorString()));
+    if (!file.open(QIODevice::ReadOnly)) throw ImportError("cannot read: " + file.errorString().toStdString());
     const QByteArray bytes = file.readAll();
     base.bytes.assign(bytes.constData(), readLength(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
     if (!base.bytes.empty() && base.bytes.back() != '\n') base.bytes += '\n';
@@ -74,14 +68,14 @@ void writeWhole(const std::string& path, std::string_view bytes)
 {
     QSaveFile file(qtPath(path));
     if (!file.open(QIODevice::WriteOnly))
-        throw ImportError("cannot write: " + utf8(file.errorString()));
+        throw ImportError("cannot write: " + file.errorString().toStdString());
     const qint64 size = static_cast<qint64>(bytes.size());
     if (file.write(bytes.data(), size) != size) {
-        const std::string reason = utf8(file.errorString());
+        const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
         throw ImportError("cannot write: " + reason + "; the file is left as it was");
     }
-    if (!file.commit()) throw ImportError("cannot write: " + utf8(file.errorString()) + "; the file is left as it was");
+    if (!file.commit()) throw ImportError("cannot write: " + file.errorString().toStdString() + "; the file is left as it was");
 }
 
 }  // namespace kvizor::import

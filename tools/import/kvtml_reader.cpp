@@ -17,11 +17,7 @@ namespace kvizor::import {
 
 namespace {
 
-std::string utf8(QStringView text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+std::string utf8(QStringView text) { return text.toUtf8().toStdString(); }
 
 // One word of an entry, under the key of its language: the identifier's id in
 // version 2, the column (0 for <o>, 1 and on for <t>) in version 1.
