@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/caption_label.h"
 
+#include "ui/screen_reader.h"
+
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -34,15 +36,8 @@ void CaptionLabel::setSpokenRole(const QString& role)
 
 void CaptionLabel::updateAccessibleName()
 {
-    // The name, not the description, because the name is what a screen reader reads
-    // out: "Otázka: cat", "Správne odpovede: 1". The blanks that place the text on
-    // the screen are not spoken.
-    const QString shownText = text().trimmed();
-    if (spokenRole_.isEmpty()) {
-        setAccessibleName(shownText);
-    } else {
-        setAccessibleName(shownText.isEmpty() ? spokenRole_ : spokenRole_ + QStringLiteral(": ") + shownText);
-    }
+    // The name, not the description, because the name is what a screen reader reads out.
+    setAccessibleName(spokenLabel(spokenRole_, text()));
 }
 
 QSize CaptionLabel::captionSize(const QString& caption) const

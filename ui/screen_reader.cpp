@@ -70,11 +70,14 @@ void installScreenReaderSupport()
 
 void markDecorative(QWidget* widget) { widget->setProperty(decorativeProperty, true); }
 
-QString spokenQuestion(const QString& questionWord)
+QString spokenLabel(const QString& role, const QString& shownText)
 {
-    const QString word = questionWord.trimmed();
-    return word.isEmpty() ? u"Otázka"_s : u"Otázka: "_s + word;
+    const QString text = shownText.trimmed();
+    if (role.isEmpty()) return text;
+    return text.isEmpty() ? role : role + u": "_s + text;
 }
+
+QString spokenQuestion(const QString& questionWord) { return spokenLabel(u"Otázka"_s, questionWord); }
 
 QString spokenJudgement(bool correct, const QString& answerWord)
 {

@@ -24,6 +24,11 @@ void installScreenReaderSupport();
 // Leaves `widget` out of the accessibility tree: it is drawn only for the eye.
 void markDecorative(QWidget* widget);
 
+// A label's name as a screen reader reads it out: its role and what it shows
+// ("Otázka: cat"), the role alone while it shows nothing. The blanks that place the
+// text on the screen are not spoken.
+QString spokenLabel(const QString& role, const QString& shownText);
+
 // What is spoken after a draw that showed `questionWord`, and after a check.
 QString spokenQuestion(const QString& questionWord);
 QString spokenJudgement(bool correct, const QString& answerWord);
