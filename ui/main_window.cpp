@@ -160,6 +160,7 @@ void TKvizor::Button2Click(QObject*)
         announcer_->announce(spokenJudgement(state_.correctCount != correctBefore, fromCp1250(state_.answerWord)));
     }
 }
+
 void TKvizor::FormCreate(QObject*) { commands_.FormCreate(); }
 void TKvizor::Zosloveniny1Click(QObject*) { commands_.Zosloveniny1Click(); }
 void TKvizor::Doslovensiny1Click(QObject*) { commands_.Doslovensiny1Click(); }

@@ -4,8 +4,9 @@
 
 // TKvizor, the program's one window: the fixed layout of window_layout, and the
 // screen the quiz writes to (a Display) and shows its failures on (a FailureHost).
-// Each handler only forwards its event to the commands, which are the same for the
-// headless driver; the quiz state is not the window's but the process's.
+// Each handler forwards its event to the commands, which are the same for the
+// headless driver, and the draw's and the check's then tell a screen reader what came
+// of it; the quiz state is not the window's but the process's.
 
 #include "commands/commands.h"
 #include "ui/screen_reader.h"
