@@ -1,41 +1,22 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check reads a file with findings twice, the second time for their places and
-// words. A file that is not the same at the second reading, whether its entries
-// differ or end sooner or later, is reported as changed, last and as an error, with
-// the advice to check it again: its findings may be missing their places.
+// words (the survey of its bytes is the first open, the two readings the next). A
+// file that is not the same at the second reading, whether its entries differ or end
+// sooner or later, is reported as changed, last and as an error, with the advice to
+// check it again: its findings may be missing their places.
 
 #include "tests/check/check_case.h"
+#include "tests/support/rewriting_access.h"
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace kvizor::check {
 namespace {
 
+using kvizor::testing::RewritingAccess;
 using kvizor::testing::TempFolder;
-
-// Opens the file as the system does, after writing `later` into it at the open
-// numbered `rewriteAt` (from 1: the survey of its bytes, the first reading, the
-// second).
-class RewritingAccess final : public FileAccess {
-public:
-    RewritingAccess(std::string later, int rewriteAt) : later_(std::move(later)), rewriteAt_(rewriteAt) {}
-
-    int openForReading(const char* path) override
-    {
-        if (++opens_ == rewriteAt_) std::ofstream(path, std::ios::binary | std::ios::trunc) << later_;
-        return posixFileAccess().openForReading(path);
-    }
-    ssize_t read(int fd, void* buffer, std::size_t size) override { return posixFileAccess().read(fd, buffer, size); }
-    int close(int fd) override { return posixFileAccess().close(fd); }
-
-private:
-    std::string later_;
-    int rewriteAt_;
-    int opens_ = 0;
-};
 
 struct ChangeCase {
     const char* name;

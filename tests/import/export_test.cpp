@@ -5,11 +5,17 @@
 // does not show.
 
 #include "tests/import/import_fixture.h"
+#include "tests/support/rewriting_access.h"
 #include "tools/check/diagnostic.h"
 #include "tools/export/csv_field.h"
 #include "tools/export/dictionary_export.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace kvizor::testing {
 namespace {
@@ -93,6 +99,32 @@ TEST(Export, AMissingDictionaryIsAnErrorAndWritesNothing)
     ASSERT_EQ(exported.findings.size(), 1u);
     EXPECT_EQ(check::formatDiagnostic("slovnik.txt", exported.findings[0]),
               "slovnik.txt: error: cannot read: File not found");
+}
+
+// The export reads a file with numbering findings twice, the second time for their
+// places and words. A file that is not the same at the second reading, in an entry
+// or in where its entries end, gets a warning to export it again.
+TEST(Export, AFileThatChangesBetweenItsReadingsIsSaidToHaveChanged)
+{
+    const std::string first = "1 cat mačka\n3 dog pes\n";  // the gap asks for the second reading
+    const std::string changed = "slovnik.txt: warning: the file changed while it was exported: export it again";
+    for (const auto& [name, later] : std::vector<std::pair<std::string, std::string>>{
+             {"renumbered", "1 cat mačka\n2 dog pes\n"},
+             {"shortened", "1 cat mačka\n"},
+             {"emptied", ""},
+             {"lengthened", first + "4 fish ryba\n"},
+             {"the same", first}}) {
+        SCOPED_TRACE(name);
+        TempFolder folder;
+        const auto path = folder.write("slovnik.txt", cp1250(first)).string();
+        RewritingAccess access(cp1250(later), 2);
+        const auto exported = exporting::exportDictionary(path, access);
+        EXPECT_EQ(exported.csv, "english,slovak\r\ncat,mačka\r\ndog,pes\r\n");
+        std::vector<std::string> findings;
+        for (const auto& finding : exported.findings) findings.push_back(check::formatDiagnostic("slovnik.txt", finding));
+        const bool saidChanged = std::find(findings.begin(), findings.end(), changed) != findings.end();
+        EXPECT_EQ(saidChanged, name != "the same") << ::testing::PrintToString(findings);
+    }
 }
 
 // A dictionary with repeats and gaps comes back renumbered 1 to N in its order: what

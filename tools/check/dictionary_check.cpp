@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/check/dictionary_check.h"
 
-#include "dictionary/dictionary_file.h"
-#include "dictionary/entry_reader.h"
 #include "dictionary/number_syntax.h"
 #include "text/utf8.h"
 #include "tools/check/byte_survey.h"
+#include "tools/check/entry_reading.h"
 #include "tools/check/entry_text_check.h"
 #include "tools/check/file_findings.h"
 #include "tools/check/list_shape.h"
@@ -169,24 +168,6 @@ private:
     TextPlace firstUtf8_;
     bool notUtf8_ = false;  // some byte is part of no well-formed UTF-8 sequence
 };
-
-// Reads the file from its start to its end with the program's reader and hands every
-// entry, text and all, to `visit`; the failure that ended the reading, if one did.
-template <class Visit>
-std::optional<InOutError> readEntries(const std::string& path, FileAccess& access, Visit visit)
-{
-    try {
-        DictionaryFile file(path, access);
-        file.open();
-        EntryReader reader(file);
-        Entry entry;
-        while (reader.next(entry, TextSelection::all())) visit(entry);
-        file.close();
-    } catch (const InOutError& error) {
-        return error;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 

@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/export/dictionary_export.h"
 
-#include "dictionary/dictionary_file.h"
-#include "dictionary/entry_reader.h"
 #include "text/code_page_1250.h"
+#include "tools/check/entry_reading.h"
 #include "tools/check/entry_text_check.h"
 #include "tools/check/message_text.h"
 #include "tools/check/numbering_check.h"
@@ -20,67 +19,51 @@ using check::Severity;
 namespace {
 
 // The numbering findings name places and words that the check does not keep: it takes
-// them from a second reading. False when the file is no longer what was exported.
-bool revisitForNumbering(const std::string& path, check::NumberingCheck& numbering)
+// them from a second reading. False when the file is no longer what was exported, in
+// an entry or in where its entries end, or cannot be read again.
+bool revisitForNumbering(const std::string& path, FileAccess& access, check::NumberingCheck& numbering)
 {
-    try {
-        DictionaryFile file(path);
-        file.open();
-        EntryReader reader(file);
-        Entry entry;
-        std::size_t index = 0;
-        while (reader.next(entry, TextSelection::all())) {
-            if (entry.number &&
-                !numbering.revisit(index++, *entry.number, entry.line, entry.column, entry.lineText))
-                return false;
-        }
-        file.close();
-    } catch (const InOutError&) {
-        return false;
-    }
-    return true;
+    bool same = true;
+    std::size_t index = 0;
+    const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
+        if (same && entry.number) same = numbering.revisit(index++, *entry.number, entry.line, entry.column, entry.lineText);
+    });
+    return !failure && same && numbering.revisitedAll(index);
 }
 
 }  // namespace
 
-DictionaryExport exportDictionary(const std::string& path)
+DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
 {
     DictionaryExport result;
     result.csv = "english,slovak\r\n";
     check::NumberingCheck numbering;
     bool everyNumberValid = true;
-    try {
-        DictionaryFile file(path);
-        file.open();
-        EntryReader reader(file);
-        Entry entry;
-        while (reader.next(entry, TextSelection::all())) {
-            const SplitText parts = splitEntryText(entry.lineText);
-            if (entry.number) {
-                check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength},
-                                      result.findings);
-                numbering.add(*entry.number, entry.line, entry.column);
-            } else {
-                everyNumberValid = false;
-                result.findings.push_back({Severity::warning, entry.line, entry.column,
-                                           "invalid number " + check::quotedWord(entry.run()) +
-                                               ": the program fails on this file with \"Invalid numeric input\"; "
-                                               "the entry is exported all the same"});
-            }
-            appendCsvField(text::utf8FromCp1250(parts.firstPart), result.csv);
-            result.csv += ',';
-            appendCsvField(text::utf8FromCp1250(parts.secondPart), result.csv);
-            result.csv += "\r\n";
-            ++result.entries;
+    const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
+        const SplitText parts = splitEntryText(entry.lineText);
+        if (entry.number) {
+            check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength}, result.findings);
+            numbering.add(*entry.number, entry.line, entry.column);
+        } else {
+            everyNumberValid = false;
+            result.findings.push_back({Severity::warning, entry.line, entry.column,
+                                       "invalid number " + check::quotedWord(entry.run()) +
+                                           ": the program fails on this file with \"Invalid numeric input\"; "
+                                           "the entry is exported all the same"});
         }
-        file.close();
-    } catch (const InOutError& error) {
+        appendCsvField(text::utf8FromCp1250(parts.firstPart), result.csv);
+        result.csv += ',';
+        appendCsvField(text::utf8FromCp1250(parts.secondPart), result.csv);
+        result.csv += "\r\n";
+        ++result.entries;
+    });
+    if (failure) {
         result.csv.clear();
-        result.findings.push_back({Severity::error, 0, 0, std::string("cannot read: ") + error.what()});
+        result.findings.push_back({Severity::error, 0, 0, std::string("cannot read: ") + failure->what()});
         return result;
     }
     numbering.analyse(everyNumberValid);
-    if (numbering.needsSecondReading() && !revisitForNumbering(path, numbering))
+    if (numbering.needsSecondReading() && !revisitForNumbering(path, access, numbering))
         result.findings.push_back({Severity::warning, 0, 0, "the file changed while it was exported: export it again"});
     numbering.finish(result.findings);
     std::stable_sort(result.findings.begin(), result.findings.end(), [](const Diagnostic& a, const Diagnostic& b) {

@@ -8,6 +8,7 @@
 // the quiz does what the CSV does not show: repeated numbers that it joins, numbers it
 // draws that no entry has, entries it never draws or cannot split.
 
+#include "dictionary/file_access.h"
 #include "tools/check/diagnostic.h"
 
 #include <string>
@@ -21,6 +22,7 @@ struct DictionaryExport {
     std::vector<check::Diagnostic> findings;  // by line; a failed read last, as an error
 };
 
-DictionaryExport exportDictionary(const std::string& path);
+// The file is read through `access`, twice when the findings need their places.
+DictionaryExport exportDictionary(const std::string& path, FileAccess& access = posixFileAccess());
 
 }  // namespace kvizor::exporting
