@@ -20,16 +20,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 command -v prlimit >/dev/null || fail "prlimit is not installed"
 start_x_server
 
-# How many pixels of the screen's rectangle X Y W H are red (the stop icon).
-red_pixels() {
-    convert "$work/screen.png" -crop "$3x$4+$1+$2" -depth 8 txt:- |
-        awk -F'[(),]' 'NR > 1 { if ($3 + 0 > 200 && $4 + 0 < 80 && $5 + 0 < 80) n++ } END { print n + 0 }'
-}
 # How many pixels of the question line are darker than its button face: the word.
-question_pixels() {
-    convert "$work/screen.png" -crop "100x23+$((X + 120))+$((Y + top + 48))" -depth 8 txt:- |
-        awk -F'[(),]' 'NR > 1 { if ($3 + 0 < 100 && $4 + 0 < 100 && $5 + 0 < 100) n++ } END { print n + 0 }'
-}
+question_pixels() { count_pixels $((X + 120)) $((Y + top + 48)) 100 23 dark; }
 question_shows() { (($(question_pixels) > 20)); }
 question_empty() { (($(question_pixels) == 0)); }
 
@@ -39,7 +31,7 @@ box_painted() {
     id=$(xdotool search --onlyvisible --name '^kvizor$' 2>/dev/null | head -n 1) || return 1
     [[ -n $id ]] || return 1
     eval "$(xdotool getwindowgeometry --shell "$id" | sed 's/^/BOX_/')"
-    (($(red_pixels "$BOX_X" "$BOX_Y" "$BOX_WIDTH" "$BOX_HEIGHT") > 20))
+    (($(count_pixels "$BOX_X" "$BOX_Y" "$BOX_WIDTH" "$BOX_HEIGHT" red) > 20))
 }
 box_gone() { ! visible_window_named kvizor; }
 
@@ -49,12 +41,7 @@ printf '1 cat ma\xe8ka\n' >"$run/slovnik.txt"
 start_kvizor "$run"
 window=$(wait_for_window Kvizor) || fail "no window \"Kvizor\" came up"
 eval "$(xdotool getwindowgeometry --shell "$window")"
-picture_top() {
-    top=$(convert "$work/screen.png" -crop "1x80+$((X + 4))+$Y" -depth 8 txt:- |
-        awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
-    [[ -n $top ]]
-}
-until_screen picture_top || fail "no background picture below the menu bar"
+until_screen picture_top_below "$X" "$Y" || fail "no background picture below the menu bar"
 button1() { echo $((X + 72)) $((Y + top + 60)); }
 button2() { echo $((X + 72)) $((Y + top + 140)); }
 

@@ -56,12 +56,7 @@ done
 # pixels), so the client area holds the whole form.
 read -r client_x client_y <<<"$(xwininfo -id "$window" |
     awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { print x, $NF }')"
-picture_top() {
-    top=$(convert "$work/screen.png" -crop "1x80+$((client_x + 4))+$client_y" -depth 8 txt:- |
-        awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
-    [[ -n $top ]]
-}
-until_screen picture_top || fail "no background picture below the menu bar"
+until_screen picture_top_below "$client_x" "$client_y" || fail "no background picture below the menu bar"
 client_h=$(xwininfo -id "$window" | awk '/Height:/ { print $NF }')
 ((client_h - top >= 209)) || fail "the client area shows only $((client_h - top)) of the form's 209 rows"
 mkdir -p "$(dirname "$screenshot")"

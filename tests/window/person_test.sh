@@ -20,16 +20,6 @@ test_name=person_test
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 start_x_server
 
-# How many pixels of the screen's rectangle X Y W H are lime (or red, with $5 = red).
-count_pixels() {
-    convert "$work/screen.png" -crop "$3x$4+$1+$2" -depth 8 txt:- |
-        awk -v want="$5" -F'[(),]' 'NR > 1 {
-            r = $3 + 0; g = $4 + 0; b = $5 + 0
-            if (want == "lime" && g > 200 && r < 60 && b < 60) n++
-            if (want == "red" && r > 200 && g < 60 && b < 60) n++
-        } END { print n + 0 }'
-}
-
 # ---- 1. A quiz run ---------------------------------------------------------------
 run1=$work/run1
 mkdir "$run1"
@@ -41,12 +31,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
     fail "the window is at $X,$Y ${WIDTH}x$HEIGHT, not 200,107 449x264"
 
 # The form begins where the background picture does, below the menu bar.
-picture_top() {
-    top=$(convert "$work/screen.png" -crop "1x80+$((X + 4))+$Y" -depth 8 txt:- |
-        awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
-    [[ -n $top ]]
-}
-until_screen picture_top || fail "no background picture below the menu bar"
+until_screen picture_top_below "$X" "$Y" || fail "no background picture below the menu bar"
 form_x=$X
 form_y=$((Y + top))
 at() { echo $((form_x + $1)) $((form_y + $2)); }

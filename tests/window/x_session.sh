@@ -101,6 +101,26 @@ quit_by_menu() {
 
 shot() { import -window root "$work/screen.png"; }
 
+# How many pixels of the screen's rectangle X Y W H are of the colour $5: lime, red,
+# or dark (a text on the button face).
+count_pixels() {
+    convert "$work/screen.png" -crop "$3x$4+$1+$2" -depth 8 txt:- |
+        awk -v want="$5" -F'[(),]' 'NR > 1 {
+            r = $3 + 0; g = $4 + 0; b = $5 + 0
+            if (want == "lime" && g > 200 && r < 60 && b < 60) n++
+            if (want == "red" && r > 200 && g < 80 && b < 80) n++
+            if (want == "dark" && r < 100 && g < 100 && b < 100) n++
+        } END { print n + 0 }'
+}
+
+# Sets `top` to how many rows below the screen point X Y the background picture
+# begins (its blue below the menu bar); fails while no picture shows there.
+picture_top_below() {
+    top=$(convert "$work/screen.png" -crop "1x80+$(($1 + 4))+$2" -depth 8 txt:- |
+        awk -F'[(),: ]+' 'NR > 1 { r = $3 + 0; b = $5 + 0; if (b - r > 40) { print $2; exit } }')
+    [[ -n $top ]]
+}
+
 # Retries "$@" on fresh screenshots for up to ten seconds: the program may be slow to
 # paint under the sanitizers on a busy machine.
 until_screen() {
