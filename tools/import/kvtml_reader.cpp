@@ -56,11 +56,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const std::string& message)
-    {
-        throw ImportError(message, Place{static_cast<std::uint64_t>(xml_.lineNumber()),
-                                         static_cast<std::uint64_t>(xml_.columnNumber()) + 1});
-    }
+    [[noreturn]] void fail(const std::string& message) { throw ImportError(message, here()); }
 
     void refuseEntities()
     {
