@@ -32,9 +32,11 @@ fail() {
 }
 
 # Xvfb picks a free display and writes its number once it accepts connections. The
-# screen is 1024 x 768 unless $1 gives its size.
+# screen is 1024 x 768 unless $1 gives its size. It ends with the test, also when a
+# timeout kills the test before its cleanup can run; so do the window manager and the
+# program, whose display it is.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
