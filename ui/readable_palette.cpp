@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -85,8 +86,9 @@ protected:
 
 void keepFixedTextsReadable()
 {
-    static PaletteWatch* watch = nullptr;
-    if (!watch) {
+    // One watch an application: it goes with the application, and the pointer with it.
+    static QPointer<PaletteWatch> watch;
+    if (watch.isNull()) {
         watch = new PaletteWatch(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(watch);
     }
