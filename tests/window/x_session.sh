@@ -24,6 +24,11 @@ trap cleanup EXIT
 
 fail() {
     echo "$test_name: $*" >&2
+    # What the X server said, so that a failure on a machine seen once can be read.
+    if [[ -n $xvfb_pid ]]; then
+        kill -0 "$xvfb_pid" 2>/dev/null || echo "$test_name: the X server ${DISPLAY:-} has ended" >&2
+        [[ -s $work/xvfb.log ]] && sed "s/^/$test_name: Xvfb: /" "$work/xvfb.log" | tail -n 20 >&2
+    fi
     if [[ -n ${screenshot:-} ]]; then
         mkdir -p "$(dirname "$screenshot")"
         import -window root "${screenshot%.png}-failure.png" 2>/dev/null || true
