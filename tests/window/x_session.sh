@@ -40,8 +40,12 @@ fail() {
 # screen is 1024 x 768 unless $1 gives its size. It ends with the test, also when a
 # timeout kills the test before its cleanup can run; so do the window manager and the
 # program, whose display it is.
+# -noreset: by default an X server resets itself whenever its last client leaves, and a
+# client that connects during the reset is refused ("unable to open display"; about 2
+# in 1000 on a loaded machine, right after setxkbmap or xprop has left). The reset
+# would also forget the keyboard layout set below.
 start_x_server() {
-    setpriv --pdeathsig TERM Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    setpriv --pdeathsig TERM Xvfb -displayfd 3 -noreset -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
     [[ -s $work/display ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
