@@ -27,8 +27,8 @@ namespace {
 class NoDisplay final : public Display {
 public:
     void setCaption(Control, std::string_view) override {}
-    void setMemoText(std::string_view) override {}
-    std::string memoText() const override { return {}; }
+    void setAnswerText(std::string_view) override {}
+    std::string answerText() const override { return {}; }
     void setFeedbackColour(FeedbackColour) override {}
 };
 

@@ -28,7 +28,7 @@ void QuizCommands::runCatchingFailures(Action action)
     }
 }
 
-void QuizCommands::FormCreate()
+void QuizCommands::start()
 {
     runCatchingFailures([this] {
         state_.awaitingQuestion = 1;
@@ -37,27 +37,27 @@ void QuizCommands::FormCreate()
     });
 }
 
-void QuizCommands::Button1Click()
+void QuizCommands::draw()
 {
     runCatchingFailures([this] { drawQuestion(state_, display_); });
 }
 
-void QuizCommands::Button2Click()
+void QuizCommands::check()
 {
     runCatchingFailures([this] { checkAnswer(state_, display_); });
 }
 
-void QuizCommands::Zaniznovu1Click()
+void QuizCommands::startAgain()
 {
-    runCatchingFailures([this] { vymaz(state_, display_); });
+    runCatchingFailures([this] { kvizor::startAgain(state_, display_); });
 }
 
-void QuizCommands::Zosloveniny1Click()
+void QuizCommands::slovakToEnglish()
 {
     runCatchingFailures([this] { setDirection(0); });
 }
 
-void QuizCommands::Doslovensiny1Click()
+void QuizCommands::englishToSlovak()
 {
     runCatchingFailures([this] { setDirection(1); });
 }
@@ -66,15 +66,15 @@ void QuizCommands::setDirection(std::int32_t direction)
 {
     state_.direction = direction;
     if (direction == 0) {
-        display_.setCaption(Control::Label8, "Slovensky - Anglicky");
-        display_.setCaption(Control::Button1, "Slovensky >>");
-        display_.setCaption(Control::Button2, "Anglicky >>");
+        display_.setCaption(Control::directionLine, "Slovensky - Anglicky");
+        display_.setCaption(Control::drawButton, "Slovensky >>");
+        display_.setCaption(Control::checkButton, "Anglicky >>");
     } else {
-        display_.setCaption(Control::Label8, "Anglicky - Slovensky");
-        display_.setCaption(Control::Button1, "Anglicky >>");
-        display_.setCaption(Control::Button2, "Slovensky >>");
+        display_.setCaption(Control::directionLine, "Anglicky - Slovensky");
+        display_.setCaption(Control::drawButton, "Anglicky >>");
+        display_.setCaption(Control::checkButton, "Slovensky >>");
     }
-    vymaz(state_, display_);
+    kvizor::startAgain(state_, display_);
 }
 
 }  // namespace kvizor

@@ -36,7 +36,11 @@ bool EntryReader::skipBlanks()
                 if (pos_ == end_ || !byte::isBlank(data_[pos_])) break;
             }
             unsigned char c = data_[pos_++];
-            if (c == byte::ctrlZ) return false;
+            if (c == byte::ctrlZ) {
+                const std::uint64_t offset = bufferOffset_ + pos_ - 1;
+                endMark_ = EndMark{offset, line_, offset - lineStart_ + 1};
+                return false;
+            }
             if (c == byte::lineFeed) {
                 ++line_;
                 lineStart_ = bufferOffset_ + pos_;

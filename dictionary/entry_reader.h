@@ -29,6 +29,13 @@ struct Entry {
     std::string_view run() const { return {numberRun, numberRunLength}; }
 };
 
+// A Ctrl-Z that ended the file: where it stands. The bytes from it on are not read.
+struct EndMark {
+    std::uint64_t offset = 0;  // from the file's first byte, counted from 0
+    std::uint64_t line = 0;    // counted from 1
+    std::uint64_t column = 0;
+};
+
 // Whose texts the reader copies out: nobody's (counting), one number's (lookup), or
 // everybody's (checking the file). Texts of other entries are passed over unread.
 class TextSelection {
@@ -72,6 +79,10 @@ public:
     std::optional<std::int32_t> passPlainEntriesForCount();
     void passPlainEntriesForLookup(scan::LookupTarget& lookup);
 
+    // After next() returned false: the Ctrl-Z that ended the file, if one did rather
+    // than the file's last byte.
+    const std::optional<EndMark>& endMark() const { return endMark_; }
+
 private:
     bool refill();
     bool skipBlanks();
@@ -90,6 +101,7 @@ private:
     std::uint64_t line_ = 1;
     bool ended_ = false;
     std::uint64_t oneByOneUntil_ = 0;  // file offset before which entries are read by next()
+    std::optional<EndMark> endMark_;
 };
 
 }  // namespace kvizor

@@ -13,7 +13,7 @@ namespace kvizor {
 
 // Starts a new run of questions: counts to 0, the answer box, feedback line and
 // question line emptied, no question pending, the score texts written anew.
-void vymaz(QuizState& state, Display& display);
+void startAgain(QuizState& state, Display& display);
 
 // Draws the next question when none is pending: a random entry number, its words
 // looked up in the dictionary (swapped in the Slovak-to-English direction), the

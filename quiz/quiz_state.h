@@ -22,7 +22,8 @@ struct QuizState {
     std::int32_t correctCount = 0;
     std::int32_t wrongCount = 0;
     std::int32_t successPercent = 0;
-    // 1 = no question pending, so Button1 draws; 0 = pending, so Button2 checks.
+    // 1 = no question pending, so the draw button draws; 0 = pending, so the check
+    // button checks.
     std::int32_t awaitingQuestion = 0;
     // The range of every draw, counted once at start-up.
     std::int32_t entryCount = 0;

@@ -45,15 +45,16 @@ public:
     {
         printLine("caption " + std::string(controlName(control)) + " " + quotedText(text));
     }
-    void setMemoText(std::string_view text) override
+    void setAnswerText(std::string_view text) override
     {
-        memo_ = text;
+        answer_ = text;
         printLine("memo " + quotedText(text));
     }
-    std::string memoText() const override { return memo_; }
+    std::string answerText() const override { return answer_; }
     void setFeedbackColour(FeedbackColour colour) override
     {
-        printLine(colour == FeedbackColour::lime ? "color Label1 lime" : "color Label1 red");
+        printLine("color " + std::string(controlName(Control::feedback)) +
+                  (colour == FeedbackColour::lime ? " lime" : " red"));
     }
     void showFailure(int code, std::string_view text) override
     {
@@ -61,10 +62,10 @@ public:
     }
 
     // The user typed into the answer box: nothing is printed.
-    void type(std::string text) { memo_ = std::move(text); }
+    void type(std::string text) { answer_ = std::move(text); }
 
 private:
-    std::string memo_;
+    std::string answer_;
 };
 
 std::string stateLine(const QuizState& s)
@@ -116,12 +117,12 @@ public:
         }
         using Handler = void (QuizCommands::*)();
         static constexpr std::pair<std::string_view, Handler> handlers[] = {
-            {"FormCreate", &QuizCommands::FormCreate},
-            {"Button1Click", &QuizCommands::Button1Click},
-            {"Button2Click", &QuizCommands::Button2Click},
-            {"Zaniznovu1Click", &QuizCommands::Zaniznovu1Click},
-            {"Zosloveniny1Click", &QuizCommands::Zosloveniny1Click},
-            {"Doslovensiny1Click", &QuizCommands::Doslovensiny1Click},
+            {"FormCreate", &QuizCommands::start},
+            {"Button1Click", &QuizCommands::draw},
+            {"Button2Click", &QuizCommands::check},
+            {"Zaniznovu1Click", &QuizCommands::startAgain},
+            {"Zosloveniny1Click", &QuizCommands::slovakToEnglish},
+            {"Doslovensiny1Click", &QuizCommands::englishToSlovak},
         };
         for (const auto& [name, handler] : handlers) {
             if (command != name) continue;

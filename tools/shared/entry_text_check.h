@@ -7,7 +7,7 @@
 // is one side of the question, the part after is the other, and a typed answer must
 // match its side byte for byte.
 
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/dictionary_check.h"
+#include "tools/shared/dictionary_check.h"
 
 #include "dictionary/number_syntax.h"
 #include "text/utf8.h"
-#include "tools/check/byte_survey.h"
-#include "tools/check/entry_reading.h"
-#include "tools/check/entry_text_check.h"
-#include "tools/check/file_findings.h"
-#include "tools/check/list_shape.h"
-#include "tools/check/message_text.h"
-#include "tools/check/numbering_check.h"
-#include "tools/check/utf8_sequence.h"
+#include "tools/shared/byte_survey.h"
+#include "tools/shared/entry_reading.h"
+#include "tools/shared/entry_text_check.h"
+#include "tools/shared/file_findings.h"
+#include "tools/shared/list_shape.h"
+#include "tools/shared/message_text.h"
+#include "tools/shared/numbering_check.h"
+#include "tools/shared/utf8_sequence.h"
 
 #include <algorithm>
 #include <optional>

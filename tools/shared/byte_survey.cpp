@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/byte_survey.h"
+#include "tools/shared/byte_survey.h"
 
 #include "dictionary/file_handle.h"
 

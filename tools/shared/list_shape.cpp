@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/list_shape.h"
+#include "tools/shared/list_shape.h"
 
 #include "text/hex_digit.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/message_text.h"
+#include "tools/shared/message_text.h"
 
 #include "text/code_page_1250.h"
 #include "text/utf8.h"
-#include "tools/check/utf8_sequence.h"
+#include "tools/shared/utf8_sequence.h"
 
 #include <array>
 #include <cstdio>

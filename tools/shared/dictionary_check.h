@@ -7,7 +7,7 @@
 // the file.
 
 #include "dictionary/file_access.h"
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/file_findings.h"
+#include "tools/shared/file_findings.h"
 
-#include "tools/check/message_text.h"
+#include "tools/shared/message_text.h"
 
 namespace kvizor::check {
 

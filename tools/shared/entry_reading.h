@@ -14,8 +14,10 @@ namespace kvizor::check {
 
 // Reads the file from its start to its end with the program's reader and hands every
 // entry, text and all, to `visit`; the failure that ended the reading, if one did.
+// `endMark` is the Ctrl-Z where the program stops reading, when one is there.
 template <class Visit>
-std::optional<InOutError> readEntries(const std::string& path, FileAccess& access, Visit visit)
+std::optional<InOutError> readEntries(const std::string& path, FileAccess& access, Visit visit,
+                                      std::optional<EndMark>& endMark)
 {
     try {
         DictionaryFile file(path, access);
@@ -23,11 +25,19 @@ std::optional<InOutError> readEntries(const std::string& path, FileAccess& acces
         EntryReader reader(file);
         Entry entry;
         while (reader.next(entry, TextSelection::all())) visit(entry);
+        endMark = reader.endMark();
         file.close();
     } catch (const InOutError& error) {
         return error;
     }
     return std::nullopt;
+}
+
+template <class Visit>
+std::optional<InOutError> readEntries(const std::string& path, FileAccess& access, Visit visit)
+{
+    std::optional<EndMark> endMark;
+    return readEntries(path, access, visit, endMark);
 }
 
 }  // namespace kvizor::check

@@ -12,7 +12,7 @@
 // file, and only for the entries the findings are about: so a large dictionary costs
 // a small fraction of its size, however long its lines are.
 
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 
 #include <cstdint>
 #include <optional>

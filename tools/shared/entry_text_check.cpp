@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/entry_text_check.h"
+#include "tools/shared/entry_text_check.h"
 
 #include "dictionary/entry_syntax.h"
-#include "tools/check/message_text.h"
+#include "tools/shared/message_text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/utf8_sequence.h"
+#include "tools/shared/utf8_sequence.h"
 
 #include "text/utf8.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/check/numbering_check.h"
+#include "tools/shared/numbering_check.h"
 
 #include "dictionary/entry_syntax.h"
 #include "quiz/draw_range.h"
-#include "tools/check/message_text.h"
+#include "tools/shared/message_text.h"
 
 #include <algorithm>
 #include <limits>

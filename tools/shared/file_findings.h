@@ -7,8 +7,8 @@
 // makes of the file and gives the command that mends it; the commands write a new
 // file and never replace the user's.
 
-#include "tools/check/byte_survey.h"
-#include "tools/check/diagnostic.h"
+#include "tools/shared/byte_survey.h"
+#include "tools/shared/diagnostic.h"
 
 #include <cstdint>
 #include <string>
