@@ -86,8 +86,13 @@ void TKvizor::buildMenu()
     }
     testMenu = component<QMenu>(this, "File1");
     translationMenu = component<QMenu>(this, "Slovnk1");
-    fromSlovakItem = component<QAction>(this, "Zosloveniny1");
-    toSlovakItem = component<QAction>(this, "Doslovensiny1");
+    for (const DirectionRow& row : directions()) {
+        // Every caption's first letter is its access key.
+        QAction* item = translationMenu->addAction(u'&' + fromCp1250(row.menuCaption));
+        item->setObjectName(QString::fromLatin1(row.menuItemName.data(), static_cast<qsizetype>(row.menuItemName.size())));
+        connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
+        directionItems.push_back(item);
+    }
     startAgainItem = component<QAction>(this, "Zaniznovu1");
     quitItem = component<QAction>(this, "Koniec1");
 }
@@ -137,8 +142,6 @@ void TKvizor::connectEvents()
     connect(checkButton, &QPushButton::clicked, this, &TKvizor::check);
     connect(startAgainItem, &QAction::triggered, this, &TKvizor::startAgain);
     connect(quitItem, &QAction::triggered, this, &TKvizor::quit);
-    connect(fromSlovakItem, &QAction::triggered, this, &TKvizor::slovakToEnglish);
-    connect(toSlovakItem, &QAction::triggered, this, &TKvizor::englishToSlovak);
 }
 
 void TKvizor::open()
@@ -171,8 +174,7 @@ void TKvizor::check()
 }
 
 void TKvizor::startAgain() { commands_.startAgain(); }
-void TKvizor::slovakToEnglish() { commands_.slovakToEnglish(); }
-void TKvizor::englishToSlovak() { commands_.englishToSlovak(); }
+void TKvizor::chooseDirection(Direction direction) { commands_.chooseDirection(direction); }
 void TKvizor::quit() { close(); }
 
 void TKvizor::setCaption(Control control, std::string_view text)

@@ -60,11 +60,10 @@ constexpr std::array<MenuRow, 2> menus = {{
     {"Slovnk1", "MainMenu1", u"&Preklad"},
 }};
 
-constexpr std::array<MenuRow, 4> items = {{
+// The menu "Preklad" holds an item for each direction, from the directions' table.
+constexpr std::array<MenuRow, 2> items = {{
     {"Zaniznovu1", "File1", u"&Začni znovu"},
     {"Koniec1", "File1", u"&Koniec"},
-    {"Zosloveniny1", "Slovnk1", u"&Zo slovenčiny"},
-    {"Doslovensiny1", "Slovnk1", u"&Do slovensčiny"},
 }};
 
 QWidget* createControl(const ControlRow& row, QWidget* form)

@@ -70,7 +70,8 @@ struct MenuRow {
     std::u16string_view caption;
 };
 
-// The menu bar's two menus, then their items, each in its menu's order.
+// The menu bar's two menus, then the items of the first, in its order; the second,
+// "Preklad", holds the directions (quiz/direction.h).
 std::span<const MenuRow> menuBarMenus();
 std::span<const MenuRow> menuItems();
 
