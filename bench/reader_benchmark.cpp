@@ -10,7 +10,7 @@
 #include "bench/baselines.h"
 #include "bench/bench_dictionaries.h"
 #include "bench/ratio_reporter.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "quiz/display.h"
 #include "quiz/quiz_operations.h"
 

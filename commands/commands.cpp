@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/commands.h"
 
+#include "dictionary/reading_passes.h"
+
 #include <new>
 
 namespace kvizor {

@@ -9,7 +9,7 @@
 // fails with EIO after a given number of bytes, so that buffer boundaries and failures
 // fall everywhere.
 
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "dictionary/entry_reader.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"

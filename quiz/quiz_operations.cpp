@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_operations.h"
 
+#include "dictionary/reading_passes.h"
 #include "quiz/draw_range.h"
 #include "quiz/score_texts.h"
 

@@ -5,8 +5,8 @@
 // a block, among plenty of plain entries, and hold both passes against the reference
 // reader, once with each instruction set's masks.
 
-#include "dictionary/block_masks.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/block_scan/instruction_sets.h"
+#include "dictionary/reading_passes.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/dictionary_output.h"
 
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "tools/import/read_outcome.h"
 #include "tools/shared/dictionary_check.h"
 #include "tools/shared/entry_reading.h"
