@@ -59,9 +59,9 @@ void QuizCommands::chooseDirection(Direction direction)
     runCatchingFailures([this, direction] {
         const DirectionRow& row = directionRow(direction);
         state_.direction = direction;
-        display_.setCaption(Control::directionLine, row.directionLine);
-        display_.setCaption(Control::drawButton, row.drawButton);
-        display_.setCaption(Control::checkButton, row.checkButton);
+        display_.setCaption(Control::directionLine, caption(row.directionLine));
+        display_.setCaption(Control::drawButton, caption(row.drawButton));
+        display_.setCaption(Control::checkButton, caption(row.checkButton));
         kvizor::startAgain(state_, display_);
     });
 }

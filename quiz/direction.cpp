@@ -10,10 +10,10 @@ namespace kvizor {
 namespace {
 
 constexpr std::array<DirectionRow, 2> rows = {{
-    {Direction::slovakToEnglish, "Zosloveniny1", "Zo sloven\xe8iny", "Slovensky - Anglicky", "Slovensky >>",
-     "Anglicky >>", EntryPart::second},
-    {Direction::englishToSlovak, "Doslovensiny1", "Do slovens\xe8iny", "Anglicky - Slovensky", "Anglicky >>",
-     "Slovensky >>", EntryPart::first},
+    {Direction::slovakToEnglish, "Zosloveniny1", Caption::fromSlovak, Caption::slovakToEnglish, Caption::slovak,
+     Caption::english, EntryPart::second},
+    {Direction::englishToSlovak, "Doslovensiny1", Caption::toSlovak, Caption::englishToSlovak, Caption::english,
+     Caption::slovak, EntryPart::first},
 }};
 
 }  // namespace

@@ -7,6 +7,8 @@
 // entry it asks. The menu, the commands and the headless driver all read this one
 // table, so another direction is one more row.
 
+#include "quiz/captions.h"
+
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -28,13 +30,12 @@ struct DirectionRow {
     // The object name of its item in the menu "Preklad"; the handler of the item,
     // and the driver's command, is this name with "Click" after it.
     std::string_view menuItemName;
-    // Code page 1250 captions: the menu item's (without an access-key mark), the
-    // direction line's, and the buttons', which name the language asked and the
-    // language answered.
-    std::string_view menuCaption;
-    std::string_view directionLine;
-    std::string_view drawButton;
-    std::string_view checkButton;
+    // The menu item's caption (without an access-key mark), the direction line's,
+    // and the buttons', which name the language asked and the language answered.
+    Caption menuCaption;
+    Caption directionLine;
+    Caption drawButton;
+    Caption checkButton;
     // The part shown as the question; the other is the expected answer.
     EntryPart asked;
 };

@@ -56,11 +56,11 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     keepFixedTextsReadable();
     installScreenReaderSupport();
     setObjectName(QStringLiteral("Kvizor"));
-    setWindowTitle(layoutText(windowCaption));
+    setWindowTitle(shownCaption(Caption::windowTitle));
     // Decoded ahead: no image reader, no decoder at start-up.
     setWindowIcon(QPixmap::fromImage(
         decodedPicture(QStringLiteral(":/assets/kvizor-icon.bgra"), QSize(32, 32), QImage::Format_ARGB32)));
-    setAccessibleName(layoutText(windowCaption));
+    setAccessibleName(shownCaption(Caption::windowTitle));
     buildMenu();
     buildForm();
     connectEvents();
@@ -76,19 +76,19 @@ void TKvizor::buildMenu()
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
-        QMenu* menu = mainMenu->addMenu(layoutText(row.caption));
+        QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
     for (const MenuRow& row : menuItems()) {
-        QAction* item = component<QMenu>(this, row.menu)->addAction(layoutText(row.caption));
+        QAction* item = component<QMenu>(this, row.menu)->addAction(menuCaption(row.caption));
         item->setObjectName(QString::fromLatin1(row.name));
     }
     testMenu = component<QMenu>(this, "File1");
     translationMenu = component<QMenu>(this, "Slovnk1");
     for (const DirectionRow& row : directions()) {
         // Every caption's first letter is its access key.
-        QAction* item = translationMenu->addAction(u'&' + fromCp1250(row.menuCaption));
+        QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
         item->setObjectName(QString::fromLatin1(row.menuItemName.data(), static_cast<qsizetype>(row.menuItemName.size())));
         connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
         directionItems.push_back(item);
