@@ -93,7 +93,7 @@ void Draw(benchmark::State& state, const BenchFile& bench)
     QuizState quiz;
     FixedClock clock(12345678);
     quiz.clock = &clock;
-    quiz.direction = 1;
+    quiz.direction = Direction::englishToSlovak;
     quiz.entryCount = bench.entryCount;
     NoDisplay display;
     std::uint32_t milliseconds = 0;

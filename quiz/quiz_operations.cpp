@@ -37,7 +37,7 @@ void drawQuestion(QuizState& state, Display& display)
     const DrawRange range(state.entryCount);
     state.drawnNumber = DrawRange::numberFor(randomBelow(state.generator, range.randomBound()));
     lookupEntry(state.dictFile, state.drawnNumber, state.questionWord, state.answerWord);
-    if (state.direction == 0) {
+    if (directionRow(state.direction).asked == EntryPart::second) {
         state.swapWord = state.questionWord;
         state.questionWord = state.answerWord;
         state.answerWord = state.swapWord;

@@ -56,11 +56,11 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     keepFixedTextsReadable();
     installScreenReaderSupport();
     setObjectName(QStringLiteral("Kvizor"));
-    setWindowTitle(layoutText(windowCaption));
+    setWindowTitle(shownCaption(Caption::windowTitle));
     // Decoded ahead: no image reader, no decoder at start-up.
     setWindowIcon(QPixmap::fromImage(
         decodedPicture(QStringLiteral(":/assets/kvizor-icon.bgra"), QSize(32, 32), QImage::Format_ARGB32)));
-    setAccessibleName(layoutText(windowCaption));
+    setAccessibleName(shownCaption(Caption::windowTitle));
     buildMenu();
     buildForm();
     connectEvents();
@@ -76,18 +76,23 @@ void TKvizor::buildMenu()
     mainMenu->setObjectName(QStringLiteral("MainMenu1"));
     mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
-        QMenu* menu = mainMenu->addMenu(layoutText(row.caption));
+        QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
     for (const MenuRow& row : menuItems()) {
-        QAction* item = component<QMenu>(this, row.menu)->addAction(layoutText(row.caption));
+        QAction* item = component<QMenu>(this, row.menu)->addAction(menuCaption(row.caption));
         item->setObjectName(QString::fromLatin1(row.name));
     }
     testMenu = component<QMenu>(this, "File1");
     translationMenu = component<QMenu>(this, "Slovnk1");
-    fromSlovakItem = component<QAction>(this, "Zosloveniny1");
-    toSlovakItem = component<QAction>(this, "Doslovensiny1");
+    for (const DirectionRow& row : directions()) {
+        // Every caption's first letter is its access key.
+        QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
+        item->setObjectName(QString::fromLatin1(row.menuItemName.data(), static_cast<qsizetype>(row.menuItemName.size())));
+        connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
+        directionItems.push_back(item);
+    }
     startAgainItem = component<QAction>(this, "Zaniznovu1");
     quitItem = component<QAction>(this, "Koniec1");
 }
@@ -137,8 +142,6 @@ void TKvizor::connectEvents()
     connect(checkButton, &QPushButton::clicked, this, &TKvizor::check);
     connect(startAgainItem, &QAction::triggered, this, &TKvizor::startAgain);
     connect(quitItem, &QAction::triggered, this, &TKvizor::quit);
-    connect(fromSlovakItem, &QAction::triggered, this, &TKvizor::slovakToEnglish);
-    connect(toSlovakItem, &QAction::triggered, this, &TKvizor::englishToSlovak);
 }
 
 void TKvizor::open()
@@ -171,8 +174,7 @@ void TKvizor::check()
 }
 
 void TKvizor::startAgain() { commands_.startAgain(); }
-void TKvizor::slovakToEnglish() { commands_.slovakToEnglish(); }
-void TKvizor::englishToSlovak() { commands_.englishToSlovak(); }
+void TKvizor::chooseDirection(Direction direction) { commands_.chooseDirection(direction); }
 void TKvizor::quit() { close(); }
 
 void TKvizor::setCaption(Control control, std::string_view text)

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -49,8 +50,8 @@ public:
     QMenuBar* mainMenu = nullptr;
     QMenu* testMenu = nullptr;         // "Test"
     QMenu* translationMenu = nullptr;  // "Preklad"
-    QAction* fromSlovakItem = nullptr;
-    QAction* toSlovakItem = nullptr;
+    // The items of "Preklad", in the order of the directions' table.
+    std::vector<QAction*> directionItems;
     QAction* startAgainItem = nullptr;
     QAction* quitItem = nullptr;
     kvizor::Picture* background = nullptr;
@@ -85,8 +86,7 @@ private:
     void draw();
     void check();
     void startAgain();
-    void slovakToEnglish();
-    void englishToSlovak();
+    void chooseDirection(kvizor::Direction direction);
     // Closing the main window quits the application.
     void quit();
 

@@ -90,7 +90,7 @@ TEST_P(OutOfMemoryInACommand, IsShownAsAFailureAndLeavesTheStateWhereTheCommandS
     display.failAt = GetParam().failAt;
     GetParam().command(commands);
     EXPECT_EQ(display.screen.failures, std::vector<std::string>{"203 Out of memory."});
-    EXPECT_EQ((State{state.direction, state.awaitingQuestion, state.questionCount, state.correctCount}),
+    EXPECT_EQ((State{static_cast<std::int32_t>(state.direction), state.awaitingQuestion, state.questionCount, state.correctCount}),
               GetParam().after);
     EXPECT_EQ(testing::openDescriptorCount(), descriptors) << "no dictionary is left open";
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Control::feedback, State{1, 0, 2, 1}},
         OutOfMemoryCase{"reset_fails_at_the_score", [](QuizCommands& c) { c.startAgain(); }, Control::questionNumber,
                         State{1, 1, 0, 0}},
-        OutOfMemoryCase{"direction_fails_at_its_caption", [](QuizCommands& c) { c.slovakToEnglish(); },
+        OutOfMemoryCase{"direction_fails_at_its_caption", [](QuizCommands& c) { c.chooseDirection(Direction::slovakToEnglish); },
                         Control::directionLine, State{0, 0, 2, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 

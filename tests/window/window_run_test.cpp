@@ -74,7 +74,7 @@ void WindowRunTest::startsWithTheLayoutTexts()
     }
     QCOMPARE(feedbackColour(w), QColor(Qt::black));
     QCOMPARE(fixture.state().awaitingQuestion, 1);
-    QCOMPARE(fixture.state().direction, 1);
+    QCOMPARE(fixture.state().direction, Direction::englishToSlovak);
     QCOMPARE(fixture.state().entryCount, 1);
 }
 
@@ -222,7 +222,8 @@ void WindowRunTest::everyControlHasAnAccessibleName()
     for (QMenu* menu : {w.testMenu, w.translationMenu}) {
         QVERIFY(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty());
     }
-    for (QAction* item : {w.startAgainItem, w.quitItem, w.fromSlovakItem, w.toSlovakItem}) {
+    QCOMPARE(w.directionItems.size(), 2u);
+    for (QAction* item : {w.startAgainItem, w.quitItem, w.directionItems.front(), w.directionItems.back()}) {
         QVERIFY(!item->text().isEmpty());
     }
 }

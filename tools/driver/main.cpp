@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <iostream>
 #include <new>
 #include <string>
@@ -70,7 +72,7 @@ private:
 
 std::string stateLine(const QuizState& s)
 {
-    return "state direction=" + std::to_string(s.direction) +
+    return "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
            " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
            " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
            " questionCount=" + std::to_string(s.questionCount) +
@@ -115,26 +117,38 @@ public:
             printLine(stateLine(state_));
             return true;
         }
-        using Handler = void (QuizCommands::*)();
-        static constexpr std::pair<std::string_view, Handler> handlers[] = {
-            {"FormCreate", &QuizCommands::start},
-            {"Button1Click", &QuizCommands::draw},
-            {"Button2Click", &QuizCommands::check},
-            {"Zaniznovu1Click", &QuizCommands::startAgain},
-            {"Zosloveniny1Click", &QuizCommands::slovakToEnglish},
-            {"Doslovensiny1Click", &QuizCommands::englishToSlovak},
-        };
-        for (const auto& [name, handler] : handlers) {
-            if (command != name) continue;
-            if (name == "FormCreate") created_ = true;
-            else if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
-            (commands_.*handler)();
+        if (command == "FormCreate") {
+            created_ = true;
+            commands_.start();
             return true;
         }
-        return fail(reason, "unknown command");
+        const auto handler = handlerFor(command);
+        if (!handler) return fail(reason, "unknown command");
+        if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
+        (*handler)(commands_);
+        return true;
     }
 
 private:
+    using Handler = std::function<void(QuizCommands&)>;
+
+    // The handlers of the buttons and of the menu items, by their names; one of the
+    // menu "Preklad" for each direction.
+    static std::optional<Handler> handlerFor(std::string_view command)
+    {
+        if (command == "Button1Click") return [](QuizCommands& commands) { commands.draw(); };
+        if (command == "Button2Click") return [](QuizCommands& commands) { commands.check(); };
+        if (command == "Zaniznovu1Click") return [](QuizCommands& commands) { commands.startAgain(); };
+        for (const DirectionRow& row : directions()) {
+            if (command.size() == row.menuItemName.size() + clickSuffix.size() && command.starts_with(row.menuItemName) &&
+                command.ends_with(clickSuffix)) {
+                return [direction = row.direction](QuizCommands& commands) { commands.chooseDirection(direction); };
+            }
+        }
+        return std::nullopt;
+    }
+    static constexpr std::string_view clickSuffix = "Click";
+
     static bool fail(std::string& reason, const char* why)
     {
         reason = why;
