@@ -8,12 +8,10 @@ namespace {
 
 InstructionSet bestAvailable()
 {
-#ifdef KVIZOR_SCAN_WITH_SSE2_ONLY
-    // For a build that tests the fallback on processors that have AVX2.
+    for (InstructionSet set : {InstructionSet::avx512, InstructionSet::avx2}) {
+        if (isAvailable(set)) return set;
+    }
     return InstructionSet::sse2;
-#else
-    return isAvailable(InstructionSet::avx2) ? InstructionSet::avx2 : InstructionSet::sse2;
-#endif
 }
 
 InstructionSet& chosen()
@@ -26,8 +24,26 @@ InstructionSet& chosen()
 
 bool isAvailable(InstructionSet set)
 {
-    if (set == InstructionSet::sse2) return true;
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+    // The checks include the system's support: a set whose registers the kernel does
+    // not save counts as missing.
+    const bool bitCounts = __builtin_cpu_supports("popcnt") && __builtin_cpu_supports("bmi");
+    switch (set) {
+    case InstructionSet::sse2: return true;
+    case InstructionSet::avx2: return bitCounts && __builtin_cpu_supports("avx2");
+    case InstructionSet::avx512:
+        return bitCounts && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+    }
+    return false;
+}
+
+const char* nameOf(InstructionSet set)
+{
+    switch (set) {
+    case InstructionSet::sse2: return "sse2";
+    case InstructionSet::avx2: return "avx2";
+    case InstructionSet::avx512: return "avx512";
+    }
+    return "?";
 }
 
 InstructionSet instructionSetInUse() { return chosen(); }
@@ -36,19 +52,32 @@ void useInstructionSet(InstructionSet set) { chosen() = set; }
 
 ScanOutcome scanForCount(const unsigned char* data, std::size_t begin, std::size_t end)
 {
-    return chosen() == InstructionSet::avx2 ? scanForCountAvx2(data, begin, end) : scanForCountSse2(data, begin, end);
+    switch (chosen()) {
+    case InstructionSet::avx512: return scanForCountAvx512(data, begin, end);
+    case InstructionSet::avx2: return scanForCountAvx2(data, begin, end);
+    case InstructionSet::sse2: break;
+    }
+    return scanForCountSse2(data, begin, end);
 }
 
 ScanOutcome scanForLookup(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup)
 {
-    return chosen() == InstructionSet::avx2 ? scanForLookupAvx2(data, begin, end, lookup)
-                                            : scanForLookupSse2(data, begin, end, lookup);
+    switch (chosen()) {
+    case InstructionSet::avx512: return scanForLookupAvx512(data, begin, end, lookup);
+    case InstructionSet::avx2: return scanForLookupAvx2(data, begin, end, lookup);
+    case InstructionSet::sse2: break;
+    }
+    return scanForLookupSse2(data, begin, end, lookup);
 }
 
 BlankRun passBlankBlocks(const unsigned char* data, std::size_t begin, std::size_t end)
 {
-    return chosen() == InstructionSet::avx2 ? passBlankBlocksAvx2(data, begin, end)
-                                            : passBlankBlocksSse2(data, begin, end);
+    switch (chosen()) {
+    case InstructionSet::avx512: return passBlankBlocksAvx512(data, begin, end);
+    case InstructionSet::avx2: return passBlankBlocksAvx2(data, begin, end);
+    case InstructionSet::sse2: break;
+    }
+    return passBlankBlocksSse2(data, begin, end);
 }
 
 }  // namespace kvizor::scan
