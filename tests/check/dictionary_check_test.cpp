@@ -82,6 +82,29 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     caseName);
 
+// 1, then 4 3, 7 6, 10 9, ...: each second number of a pair ends a gap and comes out
+// of order, two findings at one place, gap first; more findings than a sort keeps in
+// their order by chance.
+CheckCase swappedPairsAfterGaps()
+{
+    constexpr int pairs = 10;
+    CheckCase c{"swapped_pairs_after_gaps", "1 a b\n", {}, 1};
+    for (int k = 0; k < pairs; ++k) {
+        const int high = 3 * k + 4, low = 3 * k + 3, line = 2 * k + 3;
+        c.bytes += std::to_string(high) + " a b\n" + std::to_string(low) + " a b\n";
+        const std::string at = "slovnik.txt:" + std::to_string(line) + ":1: warning: ";
+        c.expectedLines.push_back(at + "no entry is numbered " + std::to_string(low - 1) +
+                                  ": drawing one asks an empty question");
+        c.expectedLines.push_back(at + "number " + std::to_string(low) + " comes after " + std::to_string(high) +
+                                  " on line " + std::to_string(line - 1) + ": out of order");
+    }
+    c.bytes += "40 a b\n";
+    c.expectedLines.push_back("slovnik.txt:22:1: warning: no entries are numbered 32 to 39: drawing one asks an empty "
+                              "question");
+    c.expectedLines.push_back("slovnik.txt:22:1: note: count 40: the program draws numbers 1 to 40");
+    return c;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CheckDictionary,
     ::testing::Values(
@@ -131,6 +154,22 @@ INSTANTIATE_TEST_SUITE_P(
                   {"slovnik.txt:3:1: warning: number 1 is on lines 1 and 3: the quiz joins them into \"" +
                        std::string(150, 'a') + std::string(50, 'e') + "\"... and \"bf\"",
                    "slovnik.txt:4:1: note: count 3: the program draws numbers 1 to 3"},
+                  1},
+        // Joined to exactly the length shown: nothing is cut.
+        CheckCase{"repeated_words_as_long_as_is_shown",
+                  "1 " + std::string(100, 'a') + " x\n1 " + std::string(100, 'b') + " y\n",
+                  {"slovnik.txt:2:1: warning: number 1 is on lines 1 and 2: the quiz joins them into \"" +
+                       std::string(100, 'a') + std::string(100, 'b') + "\" and \"xy\"",
+                   "slovnik.txt:2:1: note: count 1: the program draws numbers 1 to 1"},
+                  1},
+        // The first of the repeated entries also ends a gap: its words are joined all
+        // the same.
+        swappedPairsAfterGaps(),
+        CheckCase{"repeated_after_a_gap",
+                  "1 a b\n3 c d\n3 e f\n",
+                  {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                   "slovnik.txt:3:1: warning: number 3 is on lines 2 and 3: the quiz joins them into \"ce\" and \"df\"",
+                   count3},
                   1},
         CheckCase{"out_of_order",
                   "1 a b\n3 c d\n2 e f\n4 g h\n",
@@ -196,6 +235,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"slovnik.txt:1:3: warning: the first part \" cat\" begins with a blank, which an answer must "
                    "repeat",
                    "slovnik.txt:2:3: warning: the first part is empty: the second is \"mačka\"", count2},
+                  1},
+        // Findings on one line stand in the order of their columns, whichever was found
+        // first.
+        CheckCase{"blanks_around_the_first_part",
+                  "1  a \n2 c d\n",
+                  {"slovnik.txt:1:3: warning: the first part \" a\" begins with a blank, which an answer must repeat",
+                   "slovnik.txt:1:5: warning: the line ends with a blank: the second part is empty, the first is \" a\"",
+                   count2},
+                  1},
+        CheckCase{"gap_and_no_blank_on_one_line",
+                  "1 a b\n3 tree\n",
+                  {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                   "slovnik.txt:2:3: warning: no blank splits \"tree\" into two parts: the second part is empty",
+                   "slovnik.txt:2:1: note: count 3: the program draws numbers 1 to 3"},
                   1},
         CheckCase{"two_blanks_between_the_words",
                   "1 cat  ma\xe8ka\n2 c d\n",
