@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/check/check_case.h"
+#include "tests/support/swapped_pairs.h"
 
 #include <filesystem>
 #include <string>
@@ -82,27 +83,13 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     caseName);
 
-// 1, then 4 3, 7 6, 10 9, ...: each second number of a pair ends a gap and comes out
-// of order, two findings at one place, gap first; more findings than a sort keeps in
-// their order by chance.
+// Many warnings, two at each of several places: they keep the order they were found
+// in at each place.
 CheckCase swappedPairsAfterGaps()
 {
-    constexpr int pairs = 10;
-    CheckCase c{"swapped_pairs_after_gaps", "1 a b\n", {}, 1};
-    for (int k = 0; k < pairs; ++k) {
-        const int high = 3 * k + 4, low = 3 * k + 3, line = 2 * k + 3;
-        c.bytes += std::to_string(high) + " a b\n" + std::to_string(low) + " a b\n";
-        const std::string at = "slovnik.txt:" + std::to_string(line) + ":1: warning: ";
-        c.expectedLines.push_back(at + "no entry is numbered " + std::to_string(low - 1) +
-                                  ": drawing one asks an empty question");
-        c.expectedLines.push_back(at + "number " + std::to_string(low) + " comes after " + std::to_string(high) +
-                                  " on line " + std::to_string(line - 1) + ": out of order");
-    }
-    c.bytes += "40 a b\n";
-    c.expectedLines.push_back("slovnik.txt:22:1: warning: no entries are numbered 32 to 39: drawing one asks an empty "
-                              "question");
-    c.expectedLines.push_back("slovnik.txt:22:1: note: count 40: the program draws numbers 1 to 40");
-    return c;
+    testing::NumberedFile file = testing::swappedPairsAfterGaps("slovnik.txt");
+    file.warnings.push_back("slovnik.txt:22:1: note: count 40: the program draws numbers 1 to 40");
+    return CheckCase{"swapped_pairs_after_gaps", file.bytes, file.warnings, 1};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,6 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"last_number_zero",
                   "1 a b\n2 c d\n0 e f\n",
                   {"slovnik.txt:3:1: error: the last entry is numbered 0: every question asks number 1"},
+                  2},
+        // With 0 last every question asks number 1, so its repeats count.
+        CheckCase{"last_number_zero_after_a_repeated_one",
+                  "1 a b\n1 c d\n0 e f\n",
+                  {"slovnik.txt:2:1: warning: number 1 is on lines 1 and 2: the quiz joins them into \"ac\" and \"bd\"",
+                   "slovnik.txt:3:1: error: the last entry is numbered 0: every question asks number 1"},
                   2},
         CheckCase{"last_number_negative",
                   "1 a b\n-1 c d\n",
