@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/entry_reader.h"
 
-#include "dictionary/block_masks.h"
+#include "dictionary/block_scan/block_scan.h"
+#include "dictionary/block_scan/text_copy.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/block_scan.h"
-#include "dictionary/file_handle.h"
+#include "dictionary/block_scan/block_scan.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/entry_syntax.h"
 
 #include <cstdint>
@@ -72,7 +72,7 @@ public:
     bool next(Entry& entry, TextSelection selection);
 
     // The passes' fast ways over the plain entries of the buffer, a block of bytes at
-    // a time (block_scan.h). Each stops after a whole entry, where next() goes on,
+    // a time (block_scan/block_scan.h). Each stops after a whole entry, where next() goes on,
     // before anything next() must judge itself. The counting pass's gives the number
     // of the last entry it passed; the lookup's appends the parts of those that carry
     // the lookup's number.
