@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "quiz/direction.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -41,6 +43,18 @@ public:
     virtual std::string answerText() const = 0;
     // The font colour of the feedback line.
     virtual void setFeedbackColour(FeedbackColour colour) = 0;
+
+    // What came of an operation, told once it is on the screen, so that the window
+    // can say it to a screen reader without working it out from the captions.
+    // A draw showed `questionWord` and now waits for its answer.
+    virtual void questionShown(std::string_view questionWord) = 0;
+    // A check judged the answer right or wrong; `answerWord` was expected.
+    virtual void answerJudged(bool correct, std::string_view answerWord) = 0;
+    // A direction was chosen (also the one in force) and its captions shown; the
+    // run of questions then starts again.
+    virtual void directionChosen(Direction direction) = 0;
+    // The counts start again from 0; no question is pending.
+    virtual void startedAgain() = 0;
 };
 
 }  // namespace kvizor

@@ -134,6 +134,10 @@ void TKvizor::buildForm()
     questionNumber = captioned<CaptionLabel>(form, Control::questionNumber);
     directionLine = captioned<CaptionLabel>(form, Control::directionLine);
     scoreFrame = component<Bevel>(form, "Bevel1");
+    // The answer box is called what its label says, and the label names the box it
+    // labels, so what is heard is what is seen.
+    prompt->setBuddy(answerBox);
+    answerBox->setAccessibleName(prompt->accessibleName());
 }
 
 void TKvizor::connectEvents()
@@ -157,24 +161,28 @@ void TKvizor::open()
 
 void TKvizor::draw()
 {
-    const bool drawing = state_.awaitingQuestion == 1;
     commands_.draw();
-    // A draw that failed left no question pending and has had its message box.
-    if (drawing && state_.awaitingQuestion == 0) announcer_->announce(spokenQuestion(fromCp1250(state_.questionWord)));
+    announcer_->speakTold();
 }
 
 void TKvizor::check()
 {
-    const std::int32_t correctBefore = state_.correctCount;
-    const std::int32_t wrongBefore = state_.wrongCount;
     commands_.check();
-    if (state_.correctCount != correctBefore || state_.wrongCount != wrongBefore) {
-        announcer_->announce(spokenJudgement(state_.correctCount != correctBefore, fromCp1250(state_.answerWord)));
-    }
+    announcer_->speakTold();
 }
 
-void TKvizor::startAgain() { commands_.startAgain(); }
-void TKvizor::chooseDirection(Direction direction) { commands_.chooseDirection(direction); }
+void TKvizor::startAgain()
+{
+    commands_.startAgain();
+    announcer_->speakTold();
+}
+
+void TKvizor::chooseDirection(Direction direction)
+{
+    commands_.chooseDirection(direction);
+    announcer_->speakTold();
+}
+
 void TKvizor::quit() { close(); }
 
 void TKvizor::setCaption(Control control, std::string_view text)
@@ -198,6 +206,19 @@ void TKvizor::setFeedbackColour(FeedbackColour colour)
     palette.setColor(QPalette::WindowText, colour == FeedbackColour::lime ? QColor(0, 255, 0) : QColor(255, 0, 0));
     feedback->setPalette(palette);
 }
+
+void TKvizor::questionShown(std::string_view questionWord) { announcer_->tell(spokenQuestion(fromCp1250(questionWord))); }
+
+void TKvizor::answerJudged(bool correct, std::string_view answerWord)
+{
+    announcer_->tell(spokenJudgement(correct, fromCp1250(answerWord)));
+}
+
+// The direction line's name, as a screen reader finds the line: "Smer prekladu:
+// Slovensky - Anglicky".
+void TKvizor::directionChosen(Direction) { announcer_->tell(directionLine->accessibleName()); }
+
+void TKvizor::startedAgain() { announcer_->tell(spokenStartAgain()); }
 
 void TKvizor::showFailure(int, std::string_view text)
 {

@@ -154,6 +154,11 @@ INSTANTIATE_TEST_SUITE_P(
                      "the quiz never shows",
                      "slovnik.txt: error: nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, "
                      "or the text after it, first"}},
+        RefusalCase{"TextAfterCtrlZAfterBlanks", holding("1 a b\n  \t\x1A" "3 ignored ignorovany\n"),
+                    {"slovnik.txt:2:4: error: the program stops reading at this Ctrl-Z, and text follows it that "
+                     "the quiz never shows",
+                     "slovnik.txt: error: nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, "
+                     "or the text after it, first"}},
         RefusalCase{"OutOfOrder", holding("1 a b\n3 c d\n2 e f\n"), {misnumbered("2:1", "3", 2), repairFirst}},
         RefusalCase{"WithAGap", holding("1 a b\n2 c d\n4 e f\n"), {misnumbered("3:1", "4", 3), repairFirst}},
         RefusalCase{"WithARepeat", holding("1 a b\n2 c d\n2 e f\n"), {misnumbered("3:1", "2", 3), repairFirst}},

@@ -63,6 +63,13 @@ public:
         printLine("failure " + std::to_string(code) + " " + quotedText(text));
     }
 
+    // What came of an operation is all on the screen already: the protocol has no
+    // line for it.
+    void questionShown(std::string_view) override {}
+    void answerJudged(bool, std::string_view) override {}
+    void directionChosen(Direction) override {}
+    void startedAgain() override {}
+
     // The user typed into the answer box: nothing is printed.
     void type(std::string text) { answer_ = std::move(text); }
 
