@@ -174,12 +174,44 @@ private:
     bool created_ = false;
 };
 
+constexpr const char* driverUsage =
+    "Usage: kvizor-driver < SCRIPT\n"
+    "Runs the quiz without a window on slovnik.txt in the current folder: reads\n"
+    "commands on standard input, one a line (FormCreate, Button1Click, Button2Click,\n"
+    "Zaniznovu1Click, the direction menu's items, type \"TEXT\", clock N, state), runs\n"
+    "them through the window's own command code and prints every display operation on\n"
+    "standard output, one a line. The protocol is in the driver's protocol notes\n"
+    "(docs/driver-protocol.md in the sources).\n"
+    "\n"
+    "Exit status: 0 the script ran, 2 a line that is no command or a usage error,\n"
+    "3 standard output could not be written.\n";
+
+// The driver takes no arguments but --help: anything else is a usage error, said on
+// standard error, rather than a run that ignores it.
+std::optional<int> answerArguments(int argc, char** argv)
+{
+    if (argc < 2) return std::nullopt;
+    const std::string_view argument = argv[1];
+    if (argc == 2 && (argument == "--help" || argument == "-h")) {
+        const bool written = std::fputs(driverUsage, stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written) std::fprintf(stderr, "kvizor-driver: write error: %s\n", std::strerror(errno));
+        return written ? 0 : writeErrorStatus;
+    }
+    if (argc == 2 && argument.size() > 1 && argument.front() == '-')
+        std::fprintf(stderr, "kvizor-driver: unknown option %s\n%s", argv[1], driverUsage);
+    else
+        std::fprintf(stderr, "kvizor-driver: no arguments are taken: the script comes on standard input\n%s",
+                     driverUsage);
+    return badScriptStatus;
+}
+
 }  // namespace
 }  // namespace kvizor
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace kvizor;
+    if (const auto status = answerArguments(argc, argv)) return *status;
     std::ios::sync_with_stdio(false);
     Driver driver;
     std::string line;
