@@ -6,6 +6,7 @@
 // reader, once with each instruction set's masks that the processor has.
 
 #include "dictionary/block_scan/instruction_sets.h"
+#include "dictionary/entry_reader.h"
 #include "dictionary/reading_passes.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
@@ -16,6 +17,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace kvizor {
 namespace {
@@ -73,7 +75,33 @@ std::string placedAfter(std::size_t padding, const Placed& placed)
     return plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" + placed.bytes;
 }
 
-// Both passes on `content`, against the reference reader.
+// Every entry as the reader reads it for a check, with its place, against the
+// reference reader's.
+void expectTheEntriesOfTheReferenceReader(DictionaryFile& file, const reference::Reading& reading)
+{
+    std::vector<reference::Entry> entries;
+    try {
+        file.open();
+        EntryReader reader(file);
+        Entry entry;
+        while (reader.next(entry, TextSelection::all()))
+            entries.push_back({entry.number, std::string(entry.run()), entry.lineText, entry.line, entry.column});
+    } catch (const InOutError&) {
+    }
+    file.release();
+    ASSERT_EQ(entries.size(), reading.entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const reference::Entry& got = entries[i];
+        const reference::Entry& expected = reading.entries[i];
+        ASSERT_EQ(got.run, expected.run) << "entry " << i;
+        ASSERT_EQ(got.number, expected.number) << "entry " << i;
+        ASSERT_EQ(got.text, expected.text) << "entry " << i;
+        ASSERT_EQ(got.line, expected.line) << "entry " << i;
+        ASSERT_EQ(got.column, expected.column) << "entry " << i;
+    }
+}
+
+// Both passes on `content`, and its entries, against the reference reader.
 void expectWhatTheReferenceReaderGives(const std::string& content)
 {
     ScriptedFileAccess referenceAccess(content);
@@ -106,6 +134,8 @@ void expectWhatTheReferenceReaderGives(const std::string& content)
         ASSERT_EQ(answerWord, lookup.answerWord) << "number " << number;
         ASSERT_EQ(failure, lookup.failure) << "number " << number;
     }
+    ASSERT_EQ(access.openDescriptors(), 0u);
+    expectTheEntriesOfTheReferenceReader(file, reading);
     ASSERT_EQ(access.openDescriptors(), 0u);
 }
 
@@ -150,6 +180,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"zeros_then_letters", "000x7 a b\n00 0 c d\n"},
                       Placed{"out_of_range", "2147483648 a b\n"},
                       Placed{"letter_after_digits", "7a cat ma\xe8ka\n"},
+                      // The bytes next to the digits, on either side of them.
+                      Placed{"slash_after_digits", "7/ cat ma\xe8ka\n"},
+                      Placed{"colon_after_digits", "7: cat ma\xe8ka\n"},
+                      Placed{"slash_and_colon_before_digits", "/7 a b\n:12 c d\n"},
+                      Placed{"nine_digits", "000000007 a b\n123456789 c d\n"},
                       Placed{"indented_and_empty_lines", "\n\n   \t7 cat ma\xe8ka\r\n\r\n  12 a b\n"},
                       Placed{"ctrl_z_in_text", "7 a\x1a b\n12 c\x1a\n"},
                       Placed{"ctrl_z_ends_a_number", "7\x1a" "a b\n"},
