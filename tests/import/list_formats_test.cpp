@@ -76,6 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
         ListCase{"SwapTurnsTheColumns", "w.csv", "mačka;cat\npes;dog\n", {"--swap"}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // The changes to both words in the order of their columns, the columns turned
+        // round or not.
+        ListCase{"SwappedColumnsChangedInTheirOrder", "w.csv", " mačka ;ca  t\npes;dog\n", {"--swap"},
+                 "1 ca t mačka\n2 dog pes\n",
+                 {"w.csv:1:1: warning: a blank at the start removed", "w.csv:1:7: warning: a blank at the end removed",
+                  "w.csv:1:11: warning: 2 blanks made one blank", "w.csv: note: read as UTF-8, pairs split by \";\"", two},
+                 1},
         ListCase{"SlovakLettersOnlyInTheFirstColumn", "w.csv", "mačka;cat\npes;dog\n", {}, "1 mačka cat\n2 pes dog\n",
                  {"w.csv:1:1: warning: only the first column has Slovak letters (\"mačka\"), yet it is read as "
                   "English: with --swap the columns are read the other way round",

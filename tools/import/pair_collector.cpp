@@ -5,6 +5,7 @@
 #include "text/code_page_1250.h"
 #include "tools/import/word_cleaner.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <vector>
@@ -99,6 +100,11 @@ void PairCollector::pair(const RawPair& pair)
                   "blank");
         return;
     }
+    // In the order of their places in the file: with --swap the English word, cleaned
+    // first, is the second column.
+    std::stable_sort(changes.begin(), changes.end(), [](const Diagnostic& a, const Diagnostic& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
     for (const Diagnostic& change : changes) report_(change);
 
     // Once the Slovak side has shown Slovak letters, the columns are the right way round.
