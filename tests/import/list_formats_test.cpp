@@ -116,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 cat mačka\n", {"notes.txt:3:4: warning: a blank at the end removed",
                                     "notes.txt: note: read as UTF-8, a flash-card export", one},
                  1},
+        // An entity's name of twelve characters is read, one of thirteen is text.
+        ListCase{"EntityNamesAtTheLongestAndOneLonger", "notes.txt",
+                 "#separator:tab\n#html:true\ncaf&#00000000233;\tkáva\ncaf&#000000000233;\tkáva\n", {},
+                 "1 café káva\n2 caf&#000000000233; káva\n", {"notes.txt: note: read as UTF-8, a flash-card export", two}},
         ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
                  "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
         ListCase{"DeckColumnLeftOut", "notes.txt", "#separator:comma\n#deck column:1\nAnimals,cat,mačka\nAnimals,dog,pes\n",
