@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         KvtmlCase{"Version2WordChanged",
                   version2(identifier(0, "English", "en") + identifier(1, "Slovak", "sk"),
                            entry(0, "  cat", "mačka") + entry(1, "dog &amp; co", "pes")),
-                  {}, catDog, {"words.kvtml:7:41: warning: 2 blanks at the start removed", named, two}, 1},
+                  {}, catDog, {"words.kvtml:7:41: warning: 2 blanks at the start removed", named, two + "; 1 change to a word"}, 1},
         KvtmlCase{"Version1WithLanguages",
                   declaration + "<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n"
                                 "<kvtml encoding=\"UTF-8\" generator=\"kvoctrain\" cols=\"2\" lines=\"2\">\n"
