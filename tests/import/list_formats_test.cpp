@@ -3,26 +3,11 @@
 
 // Every kind of list, in every encoding, read into the same dictionary.
 
-#include "tests/import/import_fixture.h"
+#include "tests/import/list_case.h"
 
 #include <gtest/gtest.h>
 
 namespace kvizor::testing {
-namespace {
-
-struct ListCase {
-    const char* name;
-    std::string fileName;
-    std::string bytes;
-    std::vector<std::string> options;
-    std::string expectedDictionary;  // UTF-8 here, code page 1250 in the file
-    std::vector<std::string> expectedErr;
-    int expectedStatus = 0;
-};
-
-void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
-
-class ListFormats : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListFormats, ReadAsTheSameDictionary)
 {
@@ -37,7 +22,7 @@ TEST_P(ListFormats, ReadAsTheSameDictionary)
     EXPECT_EQ(run.status, c.expectedStatus);
 }
 
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
+namespace {
 
 const std::string catDog = "1 cat mačka\n2 dog pes\n";
 const std::string two = "standard output: 2 entries written";

@@ -91,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "written as \"\"\"",
                     "w.csv:2:18: warning: \"\u201C\" (U+201C) is a typographic mark that a keyboard does not type: "
                     "written as \"\"\""}},
+        ChangeCase{"TypographicApostrophe", "Adam\u2019s apple;ohryzok", "Adam's apple ohryzok",
+                   {"w.csv:2:5: warning: \"\u2019\" (U+2019) is a typographic mark that a keyboard does not type: "
+                    "written as \"'\""}},
+        ChangeCase{"Ellipsis", "etc\u2026;atď\u2026", "etc... atď...",
+                   {"w.csv:2:4: warning: \"\u2026\" (U+2026) is a typographic mark that a keyboard does not type: "
+                    "written as \"...\"",
+                    "w.csv:2:9: warning: \"\u2026\" (U+2026) is a typographic mark that a keyboard does not type: "
+                    "written as \"...\""}},
         ChangeCase{"ControlCharacter", "ca\x07t;mačička", "cat mačička",
                    {"w.csv:2:3: warning: invisible character (U+0007) removed"}},
         ChangeCase{"CtrlZ", "cat\x1A;mačička", "cat mačička", {"w.csv:2:4: warning: invisible character (U+001A) removed"}},
@@ -115,7 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"EmptyEnglishSide", ";pes", "", {"w.csv:2:1: warning: pair left out: the English side is empty"}},
         ChangeCase{"SlovakSideOnlyInvisible", "dog; \u200B ", "",
                    {"w.csv:2:5: warning: pair left out: the Slovak side is empty"}},
-        ChangeCase{"NoSecondField", "dog", "", {"w.csv:2:1: warning: pair left out: no second field: the line holds no \";\""}}),
+        ChangeCase{"NoSecondField", "dog", "",
+                   {"w.csv:2:1: warning: pair left out: no second field: the line holds no separator (looked for "
+                    "\";\")"}}),
     caseName);
 
 }  // namespace

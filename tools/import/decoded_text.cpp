@@ -234,7 +234,7 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
         return decoded;
     }
     const Utf8Count count = countUtf8(bytes);
-    if (count.letters > 2 * count.bad) {
+    if (count.letters >= 2 * count.bad) {
         decodeAs(bytes, "UTF-8", decoded);
         return decoded;
     }

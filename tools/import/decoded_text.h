@@ -24,8 +24,8 @@ struct DecodedText {
 // - UTF-8 or UTF-16 after a byte-order mark;
 // - UTF-16 without one by its zero bytes (an ASCII letter has a zero beside it);
 // - the encoding an XML declaration names;
-// - UTF-8 when the bytes are, or when their UTF-8 letters far outnumber the bytes
-//   that are not (a stray Latin-1 byte in a UTF-8 list);
+// - UTF-8 when the bytes are, or when their UTF-8 letters are at least twice the
+//   bytes that are not (a stray Latin-1 byte in a UTF-8 list);
 // - otherwise code page 1250 or ISO-8859-2, whichever reads more Slovak letters
 //   (they differ in š, ť, ž and ľ, and ISO-8859-2 has no characters at 0x80 to 0x9F).
 // With `encoding` (a name Qt knows: "UTF-8", "windows-1250", "ISO-8859-2", ...) that

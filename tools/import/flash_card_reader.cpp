@@ -53,9 +53,10 @@ void readHeader(const std::string& key, std::string_view value, Place place, Lis
             return;
         }
         std::string names;
-        for (const SeparatorName& name : separatorNames) names += std::string(name.name) + ", ";
+        for (std::size_t i = 0; i < separatorNames.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == separatorNames.size() ? " and " : ", ") + std::string(separatorNames[i].name);
         throw ImportError("unknown separator \"" + std::string(value) + "\": the names are " + names +
-                              "in any case, or the one character itself",
+                              ", in any case, or the character itself",
                           place);
     }
     if (key == "html") {

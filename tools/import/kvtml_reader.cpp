@@ -192,7 +192,8 @@ private:
     {
         EntryText text{std::move(key), utf8(collected_), {}, false, textPlace_};
         const std::size_t end = offsets_.of(xml_.characterOffset());
-        const std::size_t endTag = text_.rfind("</", end);
+        // The end tag ends at `end`; the text after it may begin with another.
+        const std::size_t endTag = end == 0 ? std::string_view::npos : text_.rfind("</", end - 1);
         if (!brokenByMarkup_ && endTag != std::string_view::npos && endTag >= textStart_) {
             const std::string_view source = text_.substr(textStart_, endTag - textStart_);
             if (source.find('<') == std::string_view::npos) {

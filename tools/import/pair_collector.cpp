@@ -93,7 +93,8 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
     if (!pair.hasSecondField) {
         leave(LeftOut::noSecondField, pair.place,
               pair.lookedFor.empty() ? std::string("no second field")
-                                     : "no second field: the line holds no " + std::string(pair.lookedFor));
+                                     : "no second field: the line holds no separator (looked for " +
+                                           std::string(pair.lookedFor) + ")");
         return true;
     }
     return false;
