@@ -10,7 +10,7 @@
 #include "bench/baselines.h"
 #include "bench/bench_dictionaries.h"
 #include "bench/ratio_reporter.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "quiz/display.h"
 #include "quiz/quiz_operations.h"
 
@@ -27,8 +27,8 @@ namespace {
 class NoDisplay final : public Display {
 public:
     void setCaption(Control, std::string_view) override {}
-    void setMemoText(std::string_view) override {}
-    std::string memoText() const override { return {}; }
+    void setAnswerText(std::string_view) override {}
+    std::string answerText() const override { return {}; }
     void setFeedbackColour(FeedbackColour) override {}
 };
 
@@ -93,7 +93,7 @@ void Draw(benchmark::State& state, const BenchFile& bench)
     QuizState quiz;
     FixedClock clock(12345678);
     quiz.clock = &clock;
-    quiz.direction = 1;
+    quiz.direction = Direction::englishToSlovak;
     quiz.entryCount = bench.entryCount;
     NoDisplay display;
     std::uint32_t milliseconds = 0;

@@ -96,7 +96,7 @@ int main(int argc, char* argv[])
     TKvizor window(QStringLiteral("kvizor"));
     window.open();
     QApplication::processEvents();
-    kvizor::AnswerBox& box = *window.Memo1;
+    kvizor::AnswerBox& box = *window.answerBox;
     box.setFocus();
 
     constexpr int keys = 30;

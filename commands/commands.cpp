@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/commands.h"
 
+#include "dictionary/reading_passes.h"
+
 #include <new>
 
 namespace kvizor {
@@ -28,53 +30,40 @@ void QuizCommands::runCatchingFailures(Action action)
     }
 }
 
-void QuizCommands::FormCreate()
+void QuizCommands::start()
 {
     runCatchingFailures([this] {
         state_.awaitingQuestion = 1;
-        state_.direction = 1;
+        state_.direction = startDirection;
         countEntries(state_.dictFile, state_.entryCount);
     });
 }
 
-void QuizCommands::Button1Click()
+void QuizCommands::draw()
 {
     runCatchingFailures([this] { drawQuestion(state_, display_); });
 }
 
-void QuizCommands::Button2Click()
+void QuizCommands::check()
 {
     runCatchingFailures([this] { checkAnswer(state_, display_); });
 }
 
-void QuizCommands::Zaniznovu1Click()
+void QuizCommands::startAgain()
 {
-    runCatchingFailures([this] { vymaz(state_, display_); });
+    runCatchingFailures([this] { kvizor::startAgain(state_, display_); });
 }
 
-void QuizCommands::Zosloveniny1Click()
+void QuizCommands::chooseDirection(Direction direction)
 {
-    runCatchingFailures([this] { setDirection(0); });
-}
-
-void QuizCommands::Doslovensiny1Click()
-{
-    runCatchingFailures([this] { setDirection(1); });
-}
-
-void QuizCommands::setDirection(std::int32_t direction)
-{
-    state_.direction = direction;
-    if (direction == 0) {
-        display_.setCaption(Control::Label8, "Slovensky - Anglicky");
-        display_.setCaption(Control::Button1, "Slovensky >>");
-        display_.setCaption(Control::Button2, "Anglicky >>");
-    } else {
-        display_.setCaption(Control::Label8, "Anglicky - Slovensky");
-        display_.setCaption(Control::Button1, "Anglicky >>");
-        display_.setCaption(Control::Button2, "Slovensky >>");
-    }
-    vymaz(state_, display_);
+    runCatchingFailures([this, direction] {
+        const DirectionRow& row = directionRow(direction);
+        state_.direction = direction;
+        display_.setCaption(Control::directionLine, caption(row.directionLine));
+        display_.setCaption(Control::drawButton, caption(row.drawButton));
+        display_.setCaption(Control::checkButton, caption(row.checkButton));
+        kvizor::startAgain(state_, display_);
+    });
 }
 
 }  // namespace kvizor

@@ -3,7 +3,8 @@
 #pragma once
 
 // The bodies of the main window's handlers, free of any toolkit: the window calls
-// them from its events, the headless driver from its script. Each command runs one
+// them from its events, the headless driver from its script (under the handlers'
+// names, FormCreate, Button1Click, ...). Each command runs one
 // quiz operation; an input/output failure or an allocation that fails inside it is
 // caught here, as at the event level, and handed to the host to show, after which
 // the program goes on with the quiz state where the command left it.
@@ -44,18 +45,15 @@ public:
 
     // The window's creation: no question pending, English to Slovak, the dictionary
     // counted.
-    void FormCreate();
-    void Button1Click();        // draw
-    void Button2Click();        // check
-    void Zaniznovu1Click();     // "Začni znovu": start again
-    void Zosloveniny1Click();   // "Zo slovenčiny"
-    void Doslovensiny1Click();  // "Do slovensčiny"
+    void start();
+    void draw();
+    void check();
+    void startAgain();       // "Začni znovu"
+    // An item of the menu "Preklad": the direction's captions, and the run of
+    // questions started again, also when the direction stays.
+    void chooseDirection(Direction direction);
 
 private:
-    // Sets the direction (0 or 1), writes the three captions that show it and
-    // starts the run of questions again, also when the direction stays.
-    void setDirection(std::int32_t direction);
-
     template <class Action>
     void runCatchingFailures(Action action);
 

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/entry_reader.h"
 
-#include "dictionary/block_masks.h"
+#include "dictionary/block_scan/block_scan.h"
+#include "dictionary/block_scan/text_copy.h"
 
 #include <cstring>
 
@@ -36,7 +37,11 @@ bool EntryReader::skipBlanks()
                 if (pos_ == end_ || !byte::isBlank(data_[pos_])) break;
             }
             unsigned char c = data_[pos_++];
-            if (c == byte::ctrlZ) return false;
+            if (c == byte::ctrlZ) {
+                const std::uint64_t offset = bufferOffset_ + pos_ - 1;
+                endMark_ = EndMark{offset, line_, offset - lineStart_ + 1};
+                return false;
+            }
             if (c == byte::lineFeed) {
                 ++line_;
                 lineStart_ = bufferOffset_ + pos_;

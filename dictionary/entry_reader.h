@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "dictionary/block_scan.h"
-#include "dictionary/file_handle.h"
+#include "dictionary/block_scan/block_scan.h"
+#include "dictionary/dictionary_file.h"
 #include "dictionary/entry_syntax.h"
 
 #include <cstdint>
@@ -27,6 +27,13 @@ struct Entry {
     std::uint64_t column = 0;
 
     std::string_view run() const { return {numberRun, numberRunLength}; }
+};
+
+// A Ctrl-Z that ended the file: where it stands. The bytes from it on are not read.
+struct EndMark {
+    std::uint64_t offset = 0;  // from the file's first byte, counted from 0
+    std::uint64_t line = 0;    // counted from 1
+    std::uint64_t column = 0;
 };
 
 // Whose texts the reader copies out: nobody's (counting), one number's (lookup), or
@@ -65,12 +72,16 @@ public:
     bool next(Entry& entry, TextSelection selection);
 
     // The passes' fast ways over the plain entries of the buffer, a block of bytes at
-    // a time (block_scan.h). Each stops after a whole entry, where next() goes on,
+    // a time (block_scan/block_scan.h). Each stops after a whole entry, where next() goes on,
     // before anything next() must judge itself. The counting pass's gives the number
     // of the last entry it passed; the lookup's appends the parts of those that carry
     // the lookup's number.
     std::optional<std::int32_t> passPlainEntriesForCount();
     void passPlainEntriesForLookup(scan::LookupTarget& lookup);
+
+    // After next() returned false: the Ctrl-Z that ended the file, if one did rather
+    // than the file's last byte.
+    const std::optional<EndMark>& endMark() const { return endMark_; }
 
 private:
     bool refill();
@@ -90,6 +101,7 @@ private:
     std::uint64_t line_ = 1;
     bool ended_ = false;
     std::uint64_t oneByOneUntil_ = 0;  // file offset before which entries are read by next()
+    std::optional<EndMark> endMark_;
 };
 
 }  // namespace kvizor

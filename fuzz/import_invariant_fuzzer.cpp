@@ -5,7 +5,7 @@
 // nothing; otherwise what it writes checks clean with the dictionary check. The first
 // byte picks the options (a forced format, --swap), the rest is the list.
 
-#include "tools/check/dictionary_check.h"
+#include "tools/shared/dictionary_check.h"
 #include "tools/import/import_run.h"
 
 #include <QStringDecoder>

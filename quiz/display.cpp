@@ -2,23 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/display.h"
 
-namespace kvizor {
+#include <array>
 
-std::string_view controlName(Control control)
-{
-    switch (control) {
-    case Control::Label1: return "Label1";
-    case Control::Label2: return "Label2";
-    case Control::Label3: return "Label3";
-    case Control::Label4: return "Label4";
-    case Control::Label5: return "Label5";
-    case Control::Label6: return "Label6";
-    case Control::Label7: return "Label7";
-    case Control::Label8: return "Label8";
-    case Control::Button1: return "Button1";
-    case Control::Button2: return "Button2";
-    }
-    return "?";
-}
+namespace kvizor {
+namespace {
+
+// In the order of Control.
+constexpr std::array<std::string_view, controlCount> controlNames = {
+    "Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Button1", "Button2",
+};
+
+}  // namespace
+
+std::string_view controlName(Control control) { return controlNames.at(static_cast<std::size_t>(control)); }
 
 }  // namespace kvizor

@@ -6,6 +6,7 @@
 // window's handlers give it. The operations on it are in quiz_operations.h.
 
 #include "quiz/clock.h"
+#include "quiz/direction.h"
 #include "dictionary/dictionary_file.h"
 #include "quiz/random_generator.h"
 
@@ -15,14 +16,15 @@
 namespace kvizor {
 
 struct QuizState {
-    // 1 = English to Slovak (the question is the English word), 0 = Slovak to English.
-    std::int32_t direction = 0;
+    // A 32-bit integer as the other variables; 0 at process start, as they are.
+    Direction direction = Direction::slovakToEnglish;
     std::int32_t drawnNumber = 0;
     std::int32_t questionCount = 0;
     std::int32_t correctCount = 0;
     std::int32_t wrongCount = 0;
     std::int32_t successPercent = 0;
-    // 1 = no question pending, so Button1 draws; 0 = pending, so Button2 checks.
+    // 1 = no question pending, so the draw button draws; 0 = pending, so the check
+    // button checks.
     std::int32_t awaitingQuestion = 0;
     // The range of every draw, counted once at start-up.
     std::int32_t entryCount = 0;

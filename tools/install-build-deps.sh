@@ -28,8 +28,12 @@ packages=(
     # dbus-launch, which libdbus runs where there is no session bus: the program must
     # leave no bus of its launching behind
     dbus-x11
-    # desktop integration checks
-    desktop-file-utils appstream
+    # desktop integration checks, and opening a list as a file manager does: the
+    # MIME and desktop-entry databases and gio, which launches an entry with a file
+    desktop-file-utils appstream shared-mime-info libglib2.0-bin
+    # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
+    # package Qt6LinguistTools (qt_add_translations)
+    qt6-l10n-tools qt6-tools-dev
     # the package as a distribution checks it: licences, lintian, hardening-check
     git reuse lintian devscripts
 )

@@ -40,6 +40,15 @@ Component* component(const QObject* owner, const char* name)
 
 }  // namespace
 
+template <class Component>
+Component* TKvizor::captioned(const QWidget* form, Control control)
+{
+    const std::string name(controlName(control));
+    auto* found = component<Component>(form, name.c_str());
+    captioned_.at(static_cast<std::size_t>(control)) = found;
+    return found;
+}
+
 TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     : QMainWindow(parent), applicationTitle_(std::move(applicationTitle)), state_(state)
 {
@@ -47,40 +56,45 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     keepFixedTextsReadable();
     installScreenReaderSupport();
     setObjectName(QStringLiteral("Kvizor"));
-    setWindowTitle(layoutText(windowCaption));
+    setWindowTitle(shownCaption(Caption::windowTitle));
     // Decoded ahead: no image reader, no decoder at start-up.
     setWindowIcon(QPixmap::fromImage(
         decodedPicture(QStringLiteral(":/assets/kvizor-icon.bgra"), QSize(32, 32), QImage::Format_ARGB32)));
-    setAccessibleName(layoutText(windowCaption));
+    setAccessibleName(shownCaption(Caption::windowTitle));
     buildMenu();
     buildForm();
     connectEvents();
     move(windowPosition);
     resize(windowOuterSize);
-    Button1->setFocus();
-    FormCreate(this);
+    drawButton->setFocus();
+    commands_.start();
 }
 
 void TKvizor::buildMenu()
 {
-    MainMenu1 = menuBar();
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setAccessibleName(QStringLiteral("Ponuka"));
+    mainMenu = menuBar();
+    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
-        QMenu* menu = MainMenu1->addMenu(layoutText(row.caption));
+        QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
     for (const MenuRow& row : menuItems()) {
-        QAction* item = component<QMenu>(this, row.menu)->addAction(layoutText(row.caption));
+        QAction* item = component<QMenu>(this, row.menu)->addAction(menuCaption(row.caption));
         item->setObjectName(QString::fromLatin1(row.name));
     }
-    File1 = component<QMenu>(this, "File1");
-    Slovnk1 = component<QMenu>(this, "Slovnk1");
-    Zosloveniny1 = component<QAction>(this, "Zosloveniny1");
-    Doslovensiny1 = component<QAction>(this, "Doslovensiny1");
-    Zaniznovu1 = component<QAction>(this, "Zaniznovu1");
-    Koniec1 = component<QAction>(this, "Koniec1");
+    testMenu = component<QMenu>(this, "File1");
+    translationMenu = component<QMenu>(this, "Slovnk1");
+    for (const DirectionRow& row : directions()) {
+        // Every caption's first letter is its access key.
+        QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
+        item->setObjectName(QString::fromLatin1(row.menuItemName.data(), static_cast<qsizetype>(row.menuItemName.size())));
+        connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
+        directionItems.push_back(item);
+    }
+    startAgainItem = component<QAction>(this, "Zaniznovu1");
+    quitItem = component<QAction>(this, "Koniec1");
 }
 
 void TKvizor::buildForm()
@@ -103,97 +117,86 @@ void TKvizor::buildForm()
     scrollArea_->setWidget(form);
     setCentralWidget(scrollArea_);
 
-    Image2 = component<Picture>(form, "Image2");
-    Bevel2 = component<Bevel>(form, "Bevel2");
-    Shape1 = component<Shape>(form, "Shape1");
-    Label1 = component<CaptionLabel>(form, "Label1");
-    Label7 = component<CaptionLabel>(form, "Label7");
-    Label9 = component<CaptionLabel>(form, "Label9");
-    Button1 = component<CommandButton>(form, "Button1");
-    Button2 = component<CommandButton>(form, "Button2");
-    Memo1 = component<AnswerBox>(form, "Memo1");
-    Shape2 = component<Shape>(form, "Shape2");
-    Label3 = component<CaptionLabel>(form, "Label3");
-    Label4 = component<CaptionLabel>(form, "Label4");
-    Label5 = component<CaptionLabel>(form, "Label5");
-    Label6 = component<CaptionLabel>(form, "Label6");
-    Label2 = component<CaptionLabel>(form, "Label2");
-    Label8 = component<CaptionLabel>(form, "Label8");
-    Bevel1 = component<Bevel>(form, "Bevel1");
+    background = component<Picture>(form, "Image2");
+    questionFrame = component<Bevel>(form, "Bevel2");
+    questionPanel = component<Shape>(form, "Shape1");
+    feedback = captioned<CaptionLabel>(form, Control::feedback);
+    question = captioned<CaptionLabel>(form, Control::question);
+    prompt = component<CaptionLabel>(form, "Label9");
+    drawButton = captioned<CommandButton>(form, Control::drawButton);
+    checkButton = captioned<CommandButton>(form, Control::checkButton);
+    answerBox = component<AnswerBox>(form, "Memo1");
+    scorePanel = component<Shape>(form, "Shape2");
+    correctCount = captioned<CaptionLabel>(form, Control::correctCount);
+    wrongCount = captioned<CaptionLabel>(form, Control::wrongCount);
+    successRate = captioned<CaptionLabel>(form, Control::successRate);
+    errorRate = captioned<CaptionLabel>(form, Control::errorRate);
+    questionNumber = captioned<CaptionLabel>(form, Control::questionNumber);
+    directionLine = captioned<CaptionLabel>(form, Control::directionLine);
+    scoreFrame = component<Bevel>(form, "Bevel1");
 }
 
 void TKvizor::connectEvents()
 {
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(Button2); });
-    connect(Zaniznovu1, &QAction::triggered, this, [this] { Zaniznovu1Click(Zaniznovu1); });
-    connect(Koniec1, &QAction::triggered, this, [this] { Koniec1Click(Koniec1); });
-    connect(Zosloveniny1, &QAction::triggered, this, [this] { Zosloveniny1Click(Zosloveniny1); });
-    connect(Doslovensiny1, &QAction::triggered, this, [this] { Doslovensiny1Click(Doslovensiny1); });
+    connect(drawButton, &QPushButton::clicked, this, &TKvizor::draw);
+    connect(checkButton, &QPushButton::clicked, this, &TKvizor::check);
+    connect(startAgainItem, &QAction::triggered, this, &TKvizor::startAgain);
+    connect(quitItem, &QAction::triggered, this, &TKvizor::quit);
 }
 
 void TKvizor::open()
 {
     show();
     // Without a window manager nothing else makes the new window active, and the
-    // keyboard would not reach Button1.
+    // keyboard would not reach the draw button.
     activateWindow();
-    keepOnWholeDevicePixels(MainMenu1);
+    keepOnWholeDevicePixels(mainMenu);
     // A window manager's frame is known only once the window is mapped.
     new OuterSizeKeeper(this, windowOuterSize);
 }
 
-void TKvizor::Button1Click(QObject*)
+void TKvizor::draw()
 {
     const bool drawing = state_.awaitingQuestion == 1;
-    commands_.Button1Click();
+    commands_.draw();
     // A draw that failed left no question pending and has had its message box.
     if (drawing && state_.awaitingQuestion == 0) announcer_->announce(spokenQuestion(fromCp1250(state_.questionWord)));
 }
 
-void TKvizor::Button2Click(QObject*)
+void TKvizor::check()
 {
     const std::int32_t correctBefore = state_.correctCount;
     const std::int32_t wrongBefore = state_.wrongCount;
-    commands_.Button2Click();
+    commands_.check();
     if (state_.correctCount != correctBefore || state_.wrongCount != wrongBefore) {
         announcer_->announce(spokenJudgement(state_.correctCount != correctBefore, fromCp1250(state_.answerWord)));
     }
 }
 
-void TKvizor::FormCreate(QObject*) { commands_.FormCreate(); }
-void TKvizor::Zosloveniny1Click(QObject*) { commands_.Zosloveniny1Click(); }
-void TKvizor::Doslovensiny1Click(QObject*) { commands_.Doslovensiny1Click(); }
-void TKvizor::vymaz() { kvizor::vymaz(state_, *this); }
-void TKvizor::Zaniznovu1Click(QObject*) { commands_.Zaniznovu1Click(); }
-void TKvizor::Koniec1Click(QObject*) { close(); }
+void TKvizor::startAgain() { commands_.startAgain(); }
+void TKvizor::chooseDirection(Direction direction) { commands_.chooseDirection(direction); }
+void TKvizor::quit() { close(); }
 
 void TKvizor::setCaption(Control control, std::string_view text)
 {
+    QWidget* widget = captioned_.at(static_cast<std::size_t>(control));
     const QString caption = fromCp1250(text);
-    switch (control) {
-    case Control::Label1: Label1->setCaption(caption); break;
-    case Control::Label2: Label2->setCaption(caption); break;
-    case Control::Label3: Label3->setCaption(caption); break;
-    case Control::Label4: Label4->setCaption(caption); break;
-    case Control::Label5: Label5->setCaption(caption); break;
-    case Control::Label6: Label6->setCaption(caption); break;
-    case Control::Label7: Label7->setCaption(caption); break;
-    case Control::Label8: Label8->setCaption(caption); break;
-    case Control::Button1: Button1->setText(caption); break;
-    case Control::Button2: Button2->setText(caption); break;
+    if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
+        label->setCaption(caption);
+    } else {
+        static_cast<CommandButton*>(widget)->setText(caption);
     }
 }
 
-void TKvizor::setMemoText(std::string_view text) { Memo1->setTypedText(fromCp1250(text)); }
+void TKvizor::setAnswerText(std::string_view text) { answerBox->setTypedText(fromCp1250(text)); }
 
-std::string TKvizor::memoText() const { return toCp1250(Memo1->typedText()); }
+std::string TKvizor::answerText() const { return toCp1250(answerBox->typedText()); }
 
 void TKvizor::setFeedbackColour(FeedbackColour colour)
 {
-    QPalette palette = Label1->palette();
+    QPalette palette = feedback->palette();
     palette.setColor(QPalette::WindowText, colour == FeedbackColour::lime ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    Label1->setPalette(palette);
+    feedback->setPalette(palette);
 }
 
 void TKvizor::showFailure(int, std::string_view text)

@@ -14,7 +14,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -35,69 +37,72 @@ class TKvizor final : public QMainWindow, public kvizor::Display, public kvizor:
     Q_OBJECT
 
 public:
-    // Builds the layout and then runs FormCreate, whose failure is shown before the
-    // window is. The window stays hidden until open().
+    // Builds the layout and then starts the quiz (FormCreate), whose failure is shown
+    // before the window is. The window stays hidden until open().
     explicit TKvizor(QString applicationTitle, kvizor::QuizState& state = kvizor::quizState(),
                      QWidget* parent = nullptr);
 
-    // Shows the window at its place and size, active, the focus on Button1.
+    // Shows the window at its place and size, active, the focus on the draw button.
     void open();
 
-    // The components, owned by the window through Qt's parents.
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* File1 = nullptr;
-    QMenu* Slovnk1 = nullptr;
-    QAction* Zosloveniny1 = nullptr;
-    QAction* Doslovensiny1 = nullptr;
-    QAction* Zaniznovu1 = nullptr;
-    QAction* Koniec1 = nullptr;
-    kvizor::Picture* Image2 = nullptr;
-    kvizor::Bevel* Bevel2 = nullptr;
-    kvizor::Shape* Shape1 = nullptr;
-    kvizor::CaptionLabel* Label1 = nullptr;
-    kvizor::CaptionLabel* Label7 = nullptr;
-    kvizor::CaptionLabel* Label9 = nullptr;
-    kvizor::CommandButton* Button1 = nullptr;
-    kvizor::CommandButton* Button2 = nullptr;
-    kvizor::AnswerBox* Memo1 = nullptr;
-    kvizor::Shape* Shape2 = nullptr;
-    kvizor::CaptionLabel* Label3 = nullptr;
-    kvizor::CaptionLabel* Label4 = nullptr;
-    kvizor::CaptionLabel* Label5 = nullptr;
-    kvizor::CaptionLabel* Label6 = nullptr;
-    kvizor::CaptionLabel* Label2 = nullptr;
-    kvizor::CaptionLabel* Label8 = nullptr;
-    kvizor::Bevel* Bevel1 = nullptr;
-
-    // The handlers; each ignores the object that raised its event.
-    void Button1Click(QObject* Sender);
-    void Button2Click(QObject* Sender);
-    void FormCreate(QObject* Sender);
-    void Zosloveniny1Click(QObject* Sender);
-    void Doslovensiny1Click(QObject* Sender);
-    void vymaz();
-    void Zaniznovu1Click(QObject* Sender);
-    // Ends the program: closing the main window quits the application.
-    void Koniec1Click(QObject* Sender);
+    // The components by what they are, owned by the window through Qt's parents;
+    // each widget's objectName is its name in the layout (Label7 for the question).
+    QMenuBar* mainMenu = nullptr;
+    QMenu* testMenu = nullptr;         // "Test"
+    QMenu* translationMenu = nullptr;  // "Preklad"
+    // The items of "Preklad", in the order of the directions' table.
+    std::vector<QAction*> directionItems;
+    QAction* startAgainItem = nullptr;
+    QAction* quitItem = nullptr;
+    kvizor::Picture* background = nullptr;
+    kvizor::Bevel* questionFrame = nullptr;
+    kvizor::Shape* questionPanel = nullptr;
+    kvizor::CaptionLabel* feedback = nullptr;
+    kvizor::CaptionLabel* question = nullptr;
+    kvizor::CaptionLabel* prompt = nullptr;
+    kvizor::CommandButton* drawButton = nullptr;
+    kvizor::CommandButton* checkButton = nullptr;
+    kvizor::AnswerBox* answerBox = nullptr;
+    kvizor::Shape* scorePanel = nullptr;
+    kvizor::CaptionLabel* correctCount = nullptr;
+    kvizor::CaptionLabel* wrongCount = nullptr;
+    kvizor::CaptionLabel* successRate = nullptr;
+    kvizor::CaptionLabel* errorRate = nullptr;
+    kvizor::CaptionLabel* questionNumber = nullptr;
+    kvizor::CaptionLabel* directionLine = nullptr;
+    kvizor::Bevel* scoreFrame = nullptr;
 
     // Display
     void setCaption(kvizor::Control control, std::string_view text) override;
-    void setMemoText(std::string_view text) override;
-    std::string memoText() const override;
+    void setAnswerText(std::string_view text) override;
+    std::string answerText() const override;
     void setFeedbackColour(kvizor::FeedbackColour colour) override;
 
     // FailureHost: the modal message box, before the window shows or over it.
     void showFailure(int code, std::string_view text) override;
 
 private:
+    // The handlers of the buttons and the menu items.
+    void draw();
+    void check();
+    void startAgain();
+    void chooseDirection(kvizor::Direction direction);
+    // Closing the main window quits the application.
+    void quit();
+
     void buildMenu();
     void buildForm();
     void connectEvents();
+    // The control the quiz writes as `control`, found by its name and kept for
+    // setCaption.
+    template <class Component>
+    Component* captioned(const QWidget* form, kvizor::Control control);
 
     QString applicationTitle_;
     kvizor::QuizState& state_;
     kvizor::QuizCommands commands_{state_, *this, *this};
     QScrollArea* scrollArea_ = nullptr;
+    std::array<QWidget*, kvizor::controlCount> captioned_{};
     // Tells a screen reader the question after a draw and the result after a check.
     std::optional<kvizor::Announcer> announcer_;
 };

@@ -5,7 +5,7 @@
 // The table of whole-file checks: a dictionary written into a folder of its own, and
 // the lines and exit status that kvizor-check gives for it.
 
-#include "tools/check/dictionary_check.h"
+#include "tools/shared/dictionary_check.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

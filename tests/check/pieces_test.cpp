@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/draw_range.h"
-#include "tools/check/message_text.h"
-#include "tools/check/numbering_check.h"
-#include "tools/check/utf8_sequence.h"
+#include "tools/shared/message_text.h"
+#include "tools/shared/numbering_check.h"
+#include "tools/shared/utf8_sequence.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "tests/import/import_fixture.h"
 #include "tests/support/rewriting_access.h"
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 #include "tools/export/csv_field.h"
 #include "tools/export/dictionary_export.h"
 

@@ -5,7 +5,7 @@
 // sound, written whole or not at all; and the exit statuses.
 
 #include "tests/import/import_fixture.h"
-#include "tools/check/dictionary_check.h"
+#include "tools/shared/dictionary_check.h"
 #include "tools/import/import_run.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 
 #include "tests/import/import_fixture.h"
 #include "tests/import/random_lists.h"
-#include "tools/check/dictionary_check.h"
+#include "tools/shared/dictionary_check.h"
 #include "tools/export/dictionary_export.h"
 
 #include <QStringDecoder>

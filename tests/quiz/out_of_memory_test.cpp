@@ -29,8 +29,8 @@ public:
         if (failAt == control && !text.empty()) throw std::bad_alloc();
         screen.setCaption(control, text);
     }
-    void setMemoText(std::string_view text) override { screen.setMemoText(text); }
-    std::string memoText() const override { return screen.memoText(); }
+    void setAnswerText(std::string_view text) override { screen.setAnswerText(text); }
+    std::string answerText() const override { return screen.answerText(); }
     void setFeedbackColour(FeedbackColour colour) override { screen.setFeedbackColour(colour); }
     void showFailure(int code, std::string_view text) override { screen.showFailure(code, text); }
 
@@ -79,25 +79,25 @@ TEST_P(OutOfMemoryInACommand, IsShownAsAFailureAndLeavesTheStateWhereTheCommandS
     state.clock = &clock;
     FailingDisplay display;
     QuizCommands commands(state, display, display);
-    commands.FormCreate();
-    commands.Button1Click();
-    display.screen.memo = "ma\xe8ka";
-    commands.Button2Click();
-    commands.Button1Click();
+    commands.start();
+    commands.draw();
+    display.screen.answerBox = "ma\xe8ka";
+    commands.check();
+    commands.draw();
     ASSERT_EQ(state.questionCount, 2);
     const std::size_t descriptors = testing::openDescriptorCount();
 
     display.failAt = GetParam().failAt;
     GetParam().command(commands);
     EXPECT_EQ(display.screen.failures, std::vector<std::string>{"203 Out of memory."});
-    EXPECT_EQ((State{state.direction, state.awaitingQuestion, state.questionCount, state.correctCount}),
+    EXPECT_EQ((State{static_cast<std::int32_t>(state.direction), state.awaitingQuestion, state.questionCount, state.correctCount}),
               GetParam().after);
     EXPECT_EQ(testing::openDescriptorCount(), descriptors) << "no dictionary is left open";
 
     // The run goes on.
     display.failAt.reset();
-    commands.Zaniznovu1Click();
-    commands.Button1Click();
+    commands.startAgain();
+    commands.draw();
     EXPECT_EQ(state.questionCount, 1);
     EXPECT_EQ(state.awaitingQuestion, 0);
     EXPECT_EQ(display.screen.failures.size(), 1u);
@@ -110,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         // first lets it draw and fail at showing the question, before counting it.
         OutOfMemoryCase{"draw_fails_at_showing_the_question",
                         [](QuizCommands& c) {
-                            c.Button2Click();
-                            c.Button1Click();
+                            c.check();
+                            c.draw();
                         },
-                        Control::Label7, State{1, 1, 2, 1}},
-        OutOfMemoryCase{"check_fails_at_showing_the_answer", [](QuizCommands& c) { c.Button2Click(); },
-                        Control::Label1, State{1, 0, 2, 1}},
-        OutOfMemoryCase{"reset_fails_at_the_score", [](QuizCommands& c) { c.Zaniznovu1Click(); }, Control::Label2,
+                        Control::question, State{1, 1, 2, 1}},
+        OutOfMemoryCase{"check_fails_at_showing_the_answer", [](QuizCommands& c) { c.check(); },
+                        Control::feedback, State{1, 0, 2, 1}},
+        OutOfMemoryCase{"reset_fails_at_the_score", [](QuizCommands& c) { c.startAgain(); }, Control::questionNumber,
                         State{1, 1, 0, 0}},
-        OutOfMemoryCase{"direction_fails_at_its_caption", [](QuizCommands& c) { c.Zosloveniny1Click(); },
-                        Control::Label8, State{0, 0, 2, 1}}),
+        OutOfMemoryCase{"direction_fails_at_its_caption", [](QuizCommands& c) { c.chooseDirection(Direction::slovakToEnglish); },
+                        Control::directionLine, State{0, 0, 2, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -23,17 +23,17 @@ protected:
     {
         folder.write("slovnik.txt", dictionary);
         state.clock = &clock;
-        commands.FormCreate();
+        commands.start();
     }
     void draw(std::uint32_t milliseconds = 0)
     {
         clock.set(milliseconds);
-        commands.Button1Click();
+        commands.draw();
     }
     void answer(std::string_view typed)
     {
-        display.memo = typed;
-        commands.Button2Click();
+        display.answerBox = typed;
+        commands.check();
     }
 
     testing::TempFolder folder;
@@ -50,7 +50,7 @@ TEST_F(QuizFlow, StartUpCountsTheDictionary)
 {
     start("1 cat ma\xe8ka\n2 dog pes\n3 ice cream zmrzlina\n");
     EXPECT_EQ(state.awaitingQuestion, 1);
-    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(state.direction, Direction::englishToSlovak);
     EXPECT_EQ(state.entryCount, 3);
     EXPECT_TRUE(display.log.empty()) << "start-up writes nothing on the screen";
 }
@@ -59,19 +59,19 @@ TEST_F(QuizFlow, RightAnswerIsLimeWithABlankWrongIsRedWithout)
 {
     start(oneCat);
     draw();
-    EXPECT_EQ(display.caption(Control::Label7), " cat");
+    EXPECT_EQ(display.caption(Control::question), " cat");
     answer("ma\xe8ka");
     EXPECT_EQ(display.feedbackColour, FeedbackColour::lime);
-    EXPECT_EQ(display.caption(Control::Label1), " ma\xe8ka");
-    EXPECT_EQ(display.caption(Control::Label3), "Spr\xe1vne odpovede: 1");
+    EXPECT_EQ(display.caption(Control::feedback), " ma\xe8ka");
+    EXPECT_EQ(display.caption(Control::correctCount), "Spr\xe1vne odpovede: 1");
     draw(1);
-    EXPECT_EQ(display.memo, "") << "a draw empties the answer box";
+    EXPECT_EQ(display.answerBox, "") << "a draw empties the answer box";
     answer("Ma\xe8ka");
     EXPECT_EQ(display.feedbackColour, FeedbackColour::red);
-    EXPECT_EQ(display.caption(Control::Label1), "ma\xe8ka");
-    EXPECT_EQ(display.caption(Control::Label4), "Chybn\xe9 odpovede: 1");
-    EXPECT_EQ(display.caption(Control::Label5), "\xdaspe\x9anos\x9d: 50 %");
-    EXPECT_EQ(display.caption(Control::Label6), "Chybovos\x9d: 50 %");
+    EXPECT_EQ(display.caption(Control::feedback), "ma\xe8ka");
+    EXPECT_EQ(display.caption(Control::wrongCount), "Chybn\xe9 odpovede: 1");
+    EXPECT_EQ(display.caption(Control::successRate), "\xdaspe\x9anos\x9d: 50 %");
+    EXPECT_EQ(display.caption(Control::errorRate), "Chybovos\x9d: 50 %");
 }
 
 struct AnswerCase {
@@ -123,9 +123,9 @@ TEST_P(Rates, TruncateAndAddUpToAHundred)
         draw(static_cast<std::uint32_t>(i));
         answer(i < GetParam().correct ? "ma\xe8ka" : "pes");
     }
-    EXPECT_EQ(display.caption(Control::Label5), "\xdaspe\x9anos\x9d: " + GetParam().successRate + " %");
-    EXPECT_EQ(display.caption(Control::Label6), "Chybovos\x9d: " + GetParam().errorRate + " %");
-    EXPECT_EQ(display.caption(Control::Label2), "\xc8\xedslo ot\xe1zky: " + std::to_string(GetParam().questions));
+    EXPECT_EQ(display.caption(Control::successRate), "\xdaspe\x9anos\x9d: " + GetParam().successRate + " %");
+    EXPECT_EQ(display.caption(Control::errorRate), "Chybovos\x9d: " + GetParam().errorRate + " %");
+    EXPECT_EQ(display.caption(Control::questionNumber), "\xc8\xedslo ot\xe1zky: " + std::to_string(GetParam().questions));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, Rates,
@@ -140,11 +140,11 @@ TEST_F(QuizFlow, Button1WhileAQuestionIsPendingChangesNothing)
 {
     start("1 cat ma\xe8ka\n2 dog pes\n");
     draw(0);
-    display.memo = "ma\xe8";
+    display.answerBox = "ma\xe8";
     const auto logBefore = display.log;
     draw(16);
     EXPECT_EQ(display.log, logBefore);
-    EXPECT_EQ(display.memo, "ma\xe8");
+    EXPECT_EQ(display.answerBox, "ma\xe8");
     EXPECT_EQ(state.questionCount, 1);
     EXPECT_EQ(state.questionWord, "cat");
 }
@@ -157,7 +157,7 @@ TEST_F(QuizFlow, Button2WithoutAPendingQuestionChangesNothing)
     answer("ma\xe8ka");
     const auto logAfterCheck = display.log;
     answer("ma\xe8ka");  // after a check
-    commands.Zaniznovu1Click();
+    commands.startAgain();
     const auto logAfterReset = display.log;
     answer("ma\xe8ka");  // after a reset
     EXPECT_EQ(display.log, logAfterReset);
@@ -168,38 +168,38 @@ TEST_F(QuizFlow, Button2WithoutAPendingQuestionChangesNothing)
 TEST_F(QuizFlow, ResetDiscardsAPendingQuestionAndKeepsTheDirection)
 {
     start("1 ice cream zmrzlina\n");
-    commands.Zosloveniny1Click();
+    commands.chooseDirection(Direction::slovakToEnglish);
     draw();
-    commands.Zaniznovu1Click();
+    commands.startAgain();
     EXPECT_EQ(state.awaitingQuestion, 1);
     EXPECT_EQ(state.questionCount, 0);
-    EXPECT_EQ(display.caption(Control::Label7), "");
-    EXPECT_EQ(display.caption(Control::Label2), "\xc8\xedslo ot\xe1zky: 1");
-    EXPECT_EQ(display.caption(Control::Label3), "Spr\xe1vne odpovede: 0");
-    EXPECT_EQ(display.caption(Control::Label5), "\xdaspe\x9anos\x9d: 100 %");
-    EXPECT_EQ(display.caption(Control::Label6), "Chybovos\x9d: 0 %");
-    EXPECT_EQ(display.caption(Control::Button1), "Slovensky >>") << "a reset leaves the direction";
+    EXPECT_EQ(display.caption(Control::question), "");
+    EXPECT_EQ(display.caption(Control::questionNumber), "\xc8\xedslo ot\xe1zky: 1");
+    EXPECT_EQ(display.caption(Control::correctCount), "Spr\xe1vne odpovede: 0");
+    EXPECT_EQ(display.caption(Control::successRate), "\xdaspe\x9anos\x9d: 100 %");
+    EXPECT_EQ(display.caption(Control::errorRate), "Chybovos\x9d: 0 %");
+    EXPECT_EQ(display.caption(Control::drawButton), "Slovensky >>") << "a reset leaves the direction";
     draw(1);
-    EXPECT_EQ(display.caption(Control::Label7), " zmrzlina");
+    EXPECT_EQ(display.caption(Control::question), " zmrzlina");
 }
 
 TEST_F(QuizFlow, SlovakToEnglishAsksTheSlovakWordAndExpectsThePhrase)
 {
     start("1 ice cream zmrzlina\n");
-    commands.Zosloveniny1Click();
-    EXPECT_EQ(display.caption(Control::Label8), "Slovensky - Anglicky");
-    EXPECT_EQ(display.caption(Control::Button1), "Slovensky >>");
-    EXPECT_EQ(display.caption(Control::Button2), "Anglicky >>");
+    commands.chooseDirection(Direction::slovakToEnglish);
+    EXPECT_EQ(display.caption(Control::directionLine), "Slovensky - Anglicky");
+    EXPECT_EQ(display.caption(Control::drawButton), "Slovensky >>");
+    EXPECT_EQ(display.caption(Control::checkButton), "Anglicky >>");
     draw();
-    EXPECT_EQ(display.caption(Control::Label7), " zmrzlina");
+    EXPECT_EQ(display.caption(Control::question), " zmrzlina");
     answer("ice cream");
-    EXPECT_EQ(display.caption(Control::Label1), " ice cream");
+    EXPECT_EQ(display.caption(Control::feedback), " ice cream");
     EXPECT_EQ(state.correctCount, 1);
 
-    commands.Doslovensiny1Click();
-    EXPECT_EQ(display.caption(Control::Label8), "Anglicky - Slovensky");
-    EXPECT_EQ(display.caption(Control::Button1), "Anglicky >>");
-    EXPECT_EQ(display.caption(Control::Button2), "Slovensky >>");
+    commands.chooseDirection(Direction::englishToSlovak);
+    EXPECT_EQ(display.caption(Control::directionLine), "Anglicky - Slovensky");
+    EXPECT_EQ(display.caption(Control::drawButton), "Anglicky >>");
+    EXPECT_EQ(display.caption(Control::checkButton), "Slovensky >>");
     EXPECT_EQ(state.correctCount, 0) << "a direction switch starts again";
 }
 
@@ -207,10 +207,10 @@ TEST_F(QuizFlow, ChoosingTheDirectionInForceStillStartsAgain)
 {
     start(oneCat);
     draw();
-    commands.Doslovensiny1Click();
+    commands.chooseDirection(Direction::englishToSlovak);
     EXPECT_EQ(state.awaitingQuestion, 1);
     EXPECT_EQ(state.questionCount, 0);
-    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(state.direction, Direction::englishToSlovak);
 }
 
 TEST_F(QuizFlow, NumberNobodyCarriesGivesAnEmptyQuestionThatAnEmptyAnswerMatches)
@@ -218,11 +218,11 @@ TEST_F(QuizFlow, NumberNobodyCarriesGivesAnEmptyQuestionThatAnEmptyAnswerMatches
     start("1 cat ma\xe8ka\n3 dog pes\n");
     draw(11);  // draws 2
     ASSERT_EQ(state.drawnNumber, 2);
-    EXPECT_EQ(display.caption(Control::Label7), " ");
+    EXPECT_EQ(display.caption(Control::question), " ");
     EXPECT_EQ(state.questionCount, 1);
     answer("");
     EXPECT_EQ(display.feedbackColour, FeedbackColour::lime);
-    EXPECT_EQ(display.caption(Control::Label1), " ");
+    EXPECT_EQ(display.caption(Control::feedback), " ");
 }
 
 TEST_F(QuizFlow, FailingDrawEmptiesTheLinesAndLeavesNoQuestionPending)
@@ -230,13 +230,13 @@ TEST_F(QuizFlow, FailingDrawEmptiesTheLinesAndLeavesNoQuestionPending)
     start("1 cat ma\xe8ka\n2 dog pes\nthree tri x\n");
     ASSERT_EQ(display.failures, std::vector<std::string>{"106 Invalid numeric input."});
     EXPECT_EQ(state.entryCount, 2) << "the count of the entries read before the failure";
-    display.captions[static_cast<int>(Control::Label7)] = " old";
-    display.memo = "typed";
+    display.captions[static_cast<int>(Control::question)] = " old";
+    display.answerBox = "typed";
     draw(0);
     EXPECT_EQ(display.failures.size(), 2u);
-    EXPECT_EQ(display.caption(Control::Label7), "");
-    EXPECT_EQ(display.caption(Control::Label1), "");
-    EXPECT_EQ(display.memo, "");
+    EXPECT_EQ(display.caption(Control::question), "");
+    EXPECT_EQ(display.caption(Control::feedback), "");
+    EXPECT_EQ(display.answerBox, "");
     EXPECT_EQ(state.awaitingQuestion, 1);
     EXPECT_EQ(state.questionCount, 0);
     EXPECT_EQ(state.questionWord, "cat") << "what the entries before the failure appended";
@@ -247,18 +247,18 @@ TEST_F(QuizFlow, FailingDrawEmptiesTheLinesAndLeavesNoQuestionPending)
 TEST_F(QuizFlow, MissingDictionaryFailsAtStartAndAtEveryDraw)
 {
     state.clock = &clock;
-    commands.FormCreate();
+    commands.start();
     EXPECT_EQ(display.failures, std::vector<std::string>{"2 File not found."});
     EXPECT_EQ(state.entryCount, 0);
     EXPECT_EQ(state.awaitingQuestion, 1);
-    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(state.direction, Direction::englishToSlovak);
     draw(5);
     EXPECT_EQ(display.failures.size(), 2u);
     // Present later, it is read, but the count of 0 makes every draw ask for 1.
     folder.write("slovnik.txt", "1 cat ma\xe8ka\n2 dog pes\n");
     draw(99);
     EXPECT_EQ(state.drawnNumber, 1);
-    EXPECT_EQ(display.caption(Control::Label7), " cat");
+    EXPECT_EQ(display.caption(Control::question), " cat");
 }
 
 TEST_F(QuizFlow, DictionaryChangedBetweenDrawsIsReadAnew)
@@ -268,7 +268,7 @@ TEST_F(QuizFlow, DictionaryChangedBetweenDrawsIsReadAnew)
     answer("");
     folder.write("slovnik.txt", "1 dog pes\n2 new nov\xfd\n");
     draw(1);
-    EXPECT_EQ(display.caption(Control::Label7), " dog");
+    EXPECT_EQ(display.caption(Control::question), " dog");
     EXPECT_EQ(state.entryCount, 1) << "the count is taken at start-up only";
 }
 

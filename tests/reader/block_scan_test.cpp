@@ -3,10 +3,10 @@
 // The passes scan whole blocks of bytes for plain entries and leave everything else to
 // the entry reader. These cases put what stops a scan (or must not) at every place of
 // a block, among plenty of plain entries, and hold both passes against the reference
-// reader, once with each instruction set's masks.
+// reader, once with each instruction set's masks that the processor has.
 
-#include "dictionary/block_masks.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/block_scan/instruction_sets.h"
+#include "dictionary/reading_passes.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
 
@@ -61,8 +61,6 @@ protected:
 private:
     InstructionSet setBefore_ = scan::instructionSetInUse();
 };
-
-std::string nameOf(InstructionSet set) { return set == InstructionSet::avx2 ? "avx2" : "sse2"; }
 
 class ScanMeetsAnywhere : public OnInstructionSet<std::tuple<Placed, InstructionSet>> {
 protected:
@@ -163,8 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"blank_run_then_invalid", std::string(200, '\t') + "7x a b\n"},
                       Placed{"carriage_return_only_lines", repeated("7 a b\r12 c d\r", 20) + "\n"},
                       Placed{"long_texts", "7 " + repeated("ice ", 150) + "b\n12 " + std::string(500, 'x') + " y\n"}),
-                       ::testing::Values(InstructionSet::avx2, InstructionSet::sse2)),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param)); });
+                       ::testing::ValuesIn(scan::everyInstructionSet)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + scan::nameOf(std::get<1>(info.param)); });
 
 // Plain entries are the fast way's whole job: the scan itself passes them, block after
 // block, and leaves the entry reader no more than the last block and its line. A mask
@@ -215,8 +213,8 @@ TEST_P(PlainEntriesGoAtBlockSpeed, ABlankRunIsPassedToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PlainEntriesGoAtBlockSpeed,
-                         ::testing::Values(InstructionSet::avx2, InstructionSet::sse2),
-                         [](const auto& info) { return nameOf(info.param); });
+                         ::testing::ValuesIn(scan::everyInstructionSet),
+                         [](const auto& info) { return std::string(scan::nameOf(info.param)); });
 
 }  // namespace
 }  // namespace kvizor

@@ -19,12 +19,12 @@ public:
         captions[static_cast<int>(control)] = text;
         log.push_back(std::string(controlName(control)) + "=" + std::string(text));
     }
-    void setMemoText(std::string_view text) override
+    void setAnswerText(std::string_view text) override
     {
-        memo = text;
+        answerBox = text;
         log.push_back("memo=" + std::string(text));
     }
-    std::string memoText() const override { return memo; }
+    std::string answerText() const override { return answerBox; }
     void setFeedbackColour(FeedbackColour colour) override
     {
         feedbackColour = colour;
@@ -38,8 +38,8 @@ public:
 
     const std::string& caption(Control control) const { return captions[static_cast<int>(control)]; }
 
-    std::string captions[10];
-    std::string memo;
+    std::string captions[controlCount];
+    std::string answerBox;
     FeedbackColour feedbackColour = FeedbackColour::red;
     std::vector<std::string> failures;
     std::vector<std::string> log;

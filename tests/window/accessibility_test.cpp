@@ -94,7 +94,7 @@ void AccessibilityTest::labelsAreNamedByWhatTheyShow()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    if (!answer.isEmpty()) fixture.click(w.Button1);
+    if (!answer.isEmpty()) fixture.click(w.drawButton);
     if (!answer.isEmpty() && answer != u"-"_s) fixture.answer(answer);
     QCOMPARE(accessibleName(w.findChild<CaptionLabel*>(label)), name);
 }
@@ -104,7 +104,7 @@ void AccessibilityTest::decorationsAreLeftOutOfTheTree()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(w.Button1)->parent();
+    QAccessibleInterface* form = QAccessible::queryAccessibleInterface(w.drawButton)->parent();
     QVERIFY(form);
     QList<QObject*> shown;
     for (int i = 0; i < form->childCount(); ++i) {
@@ -113,17 +113,17 @@ void AccessibilityTest::decorationsAreLeftOutOfTheTree()
         QCOMPARE(form->indexOfChild(child), i);
         shown << child->object();
     }
-    const QList<QObject*> decorations{w.Image2, w.Bevel1, w.Bevel2, w.Shape1, w.Shape2};
+    const QList<QObject*> decorations{w.background, w.scoreFrame, w.questionFrame, w.questionPanel, w.scorePanel};
     for (QObject* decoration : decorations) {
         QVERIFY2(!shown.contains(decoration), qPrintable(decoration->objectName()));
     }
-    const QList<QObject*> controls{w.Label1, w.Label2, w.Label3, w.Label4, w.Label5, w.Label6,
-                                   w.Label7, w.Label8, w.Label9, w.Button1, w.Button2, w.Memo1};
+    const QList<QObject*> controls{w.feedback, w.questionNumber, w.correctCount, w.wrongCount, w.successRate, w.errorRate,
+                                   w.question, w.directionLine, w.prompt, w.drawButton, w.checkButton, w.answerBox};
     for (QObject* control : controls) {
         QVERIFY2(shown.contains(control), qPrintable(control->objectName()));
     }
     // Found by place as well: a point on the question panel is the form's own.
-    const QPoint onPanel = w.Shape1->mapToGlobal(QPoint(100, 100));
+    const QPoint onPanel = w.questionPanel->mapToGlobal(QPoint(100, 100));
     QAccessibleInterface* atPoint = form->childAt(onPanel.x(), onPanel.y());
     QVERIFY(!atPoint || !decorations.contains(atPoint->object()));
 }
@@ -133,12 +133,12 @@ void AccessibilityTest::buttonNamesHoldTheirCaptions()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    QCOMPARE(accessibleName(w.Button1), u"Anglicky >>"_s);
-    QCOMPARE(accessibleName(w.Button2), u"Slovensky >>"_s);
+    QCOMPARE(accessibleName(w.drawButton), u"Anglicky >>"_s);
+    QCOMPARE(accessibleName(w.checkButton), u"Slovensky >>"_s);
     fixture.chooseMenu(Qt::Key_P, Qt::Key_Z);
-    QCOMPARE(accessibleName(w.Button1), u"Slovensky >>"_s);
-    QCOMPARE(accessibleName(w.Button2), u"Anglicky >>"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button2)->text(QAccessible::Description), u"Skontrolovať odpoveď"_s);
+    QCOMPARE(accessibleName(w.drawButton), u"Slovensky >>"_s);
+    QCOMPARE(accessibleName(w.checkButton), u"Anglicky >>"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.checkButton)->text(QAccessible::Description), u"Skontrolovať odpoveď"_s);
 }
 
 void AccessibilityTest::drawAndCheckAreAnnounced()
@@ -150,11 +150,11 @@ void AccessibilityTest::drawAndCheckAreAnnounced()
     QCOMPARE(QAccessible::queryAccessibleInterface(log.notice())->role(), QAccessible::Notification);
     // It takes no room on the form.
     QVERIFY(log.notice()->size().isEmpty());
-    fixture.click(w.Button1);
+    fixture.click(w.drawButton);
     QCOMPARE(log.messages(), QStringList{u"Otázka: cat"_s});
     fixture.answer(u"macka"_s);
     QCOMPARE(log.messages().last(), u"Nesprávne, správne je mačka"_s);
-    fixture.click(w.Button1);
+    fixture.click(w.drawButton);
     fixture.answer(u"mačka"_s);
     QCOMPARE(log.messages(), (QStringList{u"Otázka: cat"_s, u"Nesprávne, správne je mačka"_s, u"Otázka: cat"_s, u"Správne"_s}));
     QVERIFY(!QAccessible::queryAccessibleInterface(log.notice())->state().invisible);
@@ -167,7 +167,7 @@ void AccessibilityTest::theSameResultIsAnnouncedAgain()
     TKvizor& w = fixture.window();
     AnnouncementLog log(w);
     for (int round = 0; round < 2; ++round) {
-        fixture.click(w.Button1);
+        fixture.click(w.drawButton);
         fixture.answer(u"mačka"_s);
     }
     QCOMPARE(log.messages(), (QStringList{u"Otázka: cat"_s, u"Správne"_s, u"Otázka: cat"_s, u"Správne"_s}));
@@ -183,10 +183,10 @@ void AccessibilityTest::nothingIsAnnouncedWithoutADrawOrJudgement()
     AnnouncementLog log(w);
     {
         testing::BoxWatcher watcher;
-        fixture.click(w.Button1);
+        fixture.click(w.drawButton);
         QCOMPARE(watcher.seen().size(), 1);
     }
-    fixture.click(w.Button2);
+    fixture.click(w.checkButton);
     QVERIFY(log.messages().isEmpty());
 }
 

@@ -52,7 +52,7 @@ void AnswerBoxTest::wrapping()
     QFETCH(bool, atWordBoundaries);
     WindowFixture fixture(oneCat);
     fixture.open();
-    AnswerBox& box = *fixture.window().Memo1;
+    AnswerBox& box = *fixture.window().answerBox;
     box.setTypedText(text);
     QCOMPARE(box.wordWrapMode(), atWordBoundaries ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
 }
@@ -61,7 +61,7 @@ void AnswerBoxTest::wrappingFollowsTheTyping()
 {
     WindowFixture fixture(oneCat);
     fixture.open();
-    AnswerBox& box = *fixture.window().Memo1;
+    AnswerBox& box = *fixture.window().answerBox;
     fixture.click(&box);
     box.setTypedText(QString(longest - 2, u'a'));
     box.moveCursor(QTextCursor::End);
@@ -87,14 +87,14 @@ void AnswerBoxTest::longAnswerKeepsItsText()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    AnswerBox& box = *w.Memo1;
+    AnswerBox& box = *w.answerBox;
     fixture.click(&box);
     const QString pasted = QString(100 * 1024, u'č');
     box.setTypedText(pasted);
     box.moveCursor(QTextCursor::End);
     fixture.type(u"ab\ncd"_s);
     QCOMPARE(box.typedText(), pasted + u"ab\r\ncd"_s);
-    QCOMPARE(w.memoText(), std::string(100 * 1024, '\xE8') + "ab\r\ncd");
+    QCOMPARE(w.answerText(), std::string(100 * 1024, '\xE8') + "ab\r\ncd");
 }
 
 QTEST_MAIN(AnswerBoxTest)

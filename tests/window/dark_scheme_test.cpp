@@ -104,8 +104,8 @@ void DarkSchemeTest::textsRead()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    fixture.click(w.Memo1);
+    fixture.click(w.drawButton);
+    fixture.click(w.answerBox);
     fixture.type(u"mačka"_s);
     // Whatever the desktop sends once the event loop runs has arrived by now.
     QTest::qWait(200);

@@ -86,12 +86,12 @@ void FailureBoxTest::failureAtStart()
     fixture.open();
     TKvizor& w = fixture.window();
     QVERIFY(w.isVisible());
-    QCOMPARE(QApplication::focusWidget(), w.Button1);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 0 "_s);
-    QCOMPARE(shown(w.Label8), u"Anglicky - Slovensky"_s);
+    QCOMPARE(QApplication::focusWidget(), w.drawButton);
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 1"_s);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 0 "_s);
+    QCOMPARE(shown(w.directionLine), u"Anglicky - Slovensky"_s);
     QCOMPARE(fixture.state().awaitingQuestion, 1);
-    QCOMPARE(fixture.state().direction, 1);
+    QCOMPARE(fixture.state().direction, Direction::englishToSlovak);
     QCOMPARE(fixture.state().entryCount, entryCount);
 }
 
@@ -101,11 +101,11 @@ void FailureBoxTest::failingDrawShowsTheBoxAndGoesOn()
     QVERIFY(fixture.boxesAtStart().isEmpty());
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
+    fixture.click(w.drawButton);
     fixture.answer(u"mačka"_s);
-    fixture.click(w.Memo1);
+    fixture.click(w.answerBox);
     fixture.type(u" more"_s);
-    w.Button1->setFocus();
+    w.drawButton->setFocus();
 
     const auto dictionaryPath = fixture.folder().path() / "slovnik.txt";
     std::filesystem::remove(dictionaryPath);
@@ -116,20 +116,20 @@ void FailureBoxTest::failingDrawShowsTheBoxAndGoesOn()
         checkBox(watcher.seen().front(), u"Quiz"_s, u"File not found."_s, true);
     }
     // The draw had emptied the lines before it failed; nothing was counted.
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(shown(w.Label7), QString());
-    QCOMPARE(w.Memo1->typedText(), QString());
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 1"_s);
+    QCOMPARE(shown(w.feedback), QString());
+    QCOMPARE(shown(w.question), QString());
+    QCOMPARE(w.answerBox->typedText(), QString());
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 1"_s);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 1"_s);
     QCOMPARE(fixture.state().awaitingQuestion, 1);
     // The focus comes back to where it was when the box is gone.
-    QTRY_COMPARE(QApplication::focusWidget(), w.Button1);
+    QTRY_COMPARE(QApplication::focusWidget(), w.drawButton);
 
     // The program goes on: the next press tries again.
     fixture.folder().write("slovnik.txt", oneCat);
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), u" cat"_s);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 2"_s);
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.question), u" cat"_s);
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 2"_s);
 }
 
 void FailureBoxTest::applicationTitle_data()

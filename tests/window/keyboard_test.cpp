@@ -95,15 +95,15 @@ void KeyboardTest::enterAndSpacePressAButton()
     TKvizor& w = fixture.window();
     // The focus starts on Button1.
     fixture.key(key, modifiers);
-    QCOMPARE(shown(w.Label7), u" cat"_s);
+    QCOMPARE(shown(w.question), u" cat"_s);
     QCOMPARE(fixture.state().awaitingQuestion, 0);
 
-    w.Memo1->setFocus();
+    w.answerBox->setFocus();
     fixture.type(u"mačka"_s);
-    w.Button2->setFocus();
+    w.checkButton->setFocus();
     fixture.key(key, modifiers);
-    QCOMPARE(shown(w.Label1), u" mačka"_s);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 1"_s);
+    QCOMPARE(shown(w.feedback), u" mačka"_s);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 1"_s);
     // One press, one check: the second press finds no question.
     QCOMPARE(fixture.state().questionCount, 1);
 }
@@ -115,11 +115,11 @@ void KeyboardTest::enterInTheAnswerBoxBreaksTheLine()
     TKvizor& w = fixture.window();
     fixture.key(Qt::Key_Tab);
     fixture.key(Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.Memo1);
+    QCOMPARE(QApplication::focusWidget(), w.answerBox);
     fixture.type(u"a\nb\n"_s);
-    QCOMPARE(w.memoText(), "a\r\nb\r\n");
+    QCOMPARE(w.answerText(), "a\r\nb\r\n");
     // No button took the Enter.
-    QCOMPARE(shown(w.Label7), QString());
+    QCOMPARE(shown(w.question), QString());
     QCOMPARE(fixture.state().awaitingQuestion, 1);
 }
 
@@ -128,17 +128,17 @@ void KeyboardTest::escapeDoesNothing()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    fixture.click(w.Memo1);
+    fixture.click(w.drawButton);
+    fixture.click(w.answerBox);
     fixture.type(u"ma"_s);
-    for (QWidget* focus : std::initializer_list<QWidget*>{w.Memo1, w.Button1, w.Button2}) {
+    for (QWidget* focus : std::initializer_list<QWidget*>{w.answerBox, w.drawButton, w.checkButton}) {
         focus->setFocus();
         fixture.key(Qt::Key_Escape);
         QCOMPARE(QApplication::focusWidget(), focus);
     }
     QVERIFY(w.isVisible());
-    QCOMPARE(w.memoText(), "ma");
-    QCOMPARE(shown(w.Label7), u" cat"_s);
+    QCOMPARE(w.answerText(), "ma");
+    QCOMPARE(shown(w.question), u" cat"_s);
     QCOMPARE(fixture.state().awaitingQuestion, 0);
     QCOMPARE(QApplication::activePopupWidget(), nullptr);
 }
@@ -178,7 +178,7 @@ void KeyboardTest::menuAccessKeys()
     // Escape closes the menu and changes nothing else.
     QTest::keyClick(popup, Qt::Key_Escape);
     QVERIFY(!popup->isVisible());
-    QCOMPARE(shown(fixture.window().Label8), u"Anglicky - Slovensky"_s);
+    QCOMPARE(shown(fixture.window().directionLine), u"Anglicky - Slovensky"_s);
 }
 
 QTEST_MAIN(KeyboardTest)

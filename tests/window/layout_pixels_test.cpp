@@ -160,7 +160,7 @@ void LayoutPixelsTest::buttonFaceBeyondTheForm()
             CHECK_PIXEL(image, at, face);
         }
         CHECK_PIXEL(image, QPoint(440, 208), picture({440, 208}));
-        QCOMPARE(w.Button1->geometry(), QRect(32, 48, 81, 25));
+        QCOMPARE(w.drawButton->geometry(), QRect(32, 48, 81, 25));
     }
 }
 
@@ -186,8 +186,8 @@ void LayoutPixelsTest::longWordRunsUnderTheScorePanel()
     WindowFixture fixture("1 WWWWWWWWWWWWWWWWWWWWWWWWW slovo\n");
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    QVERIFY(w.Label7->geometry().right() >= 440);
+    fixture.click(w.drawButton);
+    QVERIFY(w.question->geometry().right() >= 440);
     const QImage image = clientArea(w);
     const QColor face = role(w, QPalette::Button);
     // Over the question panel's outline, the margin and its bevel: the label, below

@@ -57,31 +57,31 @@ void MenuCommandsTest::directionCommands()
     WindowFixture fixture(oneCat);
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
+    fixture.click(w.drawButton);
     fixture.answer(u"mačka"_s);
     // A question pending, with something typed, is discarded uncounted.
-    fixture.click(w.Button1);
-    fixture.click(w.Memo1);
+    fixture.click(w.drawButton);
+    fixture.click(w.answerBox);
     fixture.type(u"x"_s);
 
     fixture.chooseMenu(Qt::Key_P, item);
-    QCOMPARE(shown(w.Label8), direction);
-    QCOMPARE(shown(w.Button1), button1);
-    QCOMPARE(shown(w.Button2), button2);
-    QCOMPARE(shown(w.Label7), QString());
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(w.Memo1->typedText(), QString());
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 0"_s);
-    QCOMPARE(shown(w.Label5), u"Úspešnosť: 100 %"_s);
+    QCOMPARE(shown(w.directionLine), direction);
+    QCOMPARE(shown(w.drawButton), button1);
+    QCOMPARE(shown(w.checkButton), button2);
+    QCOMPARE(shown(w.question), QString());
+    QCOMPARE(shown(w.feedback), QString());
+    QCOMPARE(w.answerBox->typedText(), QString());
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 1"_s);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 0"_s);
+    QCOMPARE(shown(w.successRate), u"Úspešnosť: 100 %"_s);
 
-    fixture.click(w.Button2);
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 0"_s);
+    fixture.click(w.checkButton);
+    QCOMPARE(shown(w.feedback), QString());
+    QCOMPARE(shown(w.wrongCount), u"Chybné odpovede: 0"_s);
 
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), question);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.question), question);
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 1"_s);
 }
 
 void MenuCommandsTest::startAgainKeepsTheDirection()
@@ -90,20 +90,20 @@ void MenuCommandsTest::startAgainKeepsTheDirection()
     fixture.open();
     TKvizor& w = fixture.window();
     fixture.chooseMenu(Qt::Key_P, Qt::Key_Z);
-    fixture.click(w.Button1);
-    fixture.click(w.Button2);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
+    fixture.click(w.drawButton);
+    fixture.click(w.checkButton);
+    QCOMPARE(shown(w.wrongCount), u"Chybné odpovede: 1"_s);
 
     fixture.chooseMenu(Qt::Key_T, Qt::Key_Z);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 0"_s);
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(shown(w.Label8), u"Slovensky - Anglicky"_s);
-    QCOMPARE(shown(w.Button1), u"Slovensky >>"_s);
-    QCOMPARE(shown(w.Button2), u"Anglicky >>"_s);
+    QCOMPARE(shown(w.wrongCount), u"Chybné odpovede: 0"_s);
+    QCOMPARE(shown(w.feedback), QString());
+    QCOMPARE(shown(w.directionLine), u"Slovensky - Anglicky"_s);
+    QCOMPARE(shown(w.drawButton), u"Slovensky >>"_s);
+    QCOMPARE(shown(w.checkButton), u"Anglicky >>"_s);
     // The reset leaves the colour of the last check.
     QCOMPARE(feedbackColour(w), red);
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), u" mačka"_s);
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.question), u" mačka"_s);
 }
 
 void MenuCommandsTest::koniecEndsTheProgram()

@@ -194,11 +194,11 @@ void ScaledOutlinesTest::answerBoxBorder()
     fixture.open();
     TKvizor& w = fixture.window();
     const QImage image = screenImage(w);
-    const DeviceRect rect = deviceRect(w.Memo1, &w);
+    const DeviceRect rect = deviceRect(w.answerBox, &w);
     // The border is the style's; whatever it is, it is neither the panel round the
     // box nor the box's inside.
-    const QRgb face = w.Shape1->palette().color(QPalette::Button).rgb();
-    const QRgb inside = w.Memo1->palette().color(QPalette::Base).rgb();
+    const QRgb face = w.questionPanel->palette().color(QPalette::Button).rgb();
+    const QRgb inside = w.answerBox->palette().color(QPalette::Base).rgb();
     QVERIFY(face != inside);
     const PixelTest border = [face, inside](QRgb pixel) { return pixel != face && pixel != inside; };
     for (const Side side : {Side::top, Side::bottom, Side::left, Side::right}) CHECK_WHOLE_LINE(image, rect, side, border);

@@ -95,9 +95,9 @@ void WindowFixture::type(const QString& text)
 
 void WindowFixture::answer(const QString& text)
 {
-    click(window_->Memo1);
+    click(window_->answerBox);
     type(text);
-    click(window_->Button2);
+    click(window_->checkButton);
 }
 
 void WindowFixture::chooseMenu(Qt::Key menuLetter, Qt::Key itemLetter)
@@ -118,6 +118,6 @@ QString shown(const QWidget* control)
     return {};
 }
 
-QColor feedbackColour(const TKvizor& window) { return window.Label1->palette().color(QPalette::WindowText); }
+QColor feedbackColour(const TKvizor& window) { return window.feedback->palette().color(QPalette::WindowText); }
 
 }  // namespace kvizor::testing

@@ -49,32 +49,32 @@ void WindowRunTest::startsWithTheLayoutTexts()
     QCOMPARE(w.windowTitle(), u"Kvizor"_s);
     QCOMPARE(w.frameGeometry(), QRect(200, 107, 449, 264));
     QCOMPARE(w.windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-    QCOMPARE(QApplication::focusWidget(), w.Button1);
+    QCOMPARE(QApplication::focusWidget(), w.drawButton);
 
-    QCOMPARE(shown(w.Label7), QString());
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(w.Memo1->typedText(), QString());
-    QCOMPARE(shown(w.Label9), u"Napíš preklad: "_s);
-    QCOMPARE(shown(w.Button1), u"Anglicky >>"_s);
-    QCOMPARE(shown(w.Button2), u"Slovensky >>"_s);
-    QCOMPARE(shown(w.Label8), u"Anglicky - Slovensky"_s);
+    QCOMPARE(shown(w.question), QString());
+    QCOMPARE(shown(w.feedback), QString());
+    QCOMPARE(w.answerBox->typedText(), QString());
+    QCOMPARE(shown(w.prompt), u"Napíš preklad: "_s);
+    QCOMPARE(shown(w.drawButton), u"Anglicky >>"_s);
+    QCOMPARE(shown(w.checkButton), u"Slovensky >>"_s);
+    QCOMPARE(shown(w.directionLine), u"Anglicky - Slovensky"_s);
     // The score texts at start are the reset texts, but for the blank after "0".
-    QCOMPARE(shown(w.Label2), fromCp1250(questionNumberText(1)));
-    QCOMPARE(shown(w.Label3), fromCp1250(correctCountText(0)) + u' ');
-    QCOMPARE(shown(w.Label4), fromCp1250(wrongCountText(0)));
-    QCOMPARE(shown(w.Label5), fromCp1250(successRateText(100)));
-    QCOMPARE(shown(w.Label6), fromCp1250(errorRateText(100)));
+    QCOMPARE(shown(w.questionNumber), fromCp1250(questionNumberText(1)));
+    QCOMPARE(shown(w.correctCount), fromCp1250(correctCountText(0)) + u' ');
+    QCOMPARE(shown(w.wrongCount), fromCp1250(wrongCountText(0)));
+    QCOMPARE(shown(w.successRate), fromCp1250(successRateText(100)));
+    QCOMPARE(shown(w.errorRate), fromCp1250(errorRateText(100)));
 
     // The empty question and feedback lines are one blank of the large italic font.
-    QCOMPARE(w.Label7->geometry(), QRect(120, 48, 5, 23));
-    QCOMPARE(w.Label1->geometry(), QRect(120, 128, 5, 23));
+    QCOMPARE(w.question->geometry(), QRect(120, 48, 5, 23));
+    QCOMPARE(w.feedback->geometry(), QRect(120, 128, 5, 23));
     // The score texts at start stay inside the score panel, as they were laid out.
-    for (const CaptionLabel* score : {w.Label8, w.Label2, w.Label3, w.Label4, w.Label5, w.Label6}) {
+    for (const CaptionLabel* score : {w.directionLine, w.questionNumber, w.correctCount, w.wrongCount, w.successRate, w.errorRate}) {
         QVERIFY2(score->geometry().right() < 416, qPrintable(score->objectName()));
     }
     QCOMPARE(feedbackColour(w), QColor(Qt::black));
     QCOMPARE(fixture.state().awaitingQuestion, 1);
-    QCOMPARE(fixture.state().direction, 1);
+    QCOMPARE(fixture.state().direction, Direction::englishToSlovak);
     QCOMPARE(fixture.state().entryCount, 1);
 }
 
@@ -84,43 +84,43 @@ void WindowRunTest::wholeRun()
     fixture.open();
     TKvizor& w = fixture.window();
 
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), u" cat"_s);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-    QCOMPARE(w.Label7->size(), w.Label7->captionSize(u" cat"_s));
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.question), u" cat"_s);
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 1"_s);
+    QCOMPARE(w.question->size(), w.question->captionSize(u" cat"_s));
     fixture.answer(u"mačka"_s);
-    QCOMPARE(shown(w.Label1), u" mačka"_s);
+    QCOMPARE(shown(w.feedback), u" mačka"_s);
     QCOMPARE(feedbackColour(w), lime);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 1"_s);
-    QCOMPARE(shown(w.Label5), u"Úspešnosť: 100 %"_s);
-    QCOMPARE(shown(w.Label6), u"Chybovosť: 0 %"_s);
-    QCOMPARE(w.Memo1->typedText(), u"mačka"_s);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 1"_s);
+    QCOMPARE(shown(w.successRate), u"Úspešnosť: 100 %"_s);
+    QCOMPARE(shown(w.errorRate), u"Chybovosť: 0 %"_s);
+    QCOMPARE(w.answerBox->typedText(), u"mačka"_s);
 
     // The draw empties the feedback line and the answer box.
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label1), QString());
-    QCOMPARE(w.Memo1->typedText(), QString());
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 2"_s);
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.feedback), QString());
+    QCOMPARE(w.answerBox->typedText(), QString());
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 2"_s);
     fixture.answer(u"mačka\n"_s);
-    QCOMPARE(shown(w.Label1), u"mačka"_s);
+    QCOMPARE(shown(w.feedback), u"mačka"_s);
     QCOMPARE(feedbackColour(w), red);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
-    QCOMPARE(shown(w.Label5), u"Úspešnosť: 50 %"_s);
-    QCOMPARE(shown(w.Label6), u"Chybovosť: 50 %"_s);
+    QCOMPARE(shown(w.wrongCount), u"Chybné odpovede: 1"_s);
+    QCOMPARE(shown(w.successRate), u"Úspešnosť: 50 %"_s);
+    QCOMPARE(shown(w.errorRate), u"Chybovosť: 50 %"_s);
 
-    fixture.click(w.Button1);
+    fixture.click(w.drawButton);
     fixture.answer(u"mačka"_s);
     QCOMPARE(feedbackColour(w), lime);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 2"_s);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
-    QCOMPARE(shown(w.Label5), u"Úspešnosť: 66 %"_s);
-    QCOMPARE(shown(w.Label6), u"Chybovosť: 34 %"_s);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 3"_s);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 2"_s);
+    QCOMPARE(shown(w.wrongCount), u"Chybné odpovede: 1"_s);
+    QCOMPARE(shown(w.successRate), u"Úspešnosť: 66 %"_s);
+    QCOMPARE(shown(w.errorRate), u"Chybovosť: 34 %"_s);
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 3"_s);
 
     // Checking again without a question counts nothing.
-    fixture.click(w.Button2);
-    QCOMPARE(shown(w.Label3), u"Správne odpovede: 2"_s);
-    QCOMPARE(shown(w.Label4), u"Chybné odpovede: 1"_s);
+    fixture.click(w.checkButton);
+    QCOMPARE(shown(w.correctCount), u"Správne odpovede: 2"_s);
+    QCOMPARE(shown(w.wrongCount), u"Chybné odpovede: 1"_s);
 }
 
 void WindowRunTest::answers_data()
@@ -157,14 +157,14 @@ void WindowRunTest::answers()
     WindowFixture fixture(std::string_view(dictionary.constData(), static_cast<std::size_t>(dictionary.size())));
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    fixture.click(w.Memo1);
+    fixture.click(w.drawButton);
+    fixture.click(w.answerBox);
     fixture.type(typed);
-    QCOMPARE(QByteArray::fromStdString(w.memoText()), memoBytes);
-    fixture.click(w.Button2);
+    QCOMPARE(QByteArray::fromStdString(w.answerText()), memoBytes);
+    fixture.click(w.checkButton);
     const QString answer = fromCp1250(fixture.state().answerWord);
     QCOMPARE(feedbackColour(w), correct ? lime : red);
-    QCOMPARE(shown(w.Label1), correct ? u' ' + answer : answer);
+    QCOMPARE(shown(w.feedback), correct ? u' ' + answer : answer);
 }
 
 void WindowRunTest::button1WhileAQuestionIsPending()
@@ -172,14 +172,14 @@ void WindowRunTest::button1WhileAQuestionIsPending()
     WindowFixture fixture("1 cat ma\xE8ka\n2 dog pes\n");
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    const QString question = shown(w.Label7);
-    fixture.click(w.Memo1);
+    fixture.click(w.drawButton);
+    const QString question = shown(w.question);
+    fixture.click(w.answerBox);
     fixture.type(u"pe"_s);
-    fixture.click(w.Button1);
-    QCOMPARE(shown(w.Label7), question);
-    QCOMPARE(shown(w.Label2), u"Číslo otázky: 1"_s);
-    QCOMPARE(w.Memo1->typedText(), u"pe"_s);
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.question), question);
+    QCOMPARE(shown(w.questionNumber), u"Číslo otázky: 1"_s);
+    QCOMPARE(w.answerBox->typedText(), u"pe"_s);
     QCOMPARE(fixture.state().questionCount, 1);
     QCOMPARE(fixture.state().awaitingQuestion, 0);
 }
@@ -190,11 +190,11 @@ void WindowRunTest::labelsShowAmpersandsLiterally()
     WindowFixture fixture("1 rock&roll rokenrol && spol\n");
     fixture.open();
     TKvizor& w = fixture.window();
-    fixture.click(w.Button1);
-    fixture.click(w.Button2);
-    QCOMPARE(shown(w.Label7), u" rock&roll rokenrol &&"_s);
-    QCOMPARE(shown(w.Label1), u"spol"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Label7)->text(QAccessible::Name),
+    fixture.click(w.drawButton);
+    fixture.click(w.checkButton);
+    QCOMPARE(shown(w.question), u" rock&roll rokenrol &&"_s);
+    QCOMPARE(shown(w.feedback), u"spol"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.question)->text(QAccessible::Name),
              u"Otázka: rock&roll rokenrol &&"_s);
 }
 
@@ -213,16 +213,17 @@ void WindowRunTest::everyControlHasAnAccessibleName()
         QVERIFY2(accessible, row.name);
         QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), row.name);
     }
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->role(), QAccessible::Button);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->text(QAccessible::Name), u"Anglicky >>"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Button1)->text(QAccessible::Description), u"Ďalšia otázka"_s);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Memo1)->role(), QAccessible::EditableText);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.Memo1)->text(QAccessible::Name), u"Odpoveď"_s);
-    QVERIFY(!QAccessible::queryAccessibleInterface(w.MainMenu1)->text(QAccessible::Name).isEmpty());
-    for (QMenu* menu : {w.File1, w.Slovnk1}) {
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->text(QAccessible::Name), u"Anglicky >>"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->text(QAccessible::Description), u"Ďalšia otázka"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.answerBox)->role(), QAccessible::EditableText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.answerBox)->text(QAccessible::Name), u"Odpoveď"_s);
+    QVERIFY(!QAccessible::queryAccessibleInterface(w.mainMenu)->text(QAccessible::Name).isEmpty());
+    for (QMenu* menu : {w.testMenu, w.translationMenu}) {
         QVERIFY(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty());
     }
-    for (QAction* item : {w.Zaniznovu1, w.Koniec1, w.Zosloveniny1, w.Doslovensiny1}) {
+    QCOMPARE(w.directionItems.size(), 2u);
+    for (QAction* item : {w.startAgainItem, w.quitItem, w.directionItems.front(), w.directionItems.back()}) {
         QVERIFY(!item->text().isEmpty());
     }
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kvizor-check: checks a Kvizor dictionary before the program meets it.
 
-#include "tools/check/dictionary_check.h"
+#include "tools/shared/dictionary_check.h"
 #include "dictionary/dictionary_file.h"
 
 #include <cerrno>

@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <iostream>
 #include <new>
 #include <string>
@@ -45,15 +47,16 @@ public:
     {
         printLine("caption " + std::string(controlName(control)) + " " + quotedText(text));
     }
-    void setMemoText(std::string_view text) override
+    void setAnswerText(std::string_view text) override
     {
-        memo_ = text;
+        answer_ = text;
         printLine("memo " + quotedText(text));
     }
-    std::string memoText() const override { return memo_; }
+    std::string answerText() const override { return answer_; }
     void setFeedbackColour(FeedbackColour colour) override
     {
-        printLine(colour == FeedbackColour::lime ? "color Label1 lime" : "color Label1 red");
+        printLine("color " + std::string(controlName(Control::feedback)) +
+                  (colour == FeedbackColour::lime ? " lime" : " red"));
     }
     void showFailure(int code, std::string_view text) override
     {
@@ -61,15 +64,15 @@ public:
     }
 
     // The user typed into the answer box: nothing is printed.
-    void type(std::string text) { memo_ = std::move(text); }
+    void type(std::string text) { answer_ = std::move(text); }
 
 private:
-    std::string memo_;
+    std::string answer_;
 };
 
 std::string stateLine(const QuizState& s)
 {
-    return "state direction=" + std::to_string(s.direction) +
+    return "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
            " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
            " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
            " questionCount=" + std::to_string(s.questionCount) +
@@ -114,26 +117,38 @@ public:
             printLine(stateLine(state_));
             return true;
         }
-        using Handler = void (QuizCommands::*)();
-        static constexpr std::pair<std::string_view, Handler> handlers[] = {
-            {"FormCreate", &QuizCommands::FormCreate},
-            {"Button1Click", &QuizCommands::Button1Click},
-            {"Button2Click", &QuizCommands::Button2Click},
-            {"Zaniznovu1Click", &QuizCommands::Zaniznovu1Click},
-            {"Zosloveniny1Click", &QuizCommands::Zosloveniny1Click},
-            {"Doslovensiny1Click", &QuizCommands::Doslovensiny1Click},
-        };
-        for (const auto& [name, handler] : handlers) {
-            if (command != name) continue;
-            if (name == "FormCreate") created_ = true;
-            else if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
-            (commands_.*handler)();
+        if (command == "FormCreate") {
+            created_ = true;
+            commands_.start();
             return true;
         }
-        return fail(reason, "unknown command");
+        const auto handler = handlerFor(command);
+        if (!handler) return fail(reason, "unknown command");
+        if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
+        (*handler)(commands_);
+        return true;
     }
 
 private:
+    using Handler = std::function<void(QuizCommands&)>;
+
+    // The handlers of the buttons and of the menu items, by their names; one of the
+    // menu "Preklad" for each direction.
+    static std::optional<Handler> handlerFor(std::string_view command)
+    {
+        if (command == "Button1Click") return [](QuizCommands& commands) { commands.draw(); };
+        if (command == "Button2Click") return [](QuizCommands& commands) { commands.check(); };
+        if (command == "Zaniznovu1Click") return [](QuizCommands& commands) { commands.startAgain(); };
+        for (const DirectionRow& row : directions()) {
+            if (command.size() == row.menuItemName.size() + clickSuffix.size() && command.starts_with(row.menuItemName) &&
+                command.ends_with(clickSuffix)) {
+                return [direction = row.direction](QuizCommands& commands) { commands.chooseDirection(direction); };
+            }
+        }
+        return std::nullopt;
+    }
+    static constexpr std::string_view clickSuffix = "Click";
+
     static bool fail(std::string& reason, const char* why)
     {
         reason = why;

@@ -3,11 +3,11 @@
 #include "tools/export/dictionary_export.h"
 
 #include "text/code_page_1250.h"
-#include "tools/check/entry_reading.h"
-#include "tools/check/entry_text_check.h"
-#include "tools/check/message_text.h"
-#include "tools/check/numbering_check.h"
 #include "tools/export/csv_field.h"
+#include "tools/shared/entry_reading.h"
+#include "tools/shared/entry_text_check.h"
+#include "tools/shared/message_text.h"
+#include "tools/shared/numbering_check.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 // draws that no entry has, entries it never draws or cannot split.
 
 #include "dictionary/file_access.h"
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 
 #include <string>
 #include <vector>

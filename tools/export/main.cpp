@@ -5,8 +5,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tools/export/dictionary_export.h"
-#include "tools/import/dictionary_output.h"
-#include "tools/import/read_outcome.h"
+#include "tools/shared/output_file.h"
 
 #include <iostream>
 #include <optional>
@@ -56,7 +55,7 @@ int main(int argc, char** argv)
             haveDictionary = true;
         }
     }
-    if (output && kvizor::import::fileExists(*output) && !force) {
+    if (output && kvizor::tools::fileExists(*output) && !force) {
         std::cerr << *output << ": error: exists: --force replaces it; it is left as it is\n";
         return 2;
     }
@@ -70,13 +69,13 @@ int main(int argc, char** argv)
     }
     try {
         if (output) {
-            kvizor::import::writeWhole(*output, exported.csv);
+            kvizor::tools::writeWhole(*output, exported.csv);
         } else {
             std::cout.write(exported.csv.data(), static_cast<std::streamsize>(exported.csv.size()));
             std::cout.flush();
-            if (!std::cout) throw kvizor::import::ImportError("cannot write");
+            if (!std::cout) throw kvizor::tools::OutputError("cannot write");
         }
-    } catch (const kvizor::import::ImportError& error) {
+    } catch (const kvizor::tools::OutputError& error) {
         std::cerr << (output ? *output : "standard output") << ": error: " << error.what() << '\n';
         return 2;
     }

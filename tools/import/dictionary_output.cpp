@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/dictionary_output.h"
 
-#include "dictionary/dictionary_file.h"
-#include "tools/check/dictionary_check.h"
+#include "dictionary/reading_passes.h"
 #include "tools/import/read_outcome.h"
+#include "tools/shared/dictionary_check.h"
+#include "tools/shared/entry_reading.h"
+#include "tools/shared/output_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -16,30 +16,24 @@ namespace kvizor::import {
 
 namespace {
 
-constexpr char ctrlZ = 26;
-
 QString qtPath(const std::string& path) { return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())); }
 
-}  // namespace
-
-std::size_t readLength(std::string_view bytes)
+// How many bytes of the dictionary the program reads: up to the Ctrl-Z where its
+// reader stops, or all of them.
+std::size_t readLength(const std::string& path, std::size_t size)
 {
-    bool beforeNumber = true;  // only blank bytes since the last line end
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == '\n') beforeNumber = true;
-        else if (byte == ctrlZ && beforeNumber) return i;
-        else if (byte > 32) beforeNumber = false;
-    }
-    return bytes.size();
+    std::optional<EndMark> endMark;
+    const auto failure = check::readEntries(path, posixFileAccess(), [](const Entry&) {}, endMark);
+    if (failure) throw ImportError(std::string("cannot read: ") + failure->what());
+    return endMark ? static_cast<std::size_t>(std::min<std::uint64_t>(endMark->offset, size)) : size;
 }
 
-bool fileExists(const std::string& path) { return QFileInfo::exists(qtPath(path)); }
+}  // namespace
 
 AppendBase readAppendBase(const std::string& path, const std::function<void(const check::Diagnostic&)>& report)
 {
     AppendBase base;
-    if (!fileExists(path)) return base;
+    if (!tools::fileExists(path)) return base;
     const auto findings = check::checkDictionary(path);
     if (check::exitStatus(findings) == 2) {
         for (const check::Diagnostic& finding : findings)
@@ -50,7 +44,7 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
     QFile file(qtPath(path));
     if (!file.open(QIODevice::ReadOnly)) throw ImportError("cannot read: " + file.errorString().toStdString());
     const QByteArray bytes = file.readAll();
-    base.bytes.assign(bytes.constData(), readLength(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    base.bytes.assign(bytes.constData(), readLength(path, static_cast<std::size_t>(bytes.size())));
     if (!base.bytes.empty() && base.bytes.back() != '\n') base.bytes += '\n';
 
     std::int32_t entryCount = 0;
@@ -62,20 +56,6 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
     }
     base.nextNumber = static_cast<std::int64_t>(entryCount) + 1;
     return base;
-}
-
-void writeWhole(const std::string& path, std::string_view bytes)
-{
-    QSaveFile file(qtPath(path));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ImportError("cannot write: " + file.errorString().toStdString());
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(bytes.data(), size) != size) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        throw ImportError("cannot write: " + reason + "; the file is left as it was");
-    }
-    if (!file.commit()) throw ImportError("cannot write: " + file.errorString().toStdString() + "; the file is left as it was");
 }
 
 }  // namespace kvizor::import

@@ -6,7 +6,7 @@
 // markup, and where it begins, so that every change to it can be reported at its
 // place as FILE:LINE:COLUMN.
 
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 
 #include <cstdint>
 #include <string_view>

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/import_run.h"
 
-#include "tools/check/diagnostic.h"
 #include "tools/import/column_order.h"
 #include "tools/import/decoded_text.h"
 #include "tools/import/dictionary_output.h"
@@ -12,6 +11,8 @@
 #include "tools/import/own_format_reader.h"
 #include "tools/import/pair_collector.h"
 #include "tools/import/pair_list_reader.h"
+#include "tools/shared/diagnostic.h"
+#include "tools/shared/output_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,7 +173,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
     const std::string targetName = target ? *target : "standard output";
 
-    if (target && fileExists(*target) && !options.force && !options.append) {
+    if (target && tools::fileExists(*target) && !options.force && !options.append) {
         findings.error(*target, "exists: --force replaces it, --append adds to it; it is left as it is");
         return 2;
     }
@@ -220,13 +221,13 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     try {
         if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
         if (target) {
-            writeWhole(*target, dictionary);
+            tools::writeWhole(*target, dictionary);
         } else {
             out.write(dictionary.data(), static_cast<std::streamsize>(dictionary.size()));
             out.flush();
-            if (!out) throw ImportError("cannot write");
+            if (!out) throw tools::OutputError("cannot write");
         }
-    } catch (const ImportError& error) {
+    } catch (const tools::OutputError& error) {
         findings.error(targetName, error.what());
         return 2;
     }

@@ -6,8 +6,8 @@
 // ask, the pairs that cannot be asked (or are there already) left out with a warning,
 // the rest appended to the dictionary as "N english slovak" lines, numbered on.
 
-#include "tools/check/diagnostic.h"
 #include "tools/import/entry_index.h"
+#include "tools/shared/diagnostic.h"
 #include "tools/import/field_text.h"
 
 #include <array>

@@ -4,7 +4,7 @@
 
 // What a reader of one list format tells besides its pairs, and how it fails.
 
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 #include "tools/import/field_text.h"
 
 #include <stdexcept>

@@ -7,7 +7,7 @@
 // control or invisible characters, and with the plain form of each character the code
 // page lacks. Each change is a warning at the place of the change.
 
-#include "tools/check/diagnostic.h"
+#include "tools/shared/diagnostic.h"
 #include "tools/import/field_text.h"
 
 #include <string>

@@ -1,0 +1,195 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/shared/dictionary_check.h"
+
+#include "dictionary/number_syntax.h"
+#include "text/utf8.h"
+#include "tools/shared/byte_survey.h"
+#include "tools/shared/entry_reading.h"
+#include "tools/shared/entry_text_check.h"
+#include "tools/shared/file_findings.h"
+#include "tools/shared/list_shape.h"
+#include "tools/shared/message_text.h"
+#include "tools/shared/numbering_check.h"
+#include "tools/shared/utf8_sequence.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace kvizor::check {
+
+namespace {
+
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
+// The state of one check as the entries go by.
+class DictionaryCheck {
+public:
+    explicit DictionaryCheck(const std::string& path) : path_(path) {}
+
+    // First reading: every entry in file order.
+    void entry(const Entry& entry)
+    {
+        ++entries_;
+        const TextPlace textPlace{entry.line, entry.column + entry.numberRunLength};
+        const std::optional<std::int32_t> number = judgedNumber(entry);
+        if (!entry.number && isUnnumbered(entry)) {
+            // A list without numbers gives one finding for all its lines, whose texts
+            // the program never gets to.
+            invalid_ = true;
+            ++unnumbered_;
+            return;
+        }
+        if (!entry.number) {
+            invalid_ = true;
+            if (startsWithByteOrderMark(entry)) {
+                byteOrderMark_ = true;
+            } else {
+                located_.push_back({Severity::error, entry.line, entry.column,
+                                    "invalid number " + quotedWord(entry.run()) +
+                                        ": every pass of the program fails with \"Invalid numeric input\""});
+            }
+        }
+        surveyUtf8(entry, textPlace);
+        if (!number) return;
+        checkEntryText(entry.lineText, textPlace, located_);
+        numbering_.add(*number, entry.line, entry.column);
+    }
+
+    // Between the readings: the numbering findings, and whether they need a second.
+    bool analyse()
+    {
+        numbering_.analyse(!invalid_);
+        return numbering_.needsSecondReading();
+    }
+
+    // Second reading: every entry again, for the places and words of those findings.
+    void revisit(const Entry& entry)
+    {
+        const std::optional<std::int32_t> number = judgedNumber(entry);
+        if (!number) return;
+        if (!numbering_.revisit(revisited_++, *number, entry.line, entry.column, entry.lineText)) changed_ = true;
+    }
+
+    // After the second reading: one that ended before every entry of the first came
+    // back read a file that has changed too.
+    void endRevisit()
+    {
+        if (!numbering_.revisitedAll(revisited_)) changed_ = true;
+    }
+
+    std::vector<Diagnostic> finish(const std::optional<InOutError>& failure, const ByteSurvey& survey)
+    {
+        if (survey.loneCarriageReturns > 0 && survey.loneCarriageReturns >= survey.lineFeeds)
+            located_.push_back(loneCarriageReturnFinding(path_, survey));
+        if (unnumbered_ > 0)
+            located_.push_back(unnumberedListFinding(path_, listShape_, unnumbered_, firstUnnumbered_.line,
+                                                     firstUnnumbered_.column));
+        const bool utf8Text = utf8Lines_ > 0 && !notUtf8_;
+        if (byteOrderMark_) located_.push_back(byteOrderMarkFinding(path_, utf8Text));
+        if (utf8Text) located_.push_back(utf8Finding(path_, utf8Lines_, firstUtf8_.line, firstUtf8_.column));
+        if (!failure) numbering_.finish(located_);
+        std::stable_sort(located_.begin(), located_.end(), [](const Diagnostic& a, const Diagnostic& b) {
+            return a.line != b.line ? a.line < b.line : a.column < b.column;
+        });
+
+        std::vector<Diagnostic> all = std::move(located_);
+        if (failure) {
+            all.push_back({Severity::error, 0, 0, failure->what()});
+        } else if (changed_) {
+            all.push_back({Severity::error, 0, 0, "the file changed while it was checked: check it again"});
+        } else if (entries_ == 0) {
+            all.push_back({Severity::error, 0, 0, "no entries: every question is empty"});
+        } else if (!invalid_) {
+            if (auto count = numbering_.countFinding()) all.push_back(*count);
+        }
+        return all;
+    }
+
+private:
+    // The file is taken for UTF-8 only when all of it is well-formed UTF-8 and some of
+    // it is more than ASCII: code page 1250 letters form a UTF-8 sequence here and there
+    // ("čšť" is E8 9A 9D), but the rest of a file's letters give them away. Bytes outside
+    // the entries' numbers and texts are blanks and line ends, which are ASCII.
+    void surveyUtf8(const Entry& entry, TextPlace textPlace)
+    {
+        if (notUtf8_) return;
+        if (!text::isWellFormedUtf8(entry.run()) || !text::isWellFormedUtf8(entry.lineText)) {
+            notUtf8_ = true;
+            return;
+        }
+        if (auto at = findUtf8Sequence(entry.lineText)) {
+            if (utf8Lines_++ == 0) firstUtf8_ = TextPlace{textPlace.line, textPlace.column + *at};
+        }
+    }
+
+    static bool startsWithByteOrderMark(const Entry& entry)
+    {
+        return entry.line == 1 && entry.column == 1 && entry.run().starts_with(byteOrderMark);
+    }
+
+    // The entry's number; an entry behind a byte-order mark is judged as it will read
+    // once the mark is gone.
+    static std::optional<std::int32_t> judgedNumber(const Entry& entry)
+    {
+        if (!entry.number && startsWithByteOrderMark(entry))
+            return parseEntryNumber(entry.run().substr(byteOrderMark.size()));
+        return entry.number;
+    }
+
+    // A line of a list: the file's first line has no number at all (a header row or a
+    // pair of words), and neither has this one.
+    bool isUnnumbered(const Entry& entry)
+    {
+        std::string_view run = entry.run();
+        if (startsWithByteOrderMark(entry)) run.remove_prefix(byteOrderMark.size());
+        if (startsLikeNumber(run)) return false;
+        if (entries_ == 1) {
+            std::string line(run);
+            line += entry.lineText;
+            listShape_ = listShape(line);
+            firstUnnumbered_ = {entry.line, entry.column};
+        }
+        return !listShape_.empty();
+    }
+
+    std::string path_;
+    std::vector<Diagnostic> located_;
+    NumberingCheck numbering_;
+    std::uint64_t entries_ = 0;
+    std::size_t revisited_ = 0;
+    bool changed_ = false;
+    bool invalid_ = false;
+    bool byteOrderMark_ = false;
+    std::uint64_t unnumbered_ = 0;
+    std::string listShape_;  // set when the first line has no number
+    TextPlace firstUnnumbered_;
+    std::uint64_t utf8Lines_ = 0;  // lines whose text holds a UTF-8 sequence
+    TextPlace firstUtf8_;
+    bool notUtf8_ = false;  // some byte is part of no well-formed UTF-8 sequence
+};
+
+}  // namespace
+
+std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access)
+{
+    DictionaryCheck check(path);
+    ByteSurvey survey;
+    try {
+        survey = surveyBytes(path, access);
+    } catch (const InOutError& failure) {
+        return check.finish(failure, survey);
+    }
+    // Read as entries, UTF-16 is one invalid number followed by noise: its finding
+    // says it all.
+    if (!survey.utf16.empty()) return {utf16Finding(path, survey.utf16)};
+
+    std::optional<InOutError> failure = readEntries(path, access, [&](const Entry& entry) { check.entry(entry); });
+    if (!failure && check.analyse()) {
+        failure = readEntries(path, access, [&](const Entry& entry) { check.revisit(entry); });
+        if (!failure) check.endRevisit();
+    }
+    return check.finish(failure, survey);
+}
+
+}  // namespace kvizor::check
