@@ -78,7 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns",
                   "standard output: 1 entry written; 1 pair left out (more fields than the header names: 1)"},
                  1},
-        ListCase{"EmptyTrailingCellsAreNoFields", "w.csv", "english;slovak;\ncat;mačka;\ndog;pes;;\n", {}, catDog,
+        ListCase{"EmptyTrailingCellsAreNoFields", "w.csv", "cat;mačka;\ndog;pes;;\n", {}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"EmptyTrailingCellsUnderAHeader", "w.csv", "english;slovak;\ncat;mačka;\ndog;pes;;\n", {}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns", two}},
         ListCase{"QuoteNeverClosedOnTheLastLine", "w.csv", "dog,pes\ncat,\"mačka", {}, "1 dog pes\n",
                  {"w.csv:2:5: warning: pair left out: no quote closes the field this quote opens: close it, or "
@@ -88,10 +90,18 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         ListCase{"CtrlZAloneOnTheLastLine", "w.csv", "cat;mačka\r\ndog;pes\r\n\x1A", {}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"RepeatsNameTheEntryAsNumberedAfterThem", "w.csv",
+                 "cat;mačka\ncat;mačka\ndog;pes\ndog;pes\nice;ľad\n", {}, "1 cat mačka\n2 dog pes\n3 ice ľad\n",
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"",
+                  "w.csv:2:1: warning: pair left out: the same pair as entry 1",
+                  "w.csv:4:1: warning: pair left out: the same pair as entry 2",
+                  "standard output: 3 entries written; 2 pairs left out (a repeat: 2)"},
+                 1},
+        // The same pair once its words are cleaned: the change is said before the repeat.
         ListCase{"RepeatedPairLeftOut", "w.csv", "cat;mačka\ndog;pes\ncat ;mačka\n", {}, catDog,
-                 {"w.csv:3:1: warning: pair left out: the same pair as entry 1",
-                  "w.csv: note: read as UTF-8, pairs split by \";\"",
-                  "standard output: 2 entries written; 1 pair left out (a repeat: 1)"},
+                 {"w.csv:3:4: warning: a blank at the end removed", "w.csv: note: read as UTF-8, pairs split by \";\"",
+                  "w.csv:3:1: warning: pair left out: the same pair as entry 1",
+                  "standard output: 2 entries written; 1 change to a word; 1 pair left out (a repeat: 1)"},
                  1}),
     caseName);
 
@@ -104,8 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"WordAndTranslation", "w.csv", "Slovo;Preklad\ncat;mačka\ndog;pes\n", {}, catDog, {named, two}},
         ListCase{"SchoolSubjects", "w.csv", "AJ;SJ\ncat;mačka\ndog;pes\n", {}, catDog, {named, two}},
         ListCase{"SchoolSubjectsSlovakFirst", "w.csv", "sj;aj\nmačka;cat\npes;dog\n", {}, catDog, {named, two}},
-        ListCase{"WithoutDiacriticsInCapitals", "w.csv", "ANGLICKY;SLOVENSKY\ncat;mačka\ndog;pes\n", {}, catDog,
+        ListCase{"DiacriticsInCapitals", "w.csv", "ANGLICKÝ;SLOVENSKÝ\ncat;mačka\ndog;pes\n", {}, catDog,
                  {named, two}},
+        ListCase{"WithoutDiacritics", "w.csv", "Anglicky;Slovensky\ncat;mačka\ndog;pes\n", {}, catDog, {named, two}},
         ListCase{"EnglishNames", "w.csv", "Word;Meaning\ncat;mačka\ndog;pes\n", {}, catDog, {named, two}},
         ListCase{"UnknownColumnNames", "w.csv", "Front;Back\ncat;mačka\ndog;pes\n", {}, catDog,
                  {"w.csv:1:1: warning: the first line names its columns, \"Front\" and \"Back\", but no English and "
@@ -184,6 +195,38 @@ INSTANTIATE_TEST_SUITE_P(
                   "standard output: 2 entries written; 1 pair left out (damaged text: 1)"},
                  1}),
     caseName);
+
+// A pair is written once: a repeat in a later list, or of an entry the appended
+// dictionary has, is left out and said; an append of nothing new writes nothing.
+TEST(Repeats, AcrossListsAndAgainstTheAppendedDictionary)
+{
+    TempFolder folder;
+    folder.write("a.csv", "cat;mačka\ndog;pes\n");
+    folder.write("b.txt", "dog\tpes\nice cream\tzmrzlina\n");
+    const ToolRun joined = runImportIn(folder, {"-o", "slovnik.txt", "a.csv", "b.txt"});
+    const std::string dictionary = cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n");
+    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), dictionary);
+    // The repeats are found once every list is read, and said then.
+    EXPECT_EQ(joined.err, (std::vector<std::string>{"a.csv: note: read as UTF-8, pairs split by \";\"",
+                                                    "b.txt: note: read as UTF-8, pairs split by tabs",
+                                                    "b.txt:1:1: warning: pair left out: the same pair as entry 2",
+                                                    "slovnik.txt: 3 entries written; 1 pair left out (a repeat: 1)"}));
+    EXPECT_EQ(joined.status, 1);
+
+    const ToolRun again = runImportIn(folder, {"--append", "-o", "slovnik.txt", "a.csv"});
+    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), dictionary);
+    EXPECT_EQ(again.err, (std::vector<std::string>{"a.csv: note: read as UTF-8, pairs split by \";\"",
+                                                   "a.csv:1:1: warning: pair left out: the same pair as entry 1",
+                                                   "a.csv:2:1: warning: pair left out: the same pair as entry 2",
+                                                   "slovnik.txt: every pair is there already: nothing written"}));
+    EXPECT_EQ(again.status, 1);
+
+    folder.write("c.csv", "horse;kôň\ncat;mačka\n");
+    const ToolRun added = runImportIn(folder, {"--append", "-o", "slovnik.txt", "c.csv"});
+    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), dictionary + cp1250("4 horse kôň\n"));
+    ASSERT_FALSE(added.err.empty());
+    EXPECT_EQ(added.err.back(), "slovnik.txt: 1 entry added, 4 in all; 1 pair left out (a repeat: 1)");
+}
 
 }  // namespace
 }  // namespace kvizor::testing

@@ -2,85 +2,109 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/entry_index.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 namespace kvizor::import {
 
 namespace {
 
-constexpr int offsetBits = 40;
-constexpr std::uint64_t offsetMask = (std::uint64_t{1} << offsetBits) - 1;
-
-std::uint64_t hashOf(std::string_view text) { return std::hash<std::string_view>{}(text); }
-std::uint64_t tagOf(std::uint64_t hash) { return hash >> offsetBits << offsetBits; }
-
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32 && c != '\n'; }
 
-}  // namespace
-
-EntryIndex::EntryIndex(const std::string& dictionary) : dictionary_(dictionary), slots_(1024, 0)
+// Sorts hash << 32 | ordinal keys by their hash, keeping the ordinals' order among
+// equal hashes: a radix sort of three 11-bit digits.
+void sortByHash(std::vector<std::uint64_t>& keys)
 {
-    // "N text": the text after the number and the blank that ends it.
+    std::vector<std::uint64_t> sorted(keys.size());
+    for (int shift = 32; shift < 64; shift += 11) {
+        std::array<std::size_t, 2049> starts{};
+        for (const std::uint64_t key : keys) ++starts[((key >> shift) & 0x7FF) + 1];
+        for (std::size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        for (const std::uint64_t key : keys) sorted[starts[(key >> shift) & 0x7FF]++] = key;
+        keys.swap(sorted);
+    }
+}
+
+// Calls `each(line)` for every entry line of the dictionary, in order.
+template <typename Each>
+void forEachEntryLine(std::string_view dictionary, Each each)
+{
     for (std::size_t line = 0; line < dictionary.size();) {
         const std::size_t end = std::min(dictionary.find('\n', line), dictionary.size());
-        std::size_t at = line;
-        while (at < end && isBlank(dictionary[at])) ++at;
-        while (at < end && !isBlank(dictionary[at])) ++at;
-        if (at < end) {
-            std::size_t textEnd = end;
-            if (textEnd > at + 1 && dictionary[textEnd - 1] == '\r') --textEnd;
-            addOrFind(at + 1, textEnd - at - 1);
-        }
+        const std::string_view text = dictionary.substr(line, end - line);
+        if (text.find_first_not_of(" \t\r\x1A") != std::string_view::npos) each(text);
         line = end + 1;
     }
 }
 
-std::string_view EntryIndex::textAt(std::uint64_t slot) const
+}  // namespace
+
+EntryLine entryLine(std::string_view line)
 {
-    const std::size_t offset = static_cast<std::size_t>((slot & offsetMask) - 1);
-    std::size_t end = std::min(dictionary_.find('\n', offset), dictionary_.size());
-    if (end > offset && dictionary_[end - 1] == '\r') --end;
-    return std::string_view(dictionary_).substr(offset, end - offset);
+    std::size_t at = 0;
+    while (at < line.size() && isBlank(line[at])) ++at;
+    std::size_t end = at;
+    while (end < line.size() && !isBlank(line[end])) ++end;
+    EntryLine entry{line.substr(at, end - at), line.substr(std::min(end + 1, line.size()))};
+    if (entry.text.ends_with('\r')) entry.text.remove_suffix(1);
+    return entry;
 }
 
-void EntryIndex::insert(std::uint64_t hash, std::size_t offset)
+EntryIndex::EntryIndex(const std::string& dictionary) : dictionary_(dictionary)
 {
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-        if (slots_[i] == 0) {
-            slots_[i] = tagOf(hash) | (offset + 1);
-            return;
+    forEachEntryLine(dictionary, [&](std::string_view line) { add(entryLine(line).text); });
+    firstEntries_ = keys_.size();
+}
+
+void EntryIndex::add(std::string_view text)
+{
+    const auto hash = static_cast<std::uint32_t>(std::hash<std::string_view>{}(text) >> 32);
+    keys_.push_back(std::uint64_t{hash} << 32 | keys_.size());
+}
+
+std::vector<EntryIndex::Repeat> EntryIndex::repeats()
+{
+    sortByHash(keys_);
+    // The entries whose hash another has: only their texts are looked at.
+    std::vector<std::size_t> suspects;
+    for (std::size_t i = 0; i < keys_.size(); ++i) {
+        const bool same = (i > 0 && keys_[i] >> 32 == keys_[i - 1] >> 32) ||
+                          (i + 1 < keys_.size() && keys_[i] >> 32 == keys_[i + 1] >> 32);
+        if (same) suspects.push_back(keys_[i] & 0xFFFFFFFF);
+    }
+    std::vector<Repeat> found;
+    if (suspects.empty()) return found;
+    std::sort(suspects.begin(), suspects.end());
+    std::vector<std::string_view> texts(suspects.size());
+    std::size_t ordinal = 0;
+    std::size_t next = 0;
+    forEachEntryLine(dictionary_, [&](std::string_view line) {
+        if (next < suspects.size() && suspects[next] == ordinal) texts[next++] = entryLine(line).text;
+        ++ordinal;
+    });
+    auto textOf = [&](std::size_t entry) {
+        return texts[static_cast<std::size_t>(std::lower_bound(suspects.begin(), suspects.end(), entry) - suspects.begin())];
+    };
+    for (std::size_t run = 0; run < keys_.size();) {
+        std::size_t end = run + 1;
+        while (end < keys_.size() && keys_[end] >> 32 == keys_[run] >> 32) ++end;
+        // Equal hashes, the earliest entry first: each is a repeat of the first
+        // before it with the same text.
+        for (std::size_t i = run + 1; i < end; ++i) {
+            const std::size_t entry = keys_[i] & 0xFFFFFFFF;
+            for (std::size_t j = run; j < i; ++j) {
+                const std::size_t earlier = keys_[j] & 0xFFFFFFFF;
+                if (textOf(earlier) == textOf(entry)) {
+                    found.push_back({entry, earlier});
+                    break;
+                }
+            }
         }
+        run = end;
     }
-}
-
-void EntryIndex::grow()
-{
-    std::vector<std::uint64_t> old(slots_.size() * 2, 0);
-    old.swap(slots_);
-    for (const std::uint64_t slot : old)
-        if (slot != 0) insert(hashOf(textAt(slot)), static_cast<std::size_t>((slot & offsetMask) - 1));
-}
-
-std::optional<std::string_view> EntryIndex::addOrFind(std::size_t offset, std::size_t length)
-{
-    const std::string_view text = std::string_view(dictionary_).substr(offset, length);
-    const std::uint64_t hash = hashOf(text);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = hash & mask; slots_[i] != 0; i = (i + 1) & mask) {
-        if ((slots_[i] & ~offsetMask) != tagOf(hash) || textAt(slots_[i]) != text) continue;
-        // The number before the earlier text: from its line's start.
-        const std::size_t earlier = static_cast<std::size_t>((slots_[i] & offsetMask) - 1);
-        const std::size_t lineStart = dictionary_.rfind('\n', earlier - 1);
-        const std::size_t numberStart = lineStart == std::string::npos ? 0 : lineStart + 1;
-        std::string_view number = std::string_view(dictionary_).substr(numberStart, earlier - 1 - numberStart);
-        while (!number.empty() && isBlank(number.front())) number.remove_prefix(1);
-        return number;
-    }
-    if (2 * (used_ + 1) > slots_.size()) grow();
-    insert(hash, offset);
-    ++used_;
-    return std::nullopt;
+    std::sort(found.begin(), found.end(), [](const Repeat& a, const Repeat& b) { return a.entry < b.entry; });
+    return found;
 }
 
 }  // namespace kvizor::import

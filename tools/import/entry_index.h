@@ -2,36 +2,52 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The entries a dictionary holds, by their text ("english slovak"), so that a pair
-// written once is not written again: an index of offsets into the dictionary itself,
-// eight bytes an entry, with no copy of any text.
+// The entries of a dictionary being written, to find the repeats among them: a 32-bit
+// hash of each entry's text ("english slovak") is kept as the entry is written, eight
+// bytes an entry with its ordinal, and the hashes are sorted once all are in. A table
+// looked up entry by entry would read memory at random for each one, which costs more
+// than all the rest of a line's work; the sort reads it in order. No text is copied:
+// the few entries whose hashes meet are compared in the dictionary itself. A
+// dictionary has fewer than 2^31 entries, its numbers being 32-bit.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kvizor::import {
 
+// An entry line's number and its text (after the number and the blank that ends it).
+struct EntryLine {
+    std::string_view number;
+    std::string_view text;
+};
+EntryLine entryLine(std::string_view line);
+
 class EntryIndex {
 public:
-    // Indexes the entries `dictionary` holds already ("N text" lines); the index then
-    // follows the entries appended to it through add().
+    // Takes in the entries `dictionary` holds already ("N text" lines).
     explicit EntryIndex(const std::string& dictionary);
 
-    // The number of the entry whose text is the one at [offset, offset + length) of
-    // the dictionary, when an earlier entry has it; none after remembering it.
-    std::optional<std::string_view> addOrFind(std::size_t offset, std::size_t length);
+    // The next entry, whose text is `text`.
+    void add(std::string_view text);
+
+    struct Repeat {
+        std::size_t entry;    // the ordinal of the repeat, from 0 in the order added
+        std::size_t earlier;  // the ordinal of the first entry with its text
+    };
+    // Every entry whose text an earlier one has, in the order added. The dictionary
+    // must hold every entry added, one a line, after those it held at the start.
+    std::vector<Repeat> repeats();
+
+    // How many entries the dictionary held at the start.
+    std::size_t firstEntries() const { return firstEntries_; }
+    std::size_t size() const { return keys_.size(); }
 
 private:
-    std::string_view textAt(std::uint64_t slot) const;
-    void grow();
-    void insert(std::uint64_t hash, std::size_t offset);
-
     const std::string& dictionary_;
-    std::vector<std::uint64_t> slots_;  // 0, or a hash tag above the offset + 1
-    std::size_t used_ = 0;
+    std::vector<std::uint64_t> keys_;  // hash << 32 | ordinal
+    std::size_t firstEntries_ = 0;
 };
 
 }  // namespace kvizor::import

@@ -145,10 +145,12 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     return true;
 }
 
-std::string summary(const std::string& target, const PairCollector& collector)
+// "slovnik.txt: 10 entries written; ...", or with --append "2 entries added, 12 in all".
+std::string summary(const std::string& target, const PairCollector& collector, bool appended, std::int64_t total)
 {
     const std::uint64_t written = collector.written();
-    std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") + " written";
+    std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") +
+                       (appended ? " added, " + std::to_string(total) + " in all" : std::string(" written"));
     const std::uint64_t changes = collector.changes();
     if (changes > 0) text += "; " + std::to_string(changes) + (changes == 1 ? " change to a word" : " changes to words");
     const std::uint64_t leftOut = collector.leftOutTotal();
@@ -208,6 +210,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         err << targetName << ": nothing written\n";
         return 2;
     }
+    collector.finish();
     if (collector.written() == 0) {
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
@@ -231,7 +234,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector) << '\n';
+    err << summary(targetName, collector, options.append, base.nextNumber - 1 + static_cast<std::int64_t>(collector.written())) + '\n';
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 

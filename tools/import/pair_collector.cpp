@@ -6,6 +6,7 @@
 #include "tools/import/field_characters.h"
 #include "tools/import/word_cleaner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -69,6 +70,69 @@ void PairCollector::leave(LeftOut why, Place at, std::string message)
     report_(Diagnostic{Severity::warning, at.line, at.column, "pair left out: " + std::move(message)});
 }
 
+void PairCollector::setReport(Report report)
+{
+    report_ = report;
+    reports_.push_back(std::move(report));
+    listStarts_.push_back(places_.size());
+}
+
+void PairCollector::finish()
+{
+    const std::vector<EntryIndex::Repeat> repeats = entries_.repeats();
+    if (repeats.empty()) return;
+    const std::size_t first = entries_.firstEntries();
+    std::vector<bool> repeated(entries_.size() - first, false);
+    for (const EntryIndex::Repeat& repeat : repeats) repeated[repeat.entry - first] = true;
+    // The numbers the entries that stay take, from the first new one on.
+    const std::int64_t firstNumber = nextNumber_ - static_cast<std::int64_t>(entries_.size() - first);
+    std::vector<std::int64_t> numbers(repeated.size());
+    std::int64_t next = firstNumber;
+    for (std::size_t i = 0; i < repeated.size(); ++i) numbers[i] = repeated[i] ? 0 : next++;
+
+    // The lines as they are, to be written again without the repeats.
+    std::vector<EntryLine> lines;
+    lines.reserve(entries_.size());
+    const std::string_view all(dictionary_);
+    std::size_t newStart = all.size();
+    for (std::size_t line = 0; line < all.size();) {
+        const std::size_t end = std::min(all.find('\n', line), all.size());
+        const std::string_view text = all.substr(line, end - line);
+        if (text.find_first_not_of(" \t\r\x1A") != std::string_view::npos) {
+            if (lines.size() == first) newStart = line;
+            lines.push_back(entryLine(text));
+        }
+        line = end + 1;
+    }
+
+    for (const EntryIndex::Repeat& repeat : repeats) {
+        const std::string earlier = repeat.earlier < first ? std::string(lines[repeat.earlier].number)
+                                                           : std::to_string(numbers[repeat.earlier - first]);
+        const std::size_t entry = repeat.entry - first;
+        const std::size_t list = static_cast<std::size_t>(
+                                     std::upper_bound(listStarts_.begin(), listStarts_.end(), entry) - listStarts_.begin()) -
+                                 1;
+        report_ = reports_[list];
+        leave(LeftOut::repeat, Place{places_[entry] >> 32, places_[entry] & 0xFFFFFFFF},
+              "the same pair as entry " + earlier);
+        --written_;
+    }
+
+    std::string rebuilt;
+    rebuilt.reserve(dictionary_.size());
+    rebuilt.append(all.substr(0, newStart));
+    for (std::size_t i = 0; i < repeated.size(); ++i) {
+        if (repeated[i]) continue;
+        char number[24];
+        rebuilt.append(number, std::to_chars(number, number + sizeof number, numbers[i]).ptr);
+        rebuilt += ' ';
+        rebuilt += lines[first + i].text;
+        rebuilt += '\n';
+    }
+    dictionary_.swap(rebuilt);
+    nextNumber_ = next;
+}
+
 bool PairCollector::leftOutAsRead(const RawPair& pair)
 {
     for (const FieldText* side : {&pair.english, &pair.slovak}) {
@@ -130,23 +194,18 @@ bool PairCollector::pair(const RawPair& found)
         return true;
     }
 
-    const std::size_t lineStart = dictionary_.size();
     char number[24];
-    const auto end = std::to_chars(number, number + sizeof number, nextNumber_).ptr;
+    const auto end = std::to_chars(number, number + sizeof number, nextNumber_++).ptr;
     dictionary_.append(number, end);
     dictionary_ += ' ';
     const std::size_t textStart = dictionary_.size();
     dictionary_ += english.bytes;
     dictionary_ += ' ';
     dictionary_ += slovak.bytes;
-    if (const auto earlier = entries_.addOrFind(textStart, dictionary_.size() - textStart)) {
-        const std::string message = "the same pair as entry " + std::string(*earlier);
-        dictionary_.resize(lineStart);
-        leave(LeftOut::repeat, found.place, message);
-        return true;
-    }
+    entries_.add(std::string_view(dictionary_).substr(textStart));
     dictionary_ += '\n';
-    ++nextNumber_;
+    places_.push_back(std::min<std::uint64_t>(found.place.line, 0xFFFFFFFF) << 32 |
+                      std::min<std::uint64_t>(found.place.column, 0xFFFFFFFF));
     ++written_;
 
     for (const Diagnostic& change : changes) report_(change);

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kvizor::import {
 
@@ -33,8 +34,12 @@ public:
 
     bool pair(const RawPair& pair) override;
     void finding(const check::Diagnostic& finding) override { report_(finding); }
-    // Where the findings go from now on (each list names its own file).
-    void setReport(Report report) { report_ = std::move(report); }
+    // Starts a list: its findings go to `report` (each list names its own file).
+    void setReport(Report report);
+    // Leaves out the pairs that repeat an earlier entry (of any list, or of the
+    // dictionary it was made with), each with a warning to its list, and numbers the
+    // rest on: once, after the last list, for the repeats are found all at once.
+    void finish();
     // Whether the pairs that follow come Slovak side first: the one place where the
     // column order is applied.
     void setSwap(bool swap) { swap_ = swap; }
@@ -53,6 +58,10 @@ private:
     std::int64_t nextNumber_;
     Report report_;
     EntryIndex entries_;
+    // For each entry written: its pair's place (line above column) and the list.
+    std::vector<std::uint64_t> places_;
+    std::vector<std::size_t> listStarts_;  // the entry each list began at
+    std::vector<Report> reports_;
     bool swap_ = false;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;
