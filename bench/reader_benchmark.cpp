@@ -30,6 +30,10 @@ public:
     void setAnswerText(std::string_view) override {}
     std::string answerText() const override { return {}; }
     void setFeedbackColour(FeedbackColour) override {}
+    void questionShown(std::string_view) override {}
+    void answerJudged(bool, std::string_view) override {}
+    void directionChosen(Direction) override {}
+    void startedAgain() override {}
 };
 
 void countBytes(benchmark::State& state, const BenchFile& file)

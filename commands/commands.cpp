@@ -62,6 +62,7 @@ void QuizCommands::chooseDirection(Direction direction)
         display_.setCaption(Control::directionLine, caption(row.directionLine));
         display_.setCaption(Control::drawButton, caption(row.drawButton));
         display_.setCaption(Control::checkButton, caption(row.checkButton));
+        display_.directionChosen(direction);
         kvizor::startAgain(state_, display_);
     });
 }

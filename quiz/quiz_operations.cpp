@@ -23,6 +23,7 @@ void startAgain(QuizState& state, Display& display)
     display.setCaption(Control::wrongCount, wrongCountText(0));
     display.setCaption(Control::successRate, successRateText(100));
     display.setCaption(Control::errorRate, errorRateText(100));
+    display.startedAgain();
 }
 
 void drawQuestion(QuizState& state, Display& display)
@@ -46,13 +47,15 @@ void drawQuestion(QuizState& state, Display& display)
     ++state.questionCount;
     display.setCaption(Control::questionNumber, questionNumberText(state.questionCount));
     state.awaitingQuestion = 0;
+    display.questionShown(state.questionWord);
     closeDictionary(state.dictFile);
 }
 
 void checkAnswer(QuizState& state, Display& display)
 {
     if (state.awaitingQuestion == 0) {
-        if (display.answerText() == state.answerWord) {
+        const bool correct = display.answerText() == state.answerWord;
+        if (correct) {
             display.setFeedbackColour(FeedbackColour::lime);
             display.setCaption(Control::feedback, " " + state.answerWord);
             ++state.correctCount;
@@ -67,6 +70,7 @@ void checkAnswer(QuizState& state, Display& display)
             static_cast<std::int32_t>(std::int64_t{state.correctCount} * 100 / state.questionCount);
         display.setCaption(Control::successRate, successRateText(state.successPercent));
         display.setCaption(Control::errorRate, errorRateText(state.successPercent));
+        display.answerJudged(correct, state.answerWord);
     }
     state.awaitingQuestion = 1;
 }

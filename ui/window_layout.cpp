@@ -68,7 +68,7 @@ constexpr std::array<ControlRow, 17> controls = {{
     {"Bevel1", bevel, {272, 24, 153, 153}, u"", noText, formFont, none, u""},
     {"Button1", button, {32, 48, 81, 25}, u"", drawButtonText, formFont, none, u"Ďalšia otázka"},
     {"Button2", button, {32, 128, 81, 25}, u"", checkButtonText, formFont, none, u"Skontrolovať odpoveď"},
-    {"Memo1", answerBox, {120, 80, 113, 33}, u"", noText, serifItalic, windowText, u"Odpoveď"},
+    {"Memo1", answerBox, {120, 80, 113, 33}, u"", noText, serifItalic, windowText, u""},
 }};
 
 constexpr std::array<MenuRow, 2> menus = {{
@@ -118,7 +118,7 @@ void presentToScreenReaders(QWidget* widget, const ControlRow& row)
     case shape: markDecorative(widget); break;
     case label: break;  // its role went in before its text
     case button: widget->setAccessibleDescription(layoutText(row.spokenRole)); break;
-    case answerBox: widget->setAccessibleName(layoutText(row.spokenRole)); break;
+    case answerBox: break;  // named by its label, the prompt
     }
 }
 

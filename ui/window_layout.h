@@ -62,8 +62,8 @@ struct ControlRow {
     LayoutFont font;  // no family: the window's font
     LayoutColour colour;  // of the text
     // What a screen reader is told the control is, in Slovak: a label's role before
-    // its text (none where the text says it), the answer box's name, a button's
-    // description (its name is its caption). The picture, the bevels and the shapes
+    // its text (none where the text says it), a button's description (its name is
+    // its caption); the answer box is named by the prompt that labels it. The picture, the bevels and the shapes
     // are left out of what a screen reader sees.
     std::u16string_view spokenRole;
 };

@@ -34,6 +34,17 @@ std::string entry(int id, const std::string& first, const std::string& second)
            "</text><comment>noun</comment></translation></entry>\n";
 }
 
+// A version 1 entry inside `levels` elements of no meaning: with <kvtml>, <e> and <o>,
+// the text stands `levels` + 3 elements deep.
+std::string nestedEntry(int levels)
+{
+    std::string bytes = "<kvtml>";
+    for (int i = 0; i < levels; ++i) bytes += "<a>";
+    bytes += "<e><o>cat</o><t>mačka</t></e>";
+    for (int i = 0; i < levels; ++i) bytes += "</a>";
+    return bytes + "</kvtml>\n";
+}
+
 struct KvtmlCase {
     const char* name;
     std::string bytes;
@@ -120,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n" +
                       iso88592("<kvtml><e><o>mouse</o><t>myš</t></e><e><o>frog</o><t>žaba</t></e></kvtml>\n"),
                   {}, "1 mouse myš\n2 frog žaba\n", {unnamed, two}},
+        KvtmlCase{"NestedAsDeepAsAllowed", nestedEntry(61), {}, "1 cat mačka\n",
+                  {unnamed, "standard output: 1 entry written"}},
         KvtmlCase{"Utf16AsDeclared",
                   utf16LittleEndian("<?xml version=\"1.0\" encoding=\"UTF-16\"?><kvtml><e><o>cat</o><t>mačka</t></e>"
                                     "<e><o>dog &amp; co</o><t>pes</t></e></kvtml>"),
@@ -192,6 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return attributes;
                     }() + "/></kvtml>",
                     2, "an element has more than 256 attributes: not a vocabulary"},
+        HostileCase{"NestedOneLevelTooDeep", nestedEntry(62), 1, "elements nest deeper than 64 levels: not a vocabulary"},
         HostileCase{"NotKvtml", "<html><body>cat</body></html>",
                     1, "the root element is <html>, not <kvtml>"},
         HostileCase{"Truncated", "<kvtml><e><o>cat</o><t>mač",

@@ -225,7 +225,7 @@ TEST(Repeats, AcrossListsAndAgainstTheAppendedDictionary)
     const ToolRun added = runImportIn(folder, {"--append", "-o", "slovnik.txt", "c.csv"});
     EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), dictionary + cp1250("4 horse kôň\n"));
     ASSERT_FALSE(added.err.empty());
-    EXPECT_EQ(added.err.back(), "slovnik.txt: 1 entry added, 4 in all; 1 pair left out (a repeat: 1)");
+    EXPECT_EQ(added.err.back(), "slovnik.txt: 1 entry written, 4 in all; 1 pair left out (a repeat: 1)");
 }
 
 }  // namespace

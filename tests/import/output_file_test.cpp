@@ -86,7 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         AppendCase{"EndingWithALineEnd", oldDictionary, oldDictionary + cp1250("3 cat mačka\n4 dog pes\n")},
         AppendCase{"WithoutALastLineEnd", cp1250("1 old starý\n2 house dom"), oldDictionary + cp1250("3 cat mačka\n4 dog pes\n")},
         AppendCase{"WithCrLf", cp1250("1 old starý\r\n2 house dom\r\n"), cp1250("1 old starý\r\n2 house dom\r\n3 cat mačka\n4 dog pes\n")},
-        AppendCase{"EndingWithCtrlZ", oldDictionary + "\x1A", oldDictionary + cp1250("3 cat mačka\n4 dog pes\n")},
+        AppendCase{"EndingWithCtrlZ", oldDictionary + "\x1A", oldDictionary + cp1250("3 cat mačka\n4 dog pes\n") + "\x1A"},
+        // The program's end of the file: a Ctrl-Z after blank bytes at a line's start
+        // ends it too, and stays after the new entries; blank bytes alone at the end
+        // get their line end. (Text after such a Ctrl-Z is refused: append_test.cpp.)
+        AppendCase{"EndingWithCtrlZAfterBlanks", oldDictionary + "  \t\x1A",
+                   oldDictionary + "  \t\n" + cp1250("3 cat mačka\n4 dog pes\n") + "\x1A"},
+        AppendCase{"EndingWithBlanksWithoutALineEnd", oldDictionary + "\t ",
+                   oldDictionary + "\t \n" + cp1250("3 cat mačka\n4 dog pes\n")},
         AppendCase{"Missing", "", cp1250("1 cat mačka\n2 dog pes\n")}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -32,6 +32,10 @@ public:
     void setAnswerText(std::string_view text) override { screen.setAnswerText(text); }
     std::string answerText() const override { return screen.answerText(); }
     void setFeedbackColour(FeedbackColour colour) override { screen.setFeedbackColour(colour); }
+    void questionShown(std::string_view questionWord) override { screen.questionShown(questionWord); }
+    void answerJudged(bool correct, std::string_view answerWord) override { screen.answerJudged(correct, answerWord); }
+    void directionChosen(Direction direction) override { screen.directionChosen(direction); }
+    void startedAgain() override { screen.startedAgain(); }
     void showFailure(int code, std::string_view text) override { screen.showFailure(code, text); }
 
     std::optional<Control> failAt;

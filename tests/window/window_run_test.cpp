@@ -217,7 +217,15 @@ void WindowRunTest::everyControlHasAnAccessibleName()
     QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->text(QAccessible::Name), u"Anglicky >>"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->text(QAccessible::Description), u"Ďalšia otázka"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.answerBox)->role(), QAccessible::EditableText);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.answerBox)->text(QAccessible::Name), u"Odpoveď"_s);
+    // Named by the label it shows, which says it labels the box.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.answerBox);
+    QCOMPARE(box->text(QAccessible::Name), u"Napíš preklad:"_s);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->object(), w.prompt);
+    const auto labelled = QAccessible::queryAccessibleInterface(w.prompt)->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.front().first->object(), w.answerBox);
     QVERIFY(!QAccessible::queryAccessibleInterface(w.mainMenu)->text(QAccessible::Name).isEmpty());
     for (QMenu* menu : {w.testMenu, w.translationMenu}) {
         QVERIFY(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty());

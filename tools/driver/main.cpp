@@ -63,6 +63,13 @@ public:
         printLine("failure " + std::to_string(code) + " " + quotedText(text));
     }
 
+    // What came of an operation is all on the screen already: the protocol has no
+    // line for it.
+    void questionShown(std::string_view) override {}
+    void answerJudged(bool, std::string_view) override {}
+    void directionChosen(Direction) override {}
+    void startedAgain() override {}
+
     // The user typed into the answer box: nothing is printed.
     void type(std::string text) { answer_ = std::move(text); }
 
@@ -132,22 +139,27 @@ public:
 private:
     using Handler = std::function<void(QuizCommands&)>;
 
-    // The handlers of the buttons and of the menu items, by their names; one of the
-    // menu "Preklad" for each direction.
+    // The handlers of the buttons and of the menu items, each named after its part
+    // with "Click" after it (Button1Click); one of the menu "Preklad" for each
+    // direction.
     static std::optional<Handler> handlerFor(std::string_view command)
     {
-        if (command == "Button1Click") return [](QuizCommands& commands) { commands.draw(); };
-        if (command == "Button2Click") return [](QuizCommands& commands) { commands.check(); };
-        if (command == "Zaniznovu1Click") return [](QuizCommands& commands) { commands.startAgain(); };
+        if (handles(command, controlName(Control::drawButton))) return [](QuizCommands& commands) { commands.draw(); };
+        if (handles(command, controlName(Control::checkButton))) return [](QuizCommands& commands) { commands.check(); };
+        if (handles(command, partName::startAgainItem)) return [](QuizCommands& commands) { commands.startAgain(); };
         for (const DirectionRow& row : directions()) {
-            if (command.size() == row.menuItemName.size() + clickSuffix.size() && command.starts_with(row.menuItemName) &&
-                command.ends_with(clickSuffix)) {
+            if (handles(command, row.menuItemName)) {
                 return [direction = row.direction](QuizCommands& commands) { commands.chooseDirection(direction); };
             }
         }
         return std::nullopt;
     }
-    static constexpr std::string_view clickSuffix = "Click";
+
+    static bool handles(std::string_view command, std::string_view part)
+    {
+        constexpr std::string_view click = "Click";
+        return command.size() == part.size() + click.size() && command.starts_with(part) && command.ends_with(click);
+    }
 
     static bool fail(std::string& reason, const char* why)
     {
@@ -162,12 +174,44 @@ private:
     bool created_ = false;
 };
 
+constexpr const char* driverUsage =
+    "Usage: kvizor-driver < SCRIPT\n"
+    "Runs the quiz without a window on slovnik.txt in the current folder: reads\n"
+    "commands on standard input, one a line (FormCreate, Button1Click, Button2Click,\n"
+    "Zaniznovu1Click, the direction menu's items, type \"TEXT\", clock N, state), runs\n"
+    "them through the window's own command code and prints every display operation on\n"
+    "standard output, one a line. The protocol is in the driver's protocol notes\n"
+    "(docs/driver-protocol.md in the sources).\n"
+    "\n"
+    "Exit status: 0 the script ran, 2 a line that is no command or a usage error,\n"
+    "3 standard output could not be written.\n";
+
+// The driver takes no arguments but --help: anything else is a usage error, said on
+// standard error, rather than a run that ignores it.
+std::optional<int> answerArguments(int argc, char** argv)
+{
+    if (argc < 2) return std::nullopt;
+    const std::string_view argument = argv[1];
+    if (argc == 2 && (argument == "--help" || argument == "-h")) {
+        const bool written = std::fputs(driverUsage, stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written) std::fprintf(stderr, "kvizor-driver: write error: %s\n", std::strerror(errno));
+        return written ? 0 : writeErrorStatus;
+    }
+    if (argc == 2 && argument.size() > 1 && argument.front() == '-')
+        std::fprintf(stderr, "kvizor-driver: unknown option %s\n%s", argv[1], driverUsage);
+    else
+        std::fprintf(stderr, "kvizor-driver: no arguments are taken: the script comes on standard input\n%s",
+                     driverUsage);
+    return badScriptStatus;
+}
+
 }  // namespace
 }  // namespace kvizor
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace kvizor;
+    if (const auto status = answerArguments(argc, argv)) return *status;
     std::ios::sync_with_stdio(false);
     Driver driver;
     std::string line;

@@ -91,6 +91,11 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         }
     }
     if (options.help) return parsed;
+    // "-" is standard output, as it is standard input.
+    if (options.output == "-") {
+        if (options.append) return fail("--append adds to a file: -o - is standard output");
+        options.output.reset();
+    }
     if (options.inputs.empty()) return fail("no FILE to read");
     if (options.output && options.toUserFolder) return fail("-o and --my-folder both name the output");
     if (options.append && !options.output && !options.toUserFolder) return fail("--append needs -o FILE");

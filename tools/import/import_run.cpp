@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/import_run.h"
 
+#include "tools/import/append_base.h"
 #include "tools/import/column_order.h"
 #include "tools/import/decoded_text.h"
-#include "tools/import/dictionary_output.h"
 #include "tools/import/flash_card_reader.h"
 #include "tools/import/input_format.h"
 #include "tools/import/kvtml_reader.h"
@@ -18,6 +18,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -145,12 +147,13 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     return true;
 }
 
-// "slovnik.txt: 10 entries written; ...", or with --append "2 entries added, 12 in all".
-std::string summary(const std::string& target, const PairCollector& collector, bool appended, std::int64_t total)
+// `firstNumber` is the first new entry's: above 1 after an append, which then says
+// how many entries the dictionary holds now.
+std::string summary(const std::string& target, const PairCollector& collector, std::int64_t firstNumber)
 {
     const std::uint64_t written = collector.written();
-    std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") +
-                       (appended ? " added, " + std::to_string(total) + " in all" : std::string(" written"));
+    std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") + " written";
+    if (firstNumber > 1) text += ", " + std::to_string(firstNumber - 1 + static_cast<std::int64_t>(written)) + " in all";
     const std::uint64_t changes = collector.changes();
     if (changes > 0) text += "; " + std::to_string(changes) + (changes == 1 ? " change to a word" : " changes to words");
     const std::uint64_t leftOut = collector.leftOutTotal();
@@ -166,23 +169,52 @@ std::string summary(const std::string& target, const PairCollector& collector, b
     return text + ")";
 }
 
+// Why nothing may be written at the output, if anything stands in the way.
+std::optional<std::string> outputRefusal(const std::string& target, const ImportOptions& options)
+{
+    tools::OutputPlace place;
+    try {
+        place = tools::inspectOutput(target);
+    } catch (const tools::OutputError& error) {
+        return error.what();
+    }
+    if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
+    if (place == tools::OutputPlace::symbolicLink)
+        return "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+               "it is left as it is";
+    return "exists: --force replaces it, --append adds to it; it is left as it is";
+}
+
+// Standard output, written and flushed: the reason when it fails.
+void writeOut(std::ostream& out, std::string_view bytes)
+{
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw tools::OutputError(errno != 0 ? std::string("cannot write: ") + std::strerror(errno) : "cannot write");
+}
+
 }  // namespace
 
-int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder)
+int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder,
+              FileAccess& appendAccess)
 {
     Findings findings(err);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
     const std::string targetName = target ? *target : "standard output";
 
-    if (target && tools::fileExists(*target) && !options.force && !options.append) {
-        findings.error(*target, "exists: --force replaces it, --append adds to it; it is left as it is");
-        return 2;
+    if (target) {
+        if (auto refusal = outputRefusal(*target, options)) {
+            findings.error(*target, *refusal);
+            return 2;
+        }
     }
     AppendBase base;
     if (options.append) {
         try {
-            base = readAppendBase(*target, [&](const Diagnostic& finding) { findings.report(*target, finding); });
+            base = readAppendBase(*target, [&](const Diagnostic& finding) { findings.report(*target, finding); },
+                                  appendAccess);
         } catch (const ImportError& error) {
             findings.error(*target, error.what());
             return 2;
@@ -199,7 +231,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uintmax_t size = input == "-" ? 0 : std::filesystem::file_size(input, error);
         if (!error) listBytes += size;
     }
-    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(listBytes + listBytes / 2));
+    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(listBytes + listBytes / 2) + base.end.size());
     PairCollector collector(dictionary, base.nextNumber, [&](const Diagnostic&) {});
     bool readable = true;
     for (const std::string& input : options.inputs) {
@@ -222,19 +254,27 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 2;
     }
     try {
+        checkRoomFor(base, collector.written());
+    } catch (const ImportError& error) {
+        findings.error(targetName, error.what());
+        return 2;
+    }
+    dictionary += base.end;
+    try {
         if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
         if (target) {
-            tools::writeWhole(*target, dictionary);
+            tools::OutputRule rule;
+            rule.replace = options.force;
+            if (base.lock) rule.readFile = base.lock->identity();
+            tools::writeWhole(*target, dictionary, rule);
         } else {
-            out.write(dictionary.data(), static_cast<std::streamsize>(dictionary.size()));
-            out.flush();
-            if (!out) throw tools::OutputError("cannot write");
+            writeOut(out, dictionary);
         }
     } catch (const tools::OutputError& error) {
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector, options.append, base.nextNumber - 1 + static_cast<std::int64_t>(collector.written())) + '\n';
+    err << summary(targetName, collector, base.nextNumber) + '\n';
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 
