@@ -30,11 +30,13 @@ using namespace kvizor;
 
 namespace {
 
+QString partObjectName(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
 // The part named `name` (quiz/part_names.h); the layout made every one.
 template <class Component>
 Component* component(const QObject* owner, std::string_view name)
 {
-    auto* found = owner->findChild<Component*>(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    auto* found = owner->findChild<Component*>(partObjectName(name));
     Q_ASSERT_X(found, "TKvizor", name.data());
     return found;
 }
@@ -73,7 +75,7 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
 void TKvizor::buildMenu()
 {
     mainMenu = menuBar();
-    mainMenu->setObjectName(QString::fromLatin1(partName::mainMenu.data(), static_cast<qsizetype>(partName::mainMenu.size())));
+    mainMenu->setObjectName(partObjectName(partName::mainMenu));
     mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
         QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
@@ -87,9 +89,8 @@ void TKvizor::buildMenu()
     testMenu = component<QMenu>(this, partName::testMenu);
     translationMenu = component<QMenu>(this, partName::translationMenu);
     for (const DirectionRow& row : directions()) {
-        // Every caption's first letter is its access key.
         QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
-        item->setObjectName(QString::fromLatin1(row.menuItemName.data(), static_cast<qsizetype>(row.menuItemName.size())));
+        item->setObjectName(partObjectName(row.menuItemName));
         connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
         directionItems.push_back(item);
     }
