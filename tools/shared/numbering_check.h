@@ -8,9 +8,11 @@
 // entries outside the range are never asked.
 //
 // The check keeps the entries' numbers only, four bytes an entry, in file order. The
-// places and words that its findings name are taken from a second reading of the
-// file, and only for the entries the findings are about: so a large dictionary costs
-// a small fraction of its size, however long its lines are.
+// places and words that the findings about gaps and repeats name are taken from a
+// second reading of the file, and only for the entries they are about; the findings
+// about order, which can be one on every entry, are made in a last reading and kept
+// by nobody but the caller: so a large dictionary costs a small fraction of its size,
+// however long its lines are and in whatever order its numbers come.
 
 #include "tools/shared/diagnostic.h"
 
