@@ -119,9 +119,10 @@ std::optional<std::int32_t> EntryReader::passPlainEntriesForCount()
     const scan::ScanOutcome outcome = scan::scanForCount(data_, pos_, end_);
     passedOver(outcome);
     if (outcome.lastEntry == scan::none) return std::nullopt;
-    // A plain run of at most nine digits, ended by a blank byte before the line feed.
+    // A plain run of digits with at most nine significant ones, ended by a blank byte
+    // before the line feed; a run longer than a number is a number and then its text.
     std::size_t length = 0;
-    while (!byte::isBlank(data_[outcome.lastEntry + length])) ++length;
+    while (length < maxNumberLength && !byte::isBlank(data_[outcome.lastEntry + length])) ++length;
     return parseEntryNumber({reinterpret_cast<const char*>(data_ + outcome.lastEntry), length});
 }
 

@@ -3,32 +3,12 @@
 #pragma once
 
 #include "quiz/direction.h"
+#include "quiz/part_names.h"
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kvizor {
-
-// The controls whose captions the quiz writes, by what they show.
-enum class Control {
-    feedback,        // the expected answer after a check, lime or red
-    questionNumber,  // "Číslo otázky: N"
-    correctCount,    // "Správne odpovede: N"
-    wrongCount,      // "Chybné odpovede: N"
-    successRate,     // "Úspešnosť: N %"
-    errorRate,       // "Chybovosť: N %"
-    question,        // the word asked
-    directionLine,   // "Anglicky - Slovensky" or the other way round
-    drawButton,      // draws the next question; names the language asked
-    checkButton,     // checks the answer; names the language answered
-};
-inline constexpr std::size_t controlCount = 10;
-
-// The name a control goes by outside the program: the widget's object name and the
-// headless driver's output ("Label7" for the question, "Button1" for the draw
-// button). The one place where the roles meet those names.
-std::string_view controlName(Control control);
 
 enum class FeedbackColour { lime, red };
 

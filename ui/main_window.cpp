@@ -30,11 +30,14 @@ using namespace kvizor;
 
 namespace {
 
+QString partObjectName(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+// The part named `name` (quiz/part_names.h); the layout made every one.
 template <class Component>
-Component* component(const QObject* owner, const char* name)
+Component* component(const QObject* owner, std::string_view name)
 {
-    auto* found = owner->findChild<Component*>(QString::fromLatin1(name));
-    Q_ASSERT_X(found, "TKvizor", name);
+    auto* found = owner->findChild<Component*>(partObjectName(name));
+    Q_ASSERT_X(found, "TKvizor", name.data());
     return found;
 }
 
@@ -43,8 +46,7 @@ Component* component(const QObject* owner, const char* name)
 template <class Component>
 Component* TKvizor::captioned(const QWidget* form, Control control)
 {
-    const std::string name(controlName(control));
-    auto* found = component<Component>(form, name.c_str());
+    auto* found = component<Component>(form, controlName(control));
     captioned_.at(static_cast<std::size_t>(control)) = found;
     return found;
 }
@@ -73,7 +75,7 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
 void TKvizor::buildMenu()
 {
     mainMenu = menuBar();
-    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    mainMenu->setObjectName(partObjectName(partName::mainMenu));
     mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
         QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
@@ -84,17 +86,16 @@ void TKvizor::buildMenu()
         QAction* item = component<QMenu>(this, row.menu)->addAction(menuCaption(row.caption));
         item->setObjectName(QString::fromLatin1(row.name));
     }
-    testMenu = component<QMenu>(this, "File1");
-    translationMenu = component<QMenu>(this, "Slovnk1");
+    testMenu = component<QMenu>(this, partName::testMenu);
+    translationMenu = component<QMenu>(this, partName::translationMenu);
     for (const DirectionRow& row : directions()) {
-        // Every caption's first letter is its access key.
         QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
-        item->setObjectName(QString::fromLatin1(row.menuItemName.data(), static_cast<qsizetype>(row.menuItemName.size())));
+        item->setObjectName(partObjectName(row.menuItemName));
         connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
         directionItems.push_back(item);
     }
-    startAgainItem = component<QAction>(this, "Zaniznovu1");
-    quitItem = component<QAction>(this, "Koniec1");
+    startAgainItem = component<QAction>(this, partName::startAgainItem);
+    quitItem = component<QAction>(this, partName::quitItem);
 }
 
 void TKvizor::buildForm()
@@ -117,23 +118,23 @@ void TKvizor::buildForm()
     scrollArea_->setWidget(form);
     setCentralWidget(scrollArea_);
 
-    background = component<Picture>(form, "Image2");
-    questionFrame = component<Bevel>(form, "Bevel2");
-    questionPanel = component<Shape>(form, "Shape1");
+    background = component<Picture>(form, partName::background);
+    questionFrame = component<Bevel>(form, partName::questionFrame);
+    questionPanel = component<Shape>(form, partName::questionPanel);
     feedback = captioned<CaptionLabel>(form, Control::feedback);
     question = captioned<CaptionLabel>(form, Control::question);
-    prompt = component<CaptionLabel>(form, "Label9");
+    prompt = component<CaptionLabel>(form, partName::prompt);
     drawButton = captioned<CommandButton>(form, Control::drawButton);
     checkButton = captioned<CommandButton>(form, Control::checkButton);
-    answerBox = component<AnswerBox>(form, "Memo1");
-    scorePanel = component<Shape>(form, "Shape2");
+    answerBox = component<AnswerBox>(form, partName::answerBox);
+    scorePanel = component<Shape>(form, partName::scorePanel);
     correctCount = captioned<CaptionLabel>(form, Control::correctCount);
     wrongCount = captioned<CaptionLabel>(form, Control::wrongCount);
     successRate = captioned<CaptionLabel>(form, Control::successRate);
     errorRate = captioned<CaptionLabel>(form, Control::errorRate);
     questionNumber = captioned<CaptionLabel>(form, Control::questionNumber);
     directionLine = captioned<CaptionLabel>(form, Control::directionLine);
-    scoreFrame = component<Bevel>(form, "Bevel1");
+    scoreFrame = component<Bevel>(form, partName::scoreFrame);
     // The answer box is called what its label says, and the label names the box it
     // labels, so what is heard is what is seen.
     prompt->setBuddy(answerBox);

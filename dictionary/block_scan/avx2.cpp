@@ -55,8 +55,8 @@ __attribute__((target("avx2"), always_inline)) inline BlockMasks masksAvx2(const
     const __m256i lowCtrlZ = _mm256_cmpeq_epi8(low, c.ctrlZ), highCtrlZ = _mm256_cmpeq_epi8(high, c.ctrlZ);
     const __m256i anyCtrlZ = _mm256_or_si256(lowCtrlZ, highCtrlZ);
     if (!_mm256_testz_si256(anyCtrlZ, anyCtrlZ)) masks.ctrlZ = both(lowCtrlZ, highCtrlZ);
+    masks.zero = both(_mm256_cmpeq_epi8(low, c.zero), _mm256_cmpeq_epi8(high, c.zero));
     if constexpr (lookup) {
-        masks.zero = both(_mm256_cmpeq_epi8(low, c.zero), _mm256_cmpeq_epi8(high, c.zero));
         __m256i lowFirst = _mm256_cmpeq_epi8(low, c.first), highFirst = _mm256_cmpeq_epi8(high, c.first);
         if (!c.oneDigit) {
             // The byte after each: the same bytes one further on.

@@ -44,8 +44,8 @@ KVIZOR_AVX512_INLINE BlockMasks masksAvx512(const unsigned char* bytes, const Av
     masks.lineFeed = _mm512_cmpeq_epi8_mask(x, c.lineFeed);
     masks.nonDigit = _mm512_cmpgt_epi8_mask(_mm512_add_epi8(x, c.toDigits), c.lastDigit);
     masks.ctrlZ = _mm512_cmpeq_epi8_mask(x, c.ctrlZ);
+    masks.zero = _mm512_cmpeq_epi8_mask(x, c.zero);
     if constexpr (lookup) {
-        masks.zero = _mm512_cmpeq_epi8_mask(x, c.zero);
         // The byte after each: the same bytes one further on.
         masks.soughtPair = c.oneDigit ? _mm512_cmpeq_epi8_mask(x, c.first)
                                       : _mm512_mask_cmpeq_epi8_mask(_mm512_cmpeq_epi8_mask(x, c.first),

@@ -10,10 +10,13 @@
 // lands on the first byte of the next number, and that start added to the non-blank
 // mask carries through the number's run. Carries cross from block to block, so no
 // step waits on where the last line ended, which is what bounds a memchr per line.
-// A block that holds anything but plain numbers (a sign, a hexadecimal prefix, an
-// invalid byte, ten digits or more, a leading zero in a lookup, a Ctrl-Z before a
-// number) stops the scan after the last whole line before it, and the entry reader
-// reads on.
+// Leading zeros are passed the same way: a number's start added to the mask of "0"
+// bytes carries through them to its first significant digit, so a number of any
+// length up to the longest (32 bytes) is checked in the block. A block that holds
+// anything but plain numbers (a sign, a hexadecimal prefix, an invalid byte, ten
+// significant digits or more, a run longer than a number, a Ctrl-Z before a number,
+// a leading zero when the lookup seeks 0) stops the scan after the last whole line
+// before it, and the entry reader reads on.
 //
 // This header holds what the scan gives and takes and the three scans the entry reader
 // calls; the loop itself is in scan_loop.h, built once per instruction set, and
@@ -21,6 +24,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace kvizor::scan {
@@ -34,7 +38,22 @@ struct SoughtDigits {
     char digits[16] = {};
     int length = 0;
 
+    // The digits as the first bytes of a word, and the mask of those bytes, for a
+    // number of at most 8 digits: a candidate is then one load and one compare.
+    std::uint64_t word = 0;
+    std::uint64_t wordMask = 0;
+
     static SoughtDigits of(std::int32_t number);
+    bool isZero() const { return length == 1 && digits[0] == '0'; }
+    // Whether the bytes at `bytes` begin with the digits; reads 8 bytes.
+    bool matches(const unsigned char* bytes) const
+    {
+        const auto size = static_cast<std::size_t>(length);
+        if (size > sizeof word) return std::memcmp(bytes, digits, size) == 0;
+        std::uint64_t here = 0;
+        std::memcpy(&here, bytes, sizeof here);
+        return (here & wordMask) == word;
+    }
 };
 
 // What a lookup's scans look for and append to, made once per pass.

@@ -8,10 +8,10 @@
 // so that the masks and the loop compile into one function.
 
 #include "dictionary/block_scan/block_scan.h"
+#include "dictionary/number_syntax.h"
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <x86intrin.h>
 
@@ -23,16 +23,19 @@ struct BlockMasks {
     std::uint64_t lineFeed = 0;
     std::uint64_t ctrlZ = 0;
     std::uint64_t nonDigit = 0;  // bytes other than "0" to "9"
-    std::uint64_t zero = 0;      // only in a lookup: "0",
-    std::uint64_t soughtPair = 0;  // and the number's first two digits (one if it has one)
+    std::uint64_t zero = 0;      // "0"
+    std::uint64_t soughtPair = 0;  // only in a lookup: the number's first two digits (one if it has one)
 };
 
 // What the scan carries from one block to the next; where it hands over is worked
 // out once it stops.
 struct ScanState {
+    std::size_t begin = 0;        // where the scan began, an entry's start
     std::uint64_t skipCarry = 1;  // the blank bytes before a number run on from the start
     std::uint64_t runCarry = 0;
+    std::uint64_t zeroCarry = 0;
     std::uint64_t previousStarts = 0;
+    std::uint64_t previousSignificant = 0;
     std::uint64_t lineFeeds = 0;
     std::size_t pending = none;  // a lookup's match whose line feed is still to come
     // A lookup's candidates near the end of the last block, at `deferredBase`, whose
@@ -40,6 +43,10 @@ struct ScanState {
     std::uint64_t deferred = 0;
     std::size_t deferredBase = 0;
 };
+
+// The longest run taken as a number (number_syntax.h), as a shift.
+inline constexpr unsigned maxRun = static_cast<unsigned>(maxNumberLength);
+static_assert(maxRun < 64, "a run past the longest number is seen within the next block");
 
 // a + b + carryIn, with the carry out of bit 63 (carryIn is 0 or 1): one add with
 // carry, so that the carries chained from block to block cost a cycle each.
@@ -63,6 +70,18 @@ template <bool hasPopcount>
         bits = (bits + (bits >> 4)) & 0x0f0f0f0f0f0f0f0f;
         return bits * 0x0101010101010101 >> 56;
     }
+}
+
+// Whether the run whose significant digits are the `size` bytes at `start` is no
+// longer than a number: its leading zeros, before `start`, and its digits.
+[[gnu::always_inline]] inline bool fitsInANumber(const unsigned char* data, std::size_t begin, std::size_t start,
+                                                  std::size_t size)
+{
+    std::size_t length = size;
+    for (const unsigned char* at = data + start; at > data + begin && at[-1] == '0'; --at) {
+        if (++length > maxNumberLength) return false;
+    }
+    return true;
 }
 
 // Appends the parts of the entry whose number ends at numberEnd and whose line feed
@@ -91,26 +110,49 @@ template <bool lookup, bool hasPopcount>
     const std::uint64_t numberStart = skipSum & nonBlank;
     const std::uint64_t runSum = addWithCarry(nonBlank, numberStart, state.runCarry, runOut);
     const std::uint64_t inRun = (runSum ^ nonBlank) & nonBlank;
-    // A run still going nine bytes after a number began is ten bytes long or more
-    // (or, rarely, the next line's): left to the entry reader to judge.
-    const std::uint64_t ninthAfterStart = numberStart << 9 | state.previousStarts >> 55;
+    // A start added to the zero mask carries through the number's leading zeros and
+    // lands on its first significant digit (on the blank after it when it is all zeros).
+    std::uint64_t zeroOut = 0;
+    const std::uint64_t significant = addWithCarry(m.zero, numberStart, state.zeroCarry, zeroOut) & ~m.zero & nonBlank;
+    // A run still going nine bytes after its first significant digit has ten of them
+    // or more (or, rarely, the run is the next line's): left to the entry reader.
+    const std::uint64_t tenthSignificant = significant << 9 | state.previousSignificant >> 55;
     const std::uint64_t skipped = skipSum ^ m.blank ^ m.lineFeed;  // the bytes a carry reached
 
-    std::uint64_t unusual = (inRun & (m.nonDigit | ninthAfterStart)) | (m.ctrlZ & skipped);
-    // A number that begins with "0" and goes on (at the block's end: may go on).
-    if constexpr (lookup) unusual |= numberStart & m.zero & ~(m.blank >> 1);
+    std::uint64_t unusual = (inRun & (m.nonDigit | tenthSignificant)) | (m.ctrlZ & skipped);
+    // A lookup matches a number at its first significant digit: at its start when it
+    // seeks 0, so then a number that begins with "0" and goes on (at the block's end:
+    // may go on) is left to the entry reader.
+    [[maybe_unused]] std::uint64_t candidates = 0;
+    [[maybe_unused]] std::size_t size = 0;
+    if constexpr (lookup) {
+        size = static_cast<std::size_t>(wanted->sought.length);
+        if (wanted->sought.isZero()) {
+            unusual |= numberStart & m.zero & ~(m.blank >> 1);
+            candidates = numberStart & m.soughtPair;
+        } else if (size != 0) {
+            candidates = significant & m.soughtPair;
+            // A run longer than a number whose first 32 bytes end with the sought
+            // digits: the number is those 32 bytes, which the match at the run's end
+            // would miss (a candidate from another line, rarely, stops the scan too).
+            const std::uint64_t pastLongest = numberStart << maxRun | state.previousStarts >> (64 - maxRun);
+            const std::uint64_t afterCandidate = candidates << size | state.deferred >> (64 - size);
+            unusual |= inRun & pastLongest & afterCandidate;
+        }
+    }
     if (unusual != 0) return false;
     state.skipCarry = skipOut;
     state.runCarry = runOut;
+    state.zeroCarry = zeroOut;
     state.previousStarts = numberStart;
+    state.previousSignificant = significant;
     state.lineFeeds += populationCount<hasPopcount>(m.lineFeed);
 
     if constexpr (lookup) {
-        const int length = wanted->sought.length;
-        if (length > 0) {
-            const auto size = static_cast<std::size_t>(length);
+        if (size != 0) {
             // A match ends its line at the first line feed after its number, here or later.
             const auto matched = [&](std::size_t start, std::uint64_t lineFeedsAfter) {
+                if (!fitsInANumber(data, state.begin, start, size)) return;
                 if (lineFeedsAfter == 0) {
                     state.pending = start;
                 } else {
@@ -127,16 +169,15 @@ template <bool lookup, bool hasPopcount>
                 const auto bit = static_cast<unsigned>(std::countr_zero(deferred));
                 const std::size_t start = state.deferredBase + bit;
                 if ((m.blank >> (bit + size - 64) & 1) == 0) continue;
-                if (std::memcmp(data + start, wanted->sought.digits, size) != 0) continue;
+                if (!wanted->sought.matches(data + start)) continue;
                 matched(start, m.lineFeed);
             }
-            const std::uint64_t candidates = numberStart & m.soughtPair;
             state.deferred = candidates & ~(~std::uint64_t{0} >> size);
             state.deferredBase = base;
             for (std::uint64_t here = candidates & m.blank >> size; here != 0; here &= here - 1) {
                 const auto bit = static_cast<unsigned>(std::countr_zero(here));
                 const std::size_t start = base + bit;
-                if (std::memcmp(data + start, wanted->sought.digits, size) != 0) continue;
+                if (!wanted->sought.matches(data + start)) continue;
                 matched(start, m.lineFeed >> (bit + 1) << (bit + 1));
             }
         }
@@ -155,6 +196,7 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
 {
     constexpr std::size_t ahead = lookup ? blockSize : 0;
     ScanState state;
+    state.begin = begin;
     std::size_t base = begin;
     for (; base + blockSize + ahead <= end; base += blockSize) {
         if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted))

@@ -17,6 +17,10 @@ SoughtDigits SoughtDigits::of(std::int32_t number)
     const std::string text = std::to_string(number);
     std::memcpy(sought.digits, text.data(), text.size());
     sought.length = static_cast<int>(text.size());
+    if (text.size() <= sizeof sought.word) {
+        std::memcpy(&sought.word, text.data(), text.size());
+        sought.wordMask = text.size() == sizeof sought.word ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * text.size()) - 1;
+    }
     return sought;
 }
 

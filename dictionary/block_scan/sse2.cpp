@@ -47,8 +47,8 @@ template <bool lookup>
         masks.lineFeed |= bits(_mm_cmpeq_epi8(x, c.lineFeed)) << shift;
         masks.nonDigit |= bits(_mm_cmpgt_epi8(_mm_add_epi8(x, c.toDigits), c.lastDigit)) << shift;
         anyCtrlZ = _mm_or_si128(anyCtrlZ, _mm_cmpeq_epi8(x, c.ctrlZ));
+        masks.zero |= bits(_mm_cmpeq_epi8(x, c.zero)) << shift;
         if constexpr (lookup) {
-            masks.zero |= bits(_mm_cmpeq_epi8(x, c.zero)) << shift;
             __m128i pair = _mm_cmpeq_epi8(x, c.first);
             if (!c.oneDigit) {
                 const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16 + 1));

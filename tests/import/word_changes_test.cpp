@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"w.csv:2:4: warning: white space \"\u2003\" (U+2003) made one blank"}},
         ChangeCase{"BlankAndNonBreakingSpace", "ice \u00A0cream;zmrzlina", "ice cream zmrzlina",
                    {"w.csv:2:4: warning: 2 blanks and other white space made one blank"}},
+        ChangeCase{"VerticalTab", "ice\x0B" "cream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:4: warning: white space (U+000B) made one blank"}},
+        ChangeCase{"LineBreakInAQuotedField", "\"ice\rcream\";zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:5: warning: a line break made one blank"}},
         ChangeCase{"SingleBlanksStay", "ice cream;zmrzlina", "ice cream zmrzlina", {}}),
     caseName);
 
@@ -89,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "w.csv:2:13: warning: invisible character (U+0007) removed"}},
         ChangeCase{"AfterAQuotedFieldWithDoubledQuotes", "\"ďaľšie \"\"slovo\"\"\";ne\x07xt", "ďaľšie \"slovo\" next",
                    {"w.csv:2:22: warning: invisible character (U+0007) removed"}},
+        // The ends of the ranges of control characters: DEL, and the last C1 control.
+        ChangeCase{"Delete", "ca\x7F" "t;mačka", "cat mačka", {"w.csv:2:3: warning: invisible character (U+007F) removed"}},
+        ChangeCase{"LastC1Control", "ca\u009Ft;mačka", "cat mačka",
+                   {"w.csv:2:3: warning: invisible character (U+009F) removed"}},
         ChangeCase{"CtrlZ", "cat\x1A;mačka", "cat mačka", {"w.csv:2:4: warning: invisible character (U+001A) removed"}},
         ChangeCase{"ZeroWidthSpace", "cat\u200B;mačka", "cat mačka",
                    {"w.csv:2:4: warning: invisible character (U+200B) removed"}},

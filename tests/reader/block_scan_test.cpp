@@ -172,6 +172,12 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"signs", "+7 cat ma\xe8ka\n-1 a b\n"},
                       Placed{"ten_digits", "1234567890 a b\n0000000007 c d\n"},
                       Placed{"run_longer_than_32", std::string(31, '0') + "7abc def ghi\n"},
+                      Placed{"zero_padded_to_32_bytes", std::string(31, '0') + "7 cat ma\xe8ka\n" + std::string(30, '0') + "12 a b\n"},
+                      Placed{"digits_past_32_bytes", std::string(32, '0') + "7 cat ma\xe8ka\n" + std::string(33, '1') + " a b\n"},
+                      Placed{"number_is_the_first_32_bytes", std::string(31, '0') + "75 cat ma\xe8ka\n" + std::string(30, '0') + "123 a b\n"},
+                      Placed{"nine_significant_digits_after_zeros", "000999999999 a b\n0000000000000 zero nula\n"},
+                      Placed{"ten_significant_digits_after_zeros", "0002147483647 a b\n0002147483648 c d\n"},
+                      Placed{"zeros_then_letters", "000x7 a b\n00 0 c d\n"},
                       Placed{"out_of_range", "2147483648 a b\n"},
                       Placed{"letter_after_digits", "7a cat ma\xe8ka\n"},
                       // The bytes next to the digits, on either side of them.
@@ -223,6 +229,38 @@ TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesThemAll)
     EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.handover));
     ASSERT_NE(outcome.lastEntry, scan::none);
     EXPECT_EQ(entries.compare(outcome.lastEntry, 1, "1"), 0);  // "1xx ice cream zmrzlina"
+}
+
+// Numbers zero-padded to 30 digits are plain entries too.
+std::string zeroPaddedEntries(int first, std::size_t bytes)
+{
+    std::string text;
+    for (int number = first; text.size() < bytes; ++number) {
+        const std::string digits = std::to_string(number);
+        text += std::string(30 - digits.size(), '0') + digits + " ice cream zmrzlina\n";
+    }
+    return text;
+}
+
+TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesZeroPaddedNumbers)
+{
+    // Numbers that are all zeros have no significant digit, wherever the next run ends.
+    for (const std::string& entries : {zeroPaddedEntries(1, 64 * 40), repeated("00\n123456789 a b\n", 200)}) {
+        const scan::ScanOutcome outcome = scan::scanForCount(bytesOf(entries), 0, entries.size());
+        EXPECT_GT(outcome.handover + 2 * scan::blockSize, entries.size());
+        EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.handover));
+    }
+}
+
+TEST_P(PlainEntriesGoAtBlockSpeed, TheLookupPassesZeroPaddedNumbersAndFindsItsEntry)
+{
+    const std::string entries = zeroPaddedEntries(1, 64 * 40);
+    std::string first = "-", second = "-";
+    scan::LookupTarget target(12, first, second);
+    const scan::ScanOutcome outcome = scan::scanForLookup(bytesOf(entries), 0, entries.size(), target);
+    EXPECT_GT(outcome.handover + 3 * scan::blockSize, entries.size());
+    EXPECT_EQ(first, "-ice cream");
+    EXPECT_EQ(second, "-zmrzlina");
 }
 
 // Around the entry sought, numbers that begin with its digits (11, 120 to 129).

@@ -139,22 +139,27 @@ public:
 private:
     using Handler = std::function<void(QuizCommands&)>;
 
-    // The handlers of the buttons and of the menu items, by their names; one of the
-    // menu "Preklad" for each direction.
+    // The handlers of the buttons and of the menu items, each named after its part
+    // with "Click" after it (Button1Click); one of the menu "Preklad" for each
+    // direction.
     static std::optional<Handler> handlerFor(std::string_view command)
     {
-        if (command == "Button1Click") return [](QuizCommands& commands) { commands.draw(); };
-        if (command == "Button2Click") return [](QuizCommands& commands) { commands.check(); };
-        if (command == "Zaniznovu1Click") return [](QuizCommands& commands) { commands.startAgain(); };
+        if (handles(command, controlName(Control::drawButton))) return [](QuizCommands& commands) { commands.draw(); };
+        if (handles(command, controlName(Control::checkButton))) return [](QuizCommands& commands) { commands.check(); };
+        if (handles(command, partName::startAgainItem)) return [](QuizCommands& commands) { commands.startAgain(); };
         for (const DirectionRow& row : directions()) {
-            if (command.size() == row.menuItemName.size() + clickSuffix.size() && command.starts_with(row.menuItemName) &&
-                command.ends_with(clickSuffix)) {
+            if (handles(command, row.menuItemName)) {
                 return [direction = row.direction](QuizCommands& commands) { commands.chooseDirection(direction); };
             }
         }
         return std::nullopt;
     }
-    static constexpr std::string_view clickSuffix = "Click";
+
+    static bool handles(std::string_view command, std::string_view part)
+    {
+        constexpr std::string_view click = "Click";
+        return command.size() == part.size() + click.size() && command.starts_with(part) && command.ends_with(click);
+    }
 
     static bool fail(std::string& reason, const char* why)
     {
