@@ -29,12 +29,14 @@ using check::Severity;
 // Findings as they come, each in the form compilers use, and the worst of them.
 class Findings {
 public:
-    explicit Findings(std::ostream& err) : err_(err) {}
+    Findings(std::ostream& err, ImportReport* record) : err_(err), record_(record) {}
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
         err_ << check::formatDiagnostic(fileName, finding) << '\n';
         worst_ = std::max(worst_, finding.severity);
+        if (record_ && finding.severity == Severity::error)
+            record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
     }
     void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
     {
@@ -44,8 +46,18 @@ public:
 
 private:
     std::ostream& err_;
+    ImportReport* record_;
     Severity worst_ = Severity::note;
 };
+
+// The collector's counts in the report, when there is one.
+void countInto(ImportReport* report, const PairCollector& collector)
+{
+    if (!report) return;
+    report->written = collector.written();
+    report->changed = collector.changed();
+    report->leftOutTotal = collector.leftOutTotal();
+}
 
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
@@ -137,9 +149,10 @@ std::string summary(const std::string& target, const PairCollector& collector)
 
 }  // namespace
 
-int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder)
+int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder,
+              ImportReport* report)
 {
-    Findings findings(err);
+    Findings findings(err, report);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
     const std::string targetName = target ? *target : "standard output";
@@ -173,8 +186,15 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     bool readable = true;
     for (const std::string& input : options.inputs) {
         collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
+        if (report) {
+            collector.setLeftOutReport([&](const Diagnostic& pair) {
+                if (report->leftOut.size() < ImportReport::keptPlaces)
+                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+            });
+        }
         readable = importList(input, options, collector, findings) && readable;
     }
+    countInto(report, collector);
     if (!readable) {
         err << targetName << ": nothing written\n";
         return 2;

@@ -6,6 +6,7 @@
 // report each change and the summary.
 
 #include "tools/import/import_options.h"
+#include "tools/import/import_report.h"
 
 #include <iosfwd>
 #include <string>
@@ -15,8 +16,8 @@ namespace kvizor::import {
 // Runs the import; the dictionary goes to `out` unless the options name a file, the
 // findings and the summary to `err`. Returns the exit status: 0 nothing changed or
 // left out, 1 with warnings, 2 on error (nothing is written then). `userFolder` is
-// the folder --my-folder writes to.
+// the folder --my-folder writes to. A `report`, when given, is filled in as well.
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err,
-              const std::string& userFolder = {});
+              const std::string& userFolder = {}, ImportReport* report = nullptr);
 
 }  // namespace kvizor::import

@@ -67,6 +67,7 @@ std::uint64_t PairCollector::leftOutTotal() const
 void PairCollector::leave(LeftOut why, Place at, std::string message)
 {
     ++leftOut_[static_cast<std::size_t>(why)];
+    if (leftOutReport_) leftOutReport_(Diagnostic{Severity::warning, at.line, at.column, message});
     report_(Diagnostic{Severity::warning, at.line, at.column, "pair left out: " + std::move(message)});
 }
 
@@ -100,6 +101,7 @@ void PairCollector::pair(const RawPair& pair)
         return;
     }
     for (const Diagnostic& change : changes) report_(change);
+    if (!changes.empty()) ++changed_;
 
     // Once the Slovak side has shown Slovak letters, the columns are the right way round.
     if (slovakLettersInSlovak_ == 0) {

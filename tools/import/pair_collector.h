@@ -33,6 +33,8 @@ public:
     void pair(const RawPair& pair) override;
     // Where the findings go from now on (each list names its own file).
     void setReport(Report report) { report_ = std::move(report); }
+    // Also told of every pair left out: its place and the reason alone.
+    void setLeftOutReport(Report report) { leftOutReport_ = std::move(report); }
 
     // Starts a new list; the Slovak-letter count that warns of swapped columns is
     // kept for each list.
@@ -41,6 +43,8 @@ public:
     void endList(bool columnsNamed, bool swapped);
 
     std::uint64_t written() const { return written_; }
+    // Pairs written with a change to one of their words.
+    std::uint64_t changed() const { return changed_; }
     const std::array<std::uint64_t, leftOutKinds>& leftOut() const { return leftOut_; }
     std::uint64_t leftOutTotal() const;
 
@@ -50,7 +54,9 @@ private:
     std::string& dictionary_;
     std::int64_t nextNumber_;
     Report report_;
+    Report leftOutReport_;
     std::uint64_t written_ = 0;
+    std::uint64_t changed_ = 0;
     std::array<std::uint64_t, leftOutKinds> leftOut_{};
 
     // Pairs whose English or Slovak side has Slovak letters, in the current list.
