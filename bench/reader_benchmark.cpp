@@ -10,7 +10,7 @@
 #include "bench/baselines.h"
 #include "bench/bench_dictionaries.h"
 #include "bench/ratio_reporter.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "quiz/display.h"
 #include "quiz/quiz_operations.h"
 
@@ -30,6 +30,10 @@ public:
     void setAnswerText(std::string_view) override {}
     std::string answerText() const override { return {}; }
     void setFeedbackColour(FeedbackColour) override {}
+    void questionShown(std::string_view) override {}
+    void answerJudged(bool, std::string_view) override {}
+    void directionChosen(Direction) override {}
+    void startedAgain() override {}
 };
 
 void countBytes(benchmark::State& state, const BenchFile& file)
@@ -93,7 +97,7 @@ void Draw(benchmark::State& state, const BenchFile& bench)
     QuizState quiz;
     FixedClock clock(12345678);
     quiz.clock = &clock;
-    quiz.direction = 1;
+    quiz.direction = Direction::englishToSlovak;
     quiz.entryCount = bench.entryCount;
     NoDisplay display;
     std::uint32_t milliseconds = 0;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/commands.h"
 
+#include "dictionary/reading_passes.h"
+
 #include <new>
 
 namespace kvizor {
@@ -32,7 +34,7 @@ void QuizCommands::start()
 {
     runCatchingFailures([this] {
         state_.awaitingQuestion = 1;
-        state_.direction = 1;
+        state_.direction = startDirection;
         countEntries(state_.dictFile, state_.entryCount);
     });
 }
@@ -52,29 +54,17 @@ void QuizCommands::startAgain()
     runCatchingFailures([this] { kvizor::startAgain(state_, display_); });
 }
 
-void QuizCommands::slovakToEnglish()
+void QuizCommands::chooseDirection(Direction direction)
 {
-    runCatchingFailures([this] { setDirection(0); });
-}
-
-void QuizCommands::englishToSlovak()
-{
-    runCatchingFailures([this] { setDirection(1); });
-}
-
-void QuizCommands::setDirection(std::int32_t direction)
-{
-    state_.direction = direction;
-    if (direction == 0) {
-        display_.setCaption(Control::directionLine, "Slovensky - Anglicky");
-        display_.setCaption(Control::drawButton, "Slovensky >>");
-        display_.setCaption(Control::checkButton, "Anglicky >>");
-    } else {
-        display_.setCaption(Control::directionLine, "Anglicky - Slovensky");
-        display_.setCaption(Control::drawButton, "Anglicky >>");
-        display_.setCaption(Control::checkButton, "Slovensky >>");
-    }
-    kvizor::startAgain(state_, display_);
+    runCatchingFailures([this, direction] {
+        const DirectionRow& row = directionRow(direction);
+        state_.direction = direction;
+        display_.setCaption(Control::directionLine, caption(row.directionLine));
+        display_.setCaption(Control::drawButton, caption(row.drawButton));
+        display_.setCaption(Control::checkButton, caption(row.checkButton));
+        display_.directionChosen(direction);
+        kvizor::startAgain(state_, display_);
+    });
 }
 
 }  // namespace kvizor

@@ -49,14 +49,11 @@ public:
     void draw();
     void check();
     void startAgain();       // "Začni znovu"
-    void slovakToEnglish();  // "Zo slovenčiny"
-    void englishToSlovak();  // "Do slovensčiny"
+    // An item of the menu "Preklad": the direction's captions, and the run of
+    // questions started again, also when the direction stays.
+    void chooseDirection(Direction direction);
 
 private:
-    // Sets the direction (0 or 1), writes the three captions that show it and
-    // starts the run of questions again, also when the direction stays.
-    void setDirection(std::int32_t direction);
-
     template <class Action>
     void runCatchingFailures(Action action);
 

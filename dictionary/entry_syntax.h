@@ -25,10 +25,6 @@ constexpr bool isBlank(unsigned char c) { return c <= blank; }
 
 }  // namespace byte
 
-// Appends the bytes [from, to) to `text`, leaving out carriage returns: before a line
-// feed one belongs to the line end, anywhere else it is dropped.
-void appendWithoutCarriageReturns(std::string& text, const unsigned char* from, const unsigned char* to);
-
 // An entry text split at its last blank from position 2 on (position 1 is the byte
 // that ended the number). Views into the text it was made from.
 struct SplitText {

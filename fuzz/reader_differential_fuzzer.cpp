@@ -8,8 +8,13 @@
 // control bytes choose the sizes of short reads, EINTR before reads and a read that
 // fails with EIO after a given number of bytes, so that buffer boundaries and failures
 // fall everywhere.
+//
+// Each build holds the reader to one instruction set's block masks, named by
+// KVIZOR_FUZZ_INSTRUCTION_SET (sse2, avx2, avx512); on a processor that lacks the set
+// the fuzzer ends at once with status 77, which the tests count as skipped.
 
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
+#include "dictionary/block_scan/instruction_sets.h"
 #include "dictionary/entry_reader.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
@@ -171,6 +176,19 @@ std::vector<std::int32_t> numbersSought(const reference::Reading& reading)
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    using kvizor::scan::InstructionSet;
+    constexpr InstructionSet set = InstructionSet::KVIZOR_FUZZ_INSTRUCTION_SET;
+    if (!kvizor::scan::isAvailable(set)) {
+        std::fprintf(stderr, "The processor lacks %s: nothing to fuzz.\n", kvizor::scan::nameOf(set));
+        std::exit(77);
+    }
+    kvizor::scan::useInstructionSet(set);
+    std::fprintf(stderr, "The reader's block masks: %s\n", kvizor::scan::nameOf(set));
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

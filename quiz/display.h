@@ -2,31 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstddef>
+#include "quiz/direction.h"
+#include "quiz/part_names.h"
+
 #include <string>
 #include <string_view>
 
 namespace kvizor {
-
-// The controls whose captions the quiz writes, by what they show.
-enum class Control {
-    feedback,        // the expected answer after a check, lime or red
-    questionNumber,  // "Číslo otázky: N"
-    correctCount,    // "Správne odpovede: N"
-    wrongCount,      // "Chybné odpovede: N"
-    successRate,     // "Úspešnosť: N %"
-    errorRate,       // "Chybovosť: N %"
-    question,        // the word asked
-    directionLine,   // "Anglicky - Slovensky" or the other way round
-    drawButton,      // draws the next question; names the language asked
-    checkButton,     // checks the answer; names the language answered
-};
-inline constexpr std::size_t controlCount = 10;
-
-// The name a control goes by outside the program: the widget's object name and the
-// headless driver's output ("Label7" for the question, "Button1" for the draw
-// button). The one place where the roles meet those names.
-std::string_view controlName(Control control);
 
 enum class FeedbackColour { lime, red };
 
@@ -41,6 +23,18 @@ public:
     virtual std::string answerText() const = 0;
     // The font colour of the feedback line.
     virtual void setFeedbackColour(FeedbackColour colour) = 0;
+
+    // What came of an operation, told once it is on the screen, so that the window
+    // can say it to a screen reader without working it out from the captions.
+    // A draw showed `questionWord` and now waits for its answer.
+    virtual void questionShown(std::string_view questionWord) = 0;
+    // A check judged the answer right or wrong; `answerWord` was expected.
+    virtual void answerJudged(bool correct, std::string_view answerWord) = 0;
+    // A direction was chosen (also the one in force) and its captions shown; the
+    // run of questions then starts again.
+    virtual void directionChosen(Direction direction) = 0;
+    // The counts start again from 0; no question is pending.
+    virtual void startedAgain() = 0;
 };
 
 }  // namespace kvizor

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/quiz_operations.h"
 
+#include "dictionary/reading_passes.h"
 #include "quiz/draw_range.h"
 #include "quiz/score_texts.h"
 
@@ -22,6 +23,7 @@ void startAgain(QuizState& state, Display& display)
     display.setCaption(Control::wrongCount, wrongCountText(0));
     display.setCaption(Control::successRate, successRateText(100));
     display.setCaption(Control::errorRate, errorRateText(100));
+    display.startedAgain();
 }
 
 void drawQuestion(QuizState& state, Display& display)
@@ -36,7 +38,7 @@ void drawQuestion(QuizState& state, Display& display)
     const DrawRange range(state.entryCount);
     state.drawnNumber = DrawRange::numberFor(randomBelow(state.generator, range.randomBound()));
     lookupEntry(state.dictFile, state.drawnNumber, state.questionWord, state.answerWord);
-    if (state.direction == 0) {
+    if (directionRow(state.direction).asked == EntryPart::second) {
         state.swapWord = state.questionWord;
         state.questionWord = state.answerWord;
         state.answerWord = state.swapWord;
@@ -45,13 +47,15 @@ void drawQuestion(QuizState& state, Display& display)
     ++state.questionCount;
     display.setCaption(Control::questionNumber, questionNumberText(state.questionCount));
     state.awaitingQuestion = 0;
+    display.questionShown(state.questionWord);
     closeDictionary(state.dictFile);
 }
 
 void checkAnswer(QuizState& state, Display& display)
 {
     if (state.awaitingQuestion == 0) {
-        if (display.answerText() == state.answerWord) {
+        const bool correct = display.answerText() == state.answerWord;
+        if (correct) {
             display.setFeedbackColour(FeedbackColour::lime);
             display.setCaption(Control::feedback, " " + state.answerWord);
             ++state.correctCount;
@@ -66,6 +70,7 @@ void checkAnswer(QuizState& state, Display& display)
             static_cast<std::int32_t>(std::int64_t{state.correctCount} * 100 / state.questionCount);
         display.setCaption(Control::successRate, successRateText(state.successPercent));
         display.setCaption(Control::errorRate, errorRateText(state.successPercent));
+        display.answerJudged(correct, state.answerWord);
     }
     state.awaitingQuestion = 1;
 }

@@ -16,7 +16,7 @@ namespace kvizor {
 void startAgain(QuizState& state, Display& display);
 
 // Draws the next question when none is pending: a random entry number, its words
-// looked up in the dictionary (swapped in the Slovak-to-English direction), the
+// looked up in the dictionary (swapped where the direction asks the second part), the
 // question shown and counted. Throws InOutError when the dictionary cannot be read,
 // after emptying the lines and with no question pending.
 void drawQuestion(QuizState& state, Display& display);

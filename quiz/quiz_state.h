@@ -6,6 +6,7 @@
 // window's handlers give it. The operations on it are in quiz_operations.h.
 
 #include "quiz/clock.h"
+#include "quiz/direction.h"
 #include "dictionary/dictionary_file.h"
 #include "quiz/random_generator.h"
 
@@ -15,8 +16,8 @@
 namespace kvizor {
 
 struct QuizState {
-    // 1 = English to Slovak (the question is the English word), 0 = Slovak to English.
-    std::int32_t direction = 0;
+    // A 32-bit integer as the other variables; 0 at process start, as they are.
+    Direction direction = Direction::slovakToEnglish;
     std::int32_t drawnNumber = 0;
     std::int32_t questionCount = 0;
     std::int32_t correctCount = 0;

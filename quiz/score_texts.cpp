@@ -2,32 +2,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quiz/score_texts.h"
 
+#include "quiz/captions.h"
+
 namespace kvizor {
+namespace {
 
-// The Slovak letters are written as their code page 1250 bytes.
-std::string questionNumberText(std::int32_t questionCount)
+std::string withNumber(Caption before, std::int32_t number)
 {
-    return "\xc8\xedslo ot\xe1zky: " + std::to_string(questionCount);
+    return std::string(caption(before)) + std::to_string(number);
 }
 
-std::string correctCountText(std::int32_t correctCount)
-{
-    return "Spr\xe1vne odpovede: " + std::to_string(correctCount);
-}
+}  // namespace
 
-std::string wrongCountText(std::int32_t wrongCount)
-{
-    return "Chybn\xe9 odpovede: " + std::to_string(wrongCount);
-}
+std::string questionNumberText(std::int32_t questionCount) { return withNumber(Caption::questionNumber, questionCount); }
+
+std::string correctCountText(std::int32_t correctCount) { return withNumber(Caption::correctCount, correctCount); }
+
+std::string wrongCountText(std::int32_t wrongCount) { return withNumber(Caption::wrongCount, wrongCount); }
 
 std::string successRateText(std::int32_t successPercent)
 {
-    return "\xdaspe\x9anos\x9d: " + std::to_string(successPercent) + " %";
+    return withNumber(Caption::successRate, successPercent) + std::string(caption(Caption::percent));
 }
 
 std::string errorRateText(std::int32_t successPercent)
 {
-    return "Chybovos\x9d: " + std::to_string(100 - successPercent) + " %";
+    return withNumber(Caption::errorRate, 100 - successPercent) + std::string(caption(Caption::percent));
 }
 
 }  // namespace kvizor

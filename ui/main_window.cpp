@@ -30,11 +30,14 @@ using namespace kvizor;
 
 namespace {
 
+QString partObjectName(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
+
+// The part named `name` (quiz/part_names.h); the layout made every one.
 template <class Component>
-Component* component(const QObject* owner, const char* name)
+Component* component(const QObject* owner, std::string_view name)
 {
-    auto* found = owner->findChild<Component*>(QString::fromLatin1(name));
-    Q_ASSERT_X(found, "TKvizor", name);
+    auto* found = owner->findChild<Component*>(partObjectName(name));
+    Q_ASSERT_X(found, "TKvizor", name.data());
     return found;
 }
 
@@ -43,8 +46,7 @@ Component* component(const QObject* owner, const char* name)
 template <class Component>
 Component* TKvizor::captioned(const QWidget* form, Control control)
 {
-    const std::string name(controlName(control));
-    auto* found = component<Component>(form, name.c_str());
+    auto* found = component<Component>(form, controlName(control));
     captioned_.at(static_cast<std::size_t>(control)) = found;
     return found;
 }
@@ -56,11 +58,11 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     keepFixedTextsReadable();
     installScreenReaderSupport();
     setObjectName(QStringLiteral("Kvizor"));
-    setWindowTitle(layoutText(windowCaption));
+    setWindowTitle(shownCaption(Caption::windowTitle));
     // Decoded ahead: no image reader, no decoder at start-up.
     setWindowIcon(QPixmap::fromImage(
         decodedPicture(QStringLiteral(":/assets/kvizor-icon.bgra"), QSize(32, 32), QImage::Format_ARGB32)));
-    setAccessibleName(layoutText(windowCaption));
+    setAccessibleName(shownCaption(Caption::windowTitle));
     buildMenu();
     buildForm();
     connectEvents();
@@ -73,23 +75,27 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
 void TKvizor::buildMenu()
 {
     mainMenu = menuBar();
-    mainMenu->setObjectName(QStringLiteral("MainMenu1"));
+    mainMenu->setObjectName(partObjectName(partName::mainMenu));
     mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
-        QMenu* menu = mainMenu->addMenu(layoutText(row.caption));
+        QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
     for (const MenuRow& row : menuItems()) {
-        QAction* item = component<QMenu>(this, row.menu)->addAction(layoutText(row.caption));
+        QAction* item = component<QMenu>(this, row.menu)->addAction(menuCaption(row.caption));
         item->setObjectName(QString::fromLatin1(row.name));
     }
-    testMenu = component<QMenu>(this, "File1");
-    translationMenu = component<QMenu>(this, "Slovnk1");
-    fromSlovakItem = component<QAction>(this, "Zosloveniny1");
-    toSlovakItem = component<QAction>(this, "Doslovensiny1");
-    startAgainItem = component<QAction>(this, "Zaniznovu1");
-    quitItem = component<QAction>(this, "Koniec1");
+    testMenu = component<QMenu>(this, partName::testMenu);
+    translationMenu = component<QMenu>(this, partName::translationMenu);
+    for (const DirectionRow& row : directions()) {
+        QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
+        item->setObjectName(partObjectName(row.menuItemName));
+        connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
+        directionItems.push_back(item);
+    }
+    startAgainItem = component<QAction>(this, partName::startAgainItem);
+    quitItem = component<QAction>(this, partName::quitItem);
 }
 
 void TKvizor::buildForm()
@@ -112,23 +118,27 @@ void TKvizor::buildForm()
     scrollArea_->setWidget(form);
     setCentralWidget(scrollArea_);
 
-    background = component<Picture>(form, "Image2");
-    questionFrame = component<Bevel>(form, "Bevel2");
-    questionPanel = component<Shape>(form, "Shape1");
+    background = component<Picture>(form, partName::background);
+    questionFrame = component<Bevel>(form, partName::questionFrame);
+    questionPanel = component<Shape>(form, partName::questionPanel);
     feedback = captioned<CaptionLabel>(form, Control::feedback);
     question = captioned<CaptionLabel>(form, Control::question);
-    prompt = component<CaptionLabel>(form, "Label9");
+    prompt = component<CaptionLabel>(form, partName::prompt);
     drawButton = captioned<CommandButton>(form, Control::drawButton);
     checkButton = captioned<CommandButton>(form, Control::checkButton);
-    answerBox = component<AnswerBox>(form, "Memo1");
-    scorePanel = component<Shape>(form, "Shape2");
+    answerBox = component<AnswerBox>(form, partName::answerBox);
+    scorePanel = component<Shape>(form, partName::scorePanel);
     correctCount = captioned<CaptionLabel>(form, Control::correctCount);
     wrongCount = captioned<CaptionLabel>(form, Control::wrongCount);
     successRate = captioned<CaptionLabel>(form, Control::successRate);
     errorRate = captioned<CaptionLabel>(form, Control::errorRate);
     questionNumber = captioned<CaptionLabel>(form, Control::questionNumber);
     directionLine = captioned<CaptionLabel>(form, Control::directionLine);
-    scoreFrame = component<Bevel>(form, "Bevel1");
+    scoreFrame = component<Bevel>(form, partName::scoreFrame);
+    // The answer box is called what its label says, and the label names the box it
+    // labels, so what is heard is what is seen.
+    prompt->setBuddy(answerBox);
+    answerBox->setAccessibleName(prompt->accessibleName());
 }
 
 void TKvizor::connectEvents()
@@ -137,8 +147,6 @@ void TKvizor::connectEvents()
     connect(checkButton, &QPushButton::clicked, this, &TKvizor::check);
     connect(startAgainItem, &QAction::triggered, this, &TKvizor::startAgain);
     connect(quitItem, &QAction::triggered, this, &TKvizor::quit);
-    connect(fromSlovakItem, &QAction::triggered, this, &TKvizor::slovakToEnglish);
-    connect(toSlovakItem, &QAction::triggered, this, &TKvizor::englishToSlovak);
 }
 
 void TKvizor::open()
@@ -154,25 +162,28 @@ void TKvizor::open()
 
 void TKvizor::draw()
 {
-    const bool drawing = state_.awaitingQuestion == 1;
     commands_.draw();
-    // A draw that failed left no question pending and has had its message box.
-    if (drawing && state_.awaitingQuestion == 0) announcer_->announce(spokenQuestion(fromCp1250(state_.questionWord)));
+    announcer_->speakTold();
 }
 
 void TKvizor::check()
 {
-    const std::int32_t correctBefore = state_.correctCount;
-    const std::int32_t wrongBefore = state_.wrongCount;
     commands_.check();
-    if (state_.correctCount != correctBefore || state_.wrongCount != wrongBefore) {
-        announcer_->announce(spokenJudgement(state_.correctCount != correctBefore, fromCp1250(state_.answerWord)));
-    }
+    announcer_->speakTold();
 }
 
-void TKvizor::startAgain() { commands_.startAgain(); }
-void TKvizor::slovakToEnglish() { commands_.slovakToEnglish(); }
-void TKvizor::englishToSlovak() { commands_.englishToSlovak(); }
+void TKvizor::startAgain()
+{
+    commands_.startAgain();
+    announcer_->speakTold();
+}
+
+void TKvizor::chooseDirection(Direction direction)
+{
+    commands_.chooseDirection(direction);
+    announcer_->speakTold();
+}
+
 void TKvizor::quit() { close(); }
 
 void TKvizor::setCaption(Control control, std::string_view text)
@@ -196,6 +207,19 @@ void TKvizor::setFeedbackColour(FeedbackColour colour)
     palette.setColor(QPalette::WindowText, colour == FeedbackColour::lime ? QColor(0, 255, 0) : QColor(255, 0, 0));
     feedback->setPalette(palette);
 }
+
+void TKvizor::questionShown(std::string_view questionWord) { announcer_->tell(spokenQuestion(fromCp1250(questionWord))); }
+
+void TKvizor::answerJudged(bool correct, std::string_view answerWord)
+{
+    announcer_->tell(spokenJudgement(correct, fromCp1250(answerWord)));
+}
+
+// The direction line's name, as a screen reader finds the line: "Smer prekladu:
+// Slovensky - Anglicky".
+void TKvizor::directionChosen(Direction) { announcer_->tell(directionLine->accessibleName()); }
+
+void TKvizor::startedAgain() { announcer_->tell(spokenStartAgain()); }
 
 void TKvizor::showFailure(int, std::string_view text)
 {

@@ -5,8 +5,8 @@
 // TKvizor, the program's one window: the fixed layout of window_layout, and the
 // screen the quiz writes to (a Display) and shows its failures on (a FailureHost).
 // Each handler forwards its event to the commands, which are the same for the
-// headless driver, and the draw's and the check's then tell a screen reader what came
-// of it; the quiz state is not the window's but the process's.
+// headless driver, and then tells a screen reader what the quiz said came of it; the
+// quiz state is not the window's but the process's.
 
 #include "commands/commands.h"
 #include "ui/screen_reader.h"
@@ -16,6 +16,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -49,8 +50,8 @@ public:
     QMenuBar* mainMenu = nullptr;
     QMenu* testMenu = nullptr;         // "Test"
     QMenu* translationMenu = nullptr;  // "Preklad"
-    QAction* fromSlovakItem = nullptr;
-    QAction* toSlovakItem = nullptr;
+    // The items of "Preklad", in the order of the directions' table.
+    std::vector<QAction*> directionItems;
     QAction* startAgainItem = nullptr;
     QAction* quitItem = nullptr;
     kvizor::Picture* background = nullptr;
@@ -76,6 +77,11 @@ public:
     void setAnswerText(std::string_view text) override;
     std::string answerText() const override;
     void setFeedbackColour(kvizor::FeedbackColour colour) override;
+    // What came of a command, told to a screen reader once the command has ended.
+    void questionShown(std::string_view questionWord) override;
+    void answerJudged(bool correct, std::string_view answerWord) override;
+    void directionChosen(kvizor::Direction direction) override;
+    void startedAgain() override;
 
     // FailureHost: the modal message box, before the window shows or over it.
     void showFailure(int code, std::string_view text) override;
@@ -85,8 +91,7 @@ private:
     void draw();
     void check();
     void startAgain();
-    void slovakToEnglish();
-    void englishToSlovak();
+    void chooseDirection(kvizor::Direction direction);
     // Closing the main window quits the application.
     void quit();
 
@@ -103,7 +108,7 @@ private:
     kvizor::QuizCommands commands_{state_, *this, *this};
     QScrollArea* scrollArea_ = nullptr;
     std::array<QWidget*, kvizor::controlCount> captioned_{};
-    // Tells a screen reader the question after a draw and the result after a check.
+    // Tells a screen reader what came of each command.
     std::optional<kvizor::Announcer> announcer_;
 };
 

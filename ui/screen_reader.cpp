@@ -86,6 +86,8 @@ QString spokenJudgement(bool correct, const QString& answerWord)
     return word.isEmpty() ? u"Nesprávne"_s : u"Nesprávne, správne je "_s + word;
 }
 
+QString spokenStartAgain() { return u"Začína sa znovu"_s; }
+
 Announcer::Announcer(QWidget* parent) : notice_(new QWidget)
 {
     // Marked before it has a parent, so no interface of it exists yet when the
@@ -105,6 +107,16 @@ void Announcer::announce(const QString& message)
     notice_->hide();
     notice_->setAccessibleName(message);
     notice_->show();
+}
+
+void Announcer::tell(const QString& message) { told_.append(message); }
+
+void Announcer::speakTold()
+{
+    if (told_.isEmpty()) return;
+    const QString message = told_.join(u". "_s);
+    told_.clear();
+    announce(message);
 }
 
 }  // namespace kvizor

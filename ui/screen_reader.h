@@ -12,6 +12,7 @@
 // takes the message as its name and is shown anew for every message.
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -29,9 +30,11 @@ void markDecorative(QWidget* widget);
 // text on the screen are not spoken.
 QString spokenLabel(const QString& role, const QString& shownText);
 
-// What is spoken after a draw that showed `questionWord`, and after a check.
+// What is spoken after a draw that showed `questionWord`, after a check, and when
+// the run of questions starts again.
 QString spokenQuestion(const QString& questionWord);
 QString spokenJudgement(bool correct, const QString& answerWord);
+QString spokenStartAgain();
 
 class Announcer {
 public:
@@ -41,8 +44,17 @@ public:
     // Has the screen reader speak `message` now, also when it is the last one again.
     void announce(const QString& message);
 
+    // Keeps `message` for the next speakTold(): one command can tell several things
+    // (a direction chosen, then the start again), and a second notice at once would
+    // cut the first one short.
+    void tell(const QString& message);
+    // Announces what was told since the last time, as one message; nothing when
+    // nothing was.
+    void speakTold();
+
 private:
     QWidget* notice_ = nullptr;
+    QStringList told_;
 };
 
 }  // namespace kvizor

@@ -8,6 +8,8 @@
 // long question and answer lines under the score panel, the score bevel last, and
 // the buttons and the answer box above everything.
 
+#include "quiz/captions.h"
+
 #include <QPalette>
 #include <QPoint>
 #include <QRect>
@@ -15,7 +17,10 @@
 #include <QSize>
 #include <QString>
 
+#include "quiz/captions.h"
+
 #include <span>
+#include <string>
 #include <string_view>
 
 class QFont;
@@ -49,13 +54,16 @@ struct ControlRow {
     const char* name;
     ControlClass kind;
     QRect rect;  // in the form; a label's size follows its text
-    // The text at start; for the picture, its resource.
-    std::u16string_view text;
+    // The picture's resource; empty for every other control.
+    std::u16string_view picture;
+    // A label's or a button's text at start, as code page 1250 bytes made of the
+    // program's captions (quiz/captions.h); none for an empty one.
+    std::string (*startText)();
     LayoutFont font;  // no family: the window's font
     LayoutColour colour;  // of the text
     // What a screen reader is told the control is, in Slovak: a label's role before
-    // its text (none where the text says it), the answer box's name, a button's
-    // description (its name is its caption). The picture, the bevels and the shapes
+    // its text (none where the text says it), a button's description (its name is
+    // its caption); the answer box is named by the prompt that labels it. The picture, the bevels and the shapes
     // are left out of what a screen reader sees.
     std::u16string_view spokenRole;
 };
@@ -66,15 +74,14 @@ std::span<const ControlRow> formControls();
 struct MenuRow {
     const char* name;
     const char* menu;  // the object name of the menu it belongs to
-    // "&" marks the access key: every caption's first letter.
-    std::u16string_view caption;
+    Caption caption;
 };
 
-// The menu bar's two menus, then their items, each in its menu's order.
+// The menu bar's two menus, then the items of the first, in its order; the second,
+// "Preklad", holds the directions (quiz/direction.h).
 std::span<const MenuRow> menuBarMenus();
 std::span<const MenuRow> menuItems();
 
-inline constexpr std::u16string_view windowCaption = u"Kvizor";
 inline constexpr QPoint windowPosition{200, 107};
 // Outside measure: the frame, title bar and menu bar are in it.
 inline constexpr QSize windowOuterSize{449, 264};
@@ -88,6 +95,11 @@ inline QString layoutText(std::u16string_view text)
 {
     return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// One of the program's captions as the window shows it.
+QString shownCaption(Caption which);
+// A menu's or a menu item's caption, its first letter marked as its access key.
+QString menuCaption(Caption which);
 
 // Creates the controls of formControls() on `form`, each named as in its row.
 void buildFormControls(QWidget* form);

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/check/check_case.h"
+#include "tests/support/swapped_pairs.h"
 
 #include <filesystem>
 #include <string>
@@ -82,6 +83,15 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     caseName);
 
+// Many warnings, two at each of several places: they keep the order they were found
+// in at each place.
+CheckCase swappedPairsAfterGaps()
+{
+    testing::NumberedFile file = testing::swappedPairsAfterGaps("slovnik.txt");
+    file.warnings.push_back("slovnik.txt:22:1: note: count 40: the program draws numbers 1 to 40");
+    return CheckCase{"swapped_pairs_after_gaps", file.bytes, file.warnings, 1};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Numbers, CheckDictionary,
     ::testing::Values(
@@ -132,6 +142,22 @@ INSTANTIATE_TEST_SUITE_P(
                        std::string(150, 'a') + std::string(50, 'e') + "\"... and \"bf\"",
                    "slovnik.txt:4:1: note: count 3: the program draws numbers 1 to 3"},
                   1},
+        // Joined to exactly the length shown: nothing is cut.
+        CheckCase{"repeated_words_as_long_as_is_shown",
+                  "1 " + std::string(100, 'a') + " x\n1 " + std::string(100, 'b') + " y\n",
+                  {"slovnik.txt:2:1: warning: number 1 is on lines 1 and 2: the quiz joins them into \"" +
+                       std::string(100, 'a') + std::string(100, 'b') + "\" and \"xy\"",
+                   "slovnik.txt:2:1: note: count 1: the program draws numbers 1 to 1"},
+                  1},
+        // The first of the repeated entries also ends a gap: its words are joined all
+        // the same.
+        swappedPairsAfterGaps(),
+        CheckCase{"repeated_after_a_gap",
+                  "1 a b\n3 c d\n3 e f\n",
+                  {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                   "slovnik.txt:3:1: warning: number 3 is on lines 2 and 3: the quiz joins them into \"ce\" and \"df\"",
+                   count3},
+                  1},
         CheckCase{"out_of_order",
                   "1 a b\n3 c d\n2 e f\n4 g h\n",
                   {"slovnik.txt:3:1: warning: number 2 comes after 3 on line 2: out of order",
@@ -155,6 +181,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"last_number_zero",
                   "1 a b\n2 c d\n0 e f\n",
                   {"slovnik.txt:3:1: error: the last entry is numbered 0: every question asks number 1"},
+                  2},
+        // With 0 last every question asks number 1, so its repeats count.
+        CheckCase{"last_number_zero_after_a_repeated_one",
+                  "1 a b\n1 c d\n0 e f\n",
+                  {"slovnik.txt:2:1: warning: number 1 is on lines 1 and 2: the quiz joins them into \"ac\" and \"bd\"",
+                   "slovnik.txt:3:1: error: the last entry is numbered 0: every question asks number 1"},
                   2},
         CheckCase{"last_number_negative",
                   "1 a b\n-1 c d\n",
@@ -196,6 +228,20 @@ INSTANTIATE_TEST_SUITE_P(
                   {"slovnik.txt:1:3: warning: the first part \" cat\" begins with a blank, which an answer must "
                    "repeat",
                    "slovnik.txt:2:3: warning: the first part is empty: the second is \"mačka\"", count2},
+                  1},
+        // Findings on one line stand in the order of their columns, whichever was found
+        // first.
+        CheckCase{"blanks_around_the_first_part",
+                  "1  a \n2 c d\n",
+                  {"slovnik.txt:1:3: warning: the first part \" a\" begins with a blank, which an answer must repeat",
+                   "slovnik.txt:1:5: warning: the line ends with a blank: the second part is empty, the first is \" a\"",
+                   count2},
+                  1},
+        CheckCase{"gap_and_no_blank_on_one_line",
+                  "1 a b\n3 tree\n",
+                  {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                   "slovnik.txt:2:3: warning: no blank splits \"tree\" into two parts: the second part is empty",
+                   "slovnik.txt:2:1: note: count 3: the program draws numbers 1 to 3"},
                   1},
         CheckCase{"two_blanks_between_the_words",
                   "1 cat  ma\xe8ka\n2 c d\n",

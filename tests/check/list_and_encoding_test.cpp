@@ -38,6 +38,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {listFinding("no number on this line", "a list of \"word = word\" pairs")}, 2},
         CheckCase{"words_alone", "cat\ndog\n", {listFinding("no number on 2 lines, the first here", "a list of words")},
                   2},
+        // A sign before a letter begins no number.
+        CheckCase{"words_after_signs",
+                  "+plus,plus\n-minus,m\xc3\xadnus\n",
+                  {listFinding("no number on 2 lines, the first here", "a comma-separated (CSV) list")},
+                  2},
         // A line whose number has a typo is still its own finding.
         CheckCase{"list_with_a_mistyped_number",
                   "cat;pes\n2x;a\n",
@@ -65,10 +70,30 @@ INSTANTIATE_TEST_SUITE_P(
                    "slovnik.new.txt slovnik.txt",
                    "slovnik.txt:1:1: note: count 1: the program draws numbers 1 to 1"},
                   2},
+        // The rule weighs the carriage returns alone against the line feeds: as many
+        // of them make the file one of old Mac lines, one fewer does not.
+        CheckCase{"as_many_carriage_returns_alone_as_line_feeds",
+                  "1 a b\n2 c d\r3 e\r f\r\n",
+                  {"slovnik.txt:2:6: error: lines end with a carriage return alone (2 of them, the first here): the "
+                   "program ends no line there and reads the lines as one; make a dictionary of it: kvizor-import -o "
+                   "slovnik.new.txt slovnik.txt",
+                   "slovnik.txt:2:1: note: count 2: the program draws numbers 1 to 2"},
+                  2},
+        CheckCase{"one_carriage_return_alone_fewer_than_line_feeds",
+                  "1 a b\r2 c d\n3 e f\n",
+                  {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                   "slovnik.txt:2:1: note: count 3: the program draws numbers 1 to 3"},
+                  1},
         // A stray carriage return inside a line of a file of line feeds is dropped.
         CheckCase{"one_carriage_return_inside_a_line", "1 a b\r\n2 c\rd e\r\n", {count2}},
         CheckCase{"utf16_little_endian",
                   std::string("\xff\xfe" "1\0 \0a\0 \0b\0\n\0", 14),
+                  {"slovnik.txt:1:1: error: UTF-16LE text (it begins with that byte-order mark), not code page 1250: "
+                   "every pass of the program fails with \"Invalid numeric input\"; make a dictionary of it: "
+                   "kvizor-import -o slovnik.new.txt slovnik.txt"},
+                  2},
+        CheckCase{"utf16_byte_order_mark_alone",
+                  "\xff\xfe",
                   {"slovnik.txt:1:1: error: UTF-16LE text (it begins with that byte-order mark), not code page 1250: "
                    "every pass of the program fails with \"Invalid numeric input\"; make a dictionary of it: "
                    "kvizor-import -o slovnik.new.txt slovnik.txt"},

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"hex_all_bits_is_minus_one", "$FFFFFFFF a b\n", -1},
                       CountCase{"hex_high_bit_negative", "$80000000 a b\n", INT_MIN},
                       CountCase{"hex_leading_zeros_do_not_count", "$000000000001 a b\n", 1},
+                      CountCase{"hex_eight_digits", "$7fffffff a b\n", INT_MAX},
+                      CountCase{"hex_digits_at_the_ends_of_their_ranges", "$9AF0af a b\n", 0x9AF0AF},
+                      CountCase{"lowest_with_leading_zeros", "-000000000002147483648 a b\n", INT_MIN},
                       CountCase{"run_cut_after_32_bytes", std::string(31, '0') + "7x y z\n", 7},
                       CountCase{"tab_ends_a_number", "5\tcat ma\xe8ka\n", 5}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -108,6 +111,14 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"0x_alone", "0x a b\n", 0, 106},
                       CountCase{"nine_hex_digits", "$100000000 a b\n", 0, 106},
                       CountCase{"bad_hex_digit", "$1g a b\n", 0, 106},
+                      // The bytes next to each range of digits.
+                      CountCase{"slash_after_digits", "7/ a b\n", 0, 106},
+                      CountCase{"colon_after_digits", "7: a b\n", 0, 106},
+                      CountCase{"hex_slash", "$1/ a b\n", 0, 106},
+                      CountCase{"hex_colon", "$1: a b\n", 0, 106},
+                      CountCase{"hex_at_sign", "$1@ a b\n", 0, 106},
+                      CountCase{"hex_capital_g", "$1G a b\n", 0, 106},
+                      CountCase{"hex_backquote", "$1` a b\n", 0, 106},
                       CountCase{"utf8_byte_order_mark", "\xef\xbb\xbf" "1 cat ma\xc4\x8dka\n", 0, 106},
                       CountCase{"33_digits", std::string(33, '1') + " a b\n", 0, 106}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -4,6 +4,7 @@
 // The split of an entry text, which the lookup and the checker share, and the copy of
 // a text without its carriage returns.
 
+#include "dictionary/block_scan/text_copy.h"
 #include "dictionary/entry_syntax.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 // pass runs in a child process that an alarm ends, so that a pass which hangs fails
 // the test instead of hanging it.
 
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "tests/support/as_nobody.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,6 +6,7 @@
 
 #include "tests/import/import_fixture.h"
 #include "tests/support/rewriting_access.h"
+#include "tests/support/swapped_pairs.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/export/csv_field.h"
 #include "tools/export/dictionary_export.h"
@@ -45,6 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"LineBreak", "a\nb", "\"a\nb\""},
                       FieldCase{"BlankAtTheStart", " cat", "\" cat\""},
                       FieldCase{"BlankAtTheEnd", "cat ", "\"cat \""},
+                      FieldCase{"TabAtTheStart", "\tcat", "\"\tcat\""},
+                      FieldCase{"TabAtTheEnd", "cat\t", "\"cat\t\""},
+                      FieldCase{"TabInside", "ice\tcream", "ice\tcream"},
+                      FieldCase{"CarriageReturn", "a\rb", "\"a\rb\""},
                       FieldCase{"SemicolonStaysPlain", "a;b", "a;b"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -88,6 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
         ExportCase{"InvalidNumber", "1 cat mačka\n2x dog pes\n", "english,slovak\r\ncat,mačka\r\ndog,pes\r\n",
                    {"slovnik.txt:2:1: warning: invalid number \"2x\": the program fails on this file with \"Invalid "
                     "numeric input\"; the entry is exported all the same"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The warnings in the order of their places; at one place, in the order found.
+ExportCase swappedPairsAfterGapsCase()
+{
+    const NumberedFile file = swappedPairsAfterGaps("slovnik.txt");
+    std::string csv = "english,slovak\r\n";
+    for (int i = 0; i < 22; ++i) csv += "a,b\r\n";
+    return ExportCase{"SwappedPairsAfterGaps", file.bytes, csv, file.warnings};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, Export,
+    ::testing::Values(
+        ExportCase{"BlanksAroundTheFirstPart", "1  a \n2 c d\n", "english,slovak\r\n\" a\",\r\nc,d\r\n",
+                   {"slovnik.txt:1:3: warning: the first part \" a\" begins with a blank, which an answer must repeat",
+                    "slovnik.txt:1:5: warning: the line ends with a blank: the second part is empty, the first is \" a\""}},
+        ExportCase{"GapAndNoBlankOnOneLine", "1 a b\n3 tree\n", "english,slovak\r\na,b\r\ntree,\r\n",
+                   {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",
+                    "slovnik.txt:2:3: warning: no blank splits \"tree\" into two parts: the second part is empty"}},
+        swappedPairsAfterGapsCase()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Export, AMissingDictionaryIsAnErrorAndWritesNothing)

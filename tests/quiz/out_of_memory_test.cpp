@@ -32,6 +32,10 @@ public:
     void setAnswerText(std::string_view text) override { screen.setAnswerText(text); }
     std::string answerText() const override { return screen.answerText(); }
     void setFeedbackColour(FeedbackColour colour) override { screen.setFeedbackColour(colour); }
+    void questionShown(std::string_view questionWord) override { screen.questionShown(questionWord); }
+    void answerJudged(bool correct, std::string_view answerWord) override { screen.answerJudged(correct, answerWord); }
+    void directionChosen(Direction direction) override { screen.directionChosen(direction); }
+    void startedAgain() override { screen.startedAgain(); }
     void showFailure(int code, std::string_view text) override { screen.showFailure(code, text); }
 
     std::optional<Control> failAt;
@@ -90,7 +94,7 @@ TEST_P(OutOfMemoryInACommand, IsShownAsAFailureAndLeavesTheStateWhereTheCommandS
     display.failAt = GetParam().failAt;
     GetParam().command(commands);
     EXPECT_EQ(display.screen.failures, std::vector<std::string>{"203 Out of memory."});
-    EXPECT_EQ((State{state.direction, state.awaitingQuestion, state.questionCount, state.correctCount}),
+    EXPECT_EQ((State{static_cast<std::int32_t>(state.direction), state.awaitingQuestion, state.questionCount, state.correctCount}),
               GetParam().after);
     EXPECT_EQ(testing::openDescriptorCount(), descriptors) << "no dictionary is left open";
 
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                         Control::feedback, State{1, 0, 2, 1}},
         OutOfMemoryCase{"reset_fails_at_the_score", [](QuizCommands& c) { c.startAgain(); }, Control::questionNumber,
                         State{1, 1, 0, 0}},
-        OutOfMemoryCase{"direction_fails_at_its_caption", [](QuizCommands& c) { c.slovakToEnglish(); },
+        OutOfMemoryCase{"direction_fails_at_its_caption", [](QuizCommands& c) { c.chooseDirection(Direction::slovakToEnglish); },
                         Control::directionLine, State{0, 0, 2, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -50,7 +50,7 @@ TEST_F(QuizFlow, StartUpCountsTheDictionary)
 {
     start("1 cat ma\xe8ka\n2 dog pes\n3 ice cream zmrzlina\n");
     EXPECT_EQ(state.awaitingQuestion, 1);
-    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(state.direction, Direction::englishToSlovak);
     EXPECT_EQ(state.entryCount, 3);
     EXPECT_TRUE(display.log.empty()) << "start-up writes nothing on the screen";
 }
@@ -168,7 +168,7 @@ TEST_F(QuizFlow, Button2WithoutAPendingQuestionChangesNothing)
 TEST_F(QuizFlow, ResetDiscardsAPendingQuestionAndKeepsTheDirection)
 {
     start("1 ice cream zmrzlina\n");
-    commands.slovakToEnglish();
+    commands.chooseDirection(Direction::slovakToEnglish);
     draw();
     commands.startAgain();
     EXPECT_EQ(state.awaitingQuestion, 1);
@@ -186,7 +186,7 @@ TEST_F(QuizFlow, ResetDiscardsAPendingQuestionAndKeepsTheDirection)
 TEST_F(QuizFlow, SlovakToEnglishAsksTheSlovakWordAndExpectsThePhrase)
 {
     start("1 ice cream zmrzlina\n");
-    commands.slovakToEnglish();
+    commands.chooseDirection(Direction::slovakToEnglish);
     EXPECT_EQ(display.caption(Control::directionLine), "Slovensky - Anglicky");
     EXPECT_EQ(display.caption(Control::drawButton), "Slovensky >>");
     EXPECT_EQ(display.caption(Control::checkButton), "Anglicky >>");
@@ -196,7 +196,7 @@ TEST_F(QuizFlow, SlovakToEnglishAsksTheSlovakWordAndExpectsThePhrase)
     EXPECT_EQ(display.caption(Control::feedback), " ice cream");
     EXPECT_EQ(state.correctCount, 1);
 
-    commands.englishToSlovak();
+    commands.chooseDirection(Direction::englishToSlovak);
     EXPECT_EQ(display.caption(Control::directionLine), "Anglicky - Slovensky");
     EXPECT_EQ(display.caption(Control::drawButton), "Anglicky >>");
     EXPECT_EQ(display.caption(Control::checkButton), "Slovensky >>");
@@ -207,10 +207,10 @@ TEST_F(QuizFlow, ChoosingTheDirectionInForceStillStartsAgain)
 {
     start(oneCat);
     draw();
-    commands.englishToSlovak();
+    commands.chooseDirection(Direction::englishToSlovak);
     EXPECT_EQ(state.awaitingQuestion, 1);
     EXPECT_EQ(state.questionCount, 0);
-    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(state.direction, Direction::englishToSlovak);
 }
 
 TEST_F(QuizFlow, NumberNobodyCarriesGivesAnEmptyQuestionThatAnEmptyAnswerMatches)
@@ -251,7 +251,7 @@ TEST_F(QuizFlow, MissingDictionaryFailsAtStartAndAtEveryDraw)
     EXPECT_EQ(display.failures, std::vector<std::string>{"2 File not found."});
     EXPECT_EQ(state.entryCount, 0);
     EXPECT_EQ(state.awaitingQuestion, 1);
-    EXPECT_EQ(state.direction, 1);
+    EXPECT_EQ(state.direction, Direction::englishToSlovak);
     draw(5);
     EXPECT_EQ(display.failures.size(), 2u);
     // Present later, it is read, but the count of 0 makes every draw ask for 1.

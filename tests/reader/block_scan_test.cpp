@@ -3,10 +3,11 @@
 // The passes scan whole blocks of bytes for plain entries and leave everything else to
 // the entry reader. These cases put what stops a scan (or must not) at every place of
 // a block, among plenty of plain entries, and hold both passes against the reference
-// reader, once with each instruction set's masks.
+// reader, once with each instruction set's masks that the processor has.
 
-#include "dictionary/block_masks.h"
-#include "dictionary/dictionary_file.h"
+#include "dictionary/block_scan/instruction_sets.h"
+#include "dictionary/entry_reader.h"
+#include "dictionary/reading_passes.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"
 
@@ -16,6 +17,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace kvizor {
 namespace {
@@ -62,8 +64,6 @@ private:
     InstructionSet setBefore_ = scan::instructionSetInUse();
 };
 
-std::string nameOf(InstructionSet set) { return set == InstructionSet::avx2 ? "avx2" : "sse2"; }
-
 class ScanMeetsAnywhere : public OnInstructionSet<std::tuple<Placed, InstructionSet>> {
 protected:
     InstructionSet set() const override { return std::get<1>(GetParam()); }
@@ -75,7 +75,33 @@ std::string placedAfter(std::size_t padding, const Placed& placed)
     return plainEntries(1, 300) + "5 " + std::string(padding, 'p') + " pad\n" + placed.bytes;
 }
 
-// Both passes on `content`, against the reference reader.
+// Every entry as the reader reads it for a check, with its place, against the
+// reference reader's.
+void expectTheEntriesOfTheReferenceReader(DictionaryFile& file, const reference::Reading& reading)
+{
+    std::vector<reference::Entry> entries;
+    try {
+        file.open();
+        EntryReader reader(file);
+        Entry entry;
+        while (reader.next(entry, TextSelection::all()))
+            entries.push_back({entry.number, std::string(entry.run()), entry.lineText, entry.line, entry.column});
+    } catch (const InOutError&) {
+    }
+    file.release();
+    ASSERT_EQ(entries.size(), reading.entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const reference::Entry& got = entries[i];
+        const reference::Entry& expected = reading.entries[i];
+        ASSERT_EQ(got.run, expected.run) << "entry " << i;
+        ASSERT_EQ(got.number, expected.number) << "entry " << i;
+        ASSERT_EQ(got.text, expected.text) << "entry " << i;
+        ASSERT_EQ(got.line, expected.line) << "entry " << i;
+        ASSERT_EQ(got.column, expected.column) << "entry " << i;
+    }
+}
+
+// Both passes on `content`, and its entries, against the reference reader.
 void expectWhatTheReferenceReaderGives(const std::string& content)
 {
     ScriptedFileAccess referenceAccess(content);
@@ -108,6 +134,8 @@ void expectWhatTheReferenceReaderGives(const std::string& content)
         ASSERT_EQ(answerWord, lookup.answerWord) << "number " << number;
         ASSERT_EQ(failure, lookup.failure) << "number " << number;
     }
+    ASSERT_EQ(access.openDescriptors(), 0u);
+    expectTheEntriesOfTheReferenceReader(file, reading);
     ASSERT_EQ(access.openDescriptors(), 0u);
 }
 
@@ -144,8 +172,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"signs", "+7 cat ma\xe8ka\n-1 a b\n"},
                       Placed{"ten_digits", "1234567890 a b\n0000000007 c d\n"},
                       Placed{"run_longer_than_32", std::string(31, '0') + "7abc def ghi\n"},
+                      Placed{"zero_padded_to_32_bytes", std::string(31, '0') + "7 cat ma\xe8ka\n" + std::string(30, '0') + "12 a b\n"},
+                      Placed{"digits_past_32_bytes", std::string(32, '0') + "7 cat ma\xe8ka\n" + std::string(33, '1') + " a b\n"},
+                      Placed{"number_is_the_first_32_bytes", std::string(31, '0') + "75 cat ma\xe8ka\n" + std::string(30, '0') + "123 a b\n"},
+                      Placed{"nine_significant_digits_after_zeros", "000999999999 a b\n0000000000000 zero nula\n"},
+                      Placed{"ten_significant_digits_after_zeros", "0002147483647 a b\n0002147483648 c d\n"},
+                      Placed{"zeros_then_letters", "000x7 a b\n00 0 c d\n"},
                       Placed{"out_of_range", "2147483648 a b\n"},
                       Placed{"letter_after_digits", "7a cat ma\xe8ka\n"},
+                      // The bytes next to the digits, on either side of them.
+                      Placed{"slash_after_digits", "7/ cat ma\xe8ka\n"},
+                      Placed{"colon_after_digits", "7: cat ma\xe8ka\n"},
+                      Placed{"slash_and_colon_before_digits", "/7 a b\n:12 c d\n"},
+                      Placed{"nine_digits", "000000007 a b\n123456789 c d\n"},
                       Placed{"indented_and_empty_lines", "\n\n   \t7 cat ma\xe8ka\r\n\r\n  12 a b\n"},
                       Placed{"ctrl_z_in_text", "7 a\x1a b\n12 c\x1a\n"},
                       Placed{"ctrl_z_ends_a_number", "7\x1a" "a b\n"},
@@ -163,8 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"blank_run_then_invalid", std::string(200, '\t') + "7x a b\n"},
                       Placed{"carriage_return_only_lines", repeated("7 a b\r12 c d\r", 20) + "\n"},
                       Placed{"long_texts", "7 " + repeated("ice ", 150) + "b\n12 " + std::string(500, 'x') + " y\n"}),
-                       ::testing::Values(InstructionSet::avx2, InstructionSet::sse2)),
-    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param)); });
+                       ::testing::ValuesIn(scan::everyInstructionSet)),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + scan::nameOf(std::get<1>(info.param)); });
 
 // Plain entries are the fast way's whole job: the scan itself passes them, block after
 // block, and leaves the entry reader no more than the last block and its line. A mask
@@ -192,6 +231,38 @@ TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesThemAll)
     EXPECT_EQ(entries.compare(outcome.lastEntry, 1, "1"), 0);  // "1xx ice cream zmrzlina"
 }
 
+// Numbers zero-padded to 30 digits are plain entries too.
+std::string zeroPaddedEntries(int first, std::size_t bytes)
+{
+    std::string text;
+    for (int number = first; text.size() < bytes; ++number) {
+        const std::string digits = std::to_string(number);
+        text += std::string(30 - digits.size(), '0') + digits + " ice cream zmrzlina\n";
+    }
+    return text;
+}
+
+TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesZeroPaddedNumbers)
+{
+    // Numbers that are all zeros have no significant digit, wherever the next run ends.
+    for (const std::string& entries : {zeroPaddedEntries(1, 64 * 40), repeated("00\n123456789 a b\n", 200)}) {
+        const scan::ScanOutcome outcome = scan::scanForCount(bytesOf(entries), 0, entries.size());
+        EXPECT_GT(outcome.handover + 2 * scan::blockSize, entries.size());
+        EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.handover));
+    }
+}
+
+TEST_P(PlainEntriesGoAtBlockSpeed, TheLookupPassesZeroPaddedNumbersAndFindsItsEntry)
+{
+    const std::string entries = zeroPaddedEntries(1, 64 * 40);
+    std::string first = "-", second = "-";
+    scan::LookupTarget target(12, first, second);
+    const scan::ScanOutcome outcome = scan::scanForLookup(bytesOf(entries), 0, entries.size(), target);
+    EXPECT_GT(outcome.handover + 3 * scan::blockSize, entries.size());
+    EXPECT_EQ(first, "-ice cream");
+    EXPECT_EQ(second, "-zmrzlina");
+}
+
 // Around the entry sought, numbers that begin with its digits (11, 120 to 129).
 TEST_P(PlainEntriesGoAtBlockSpeed, TheLookupPassesThemAllAndFindsItsEntry)
 {
@@ -215,8 +286,8 @@ TEST_P(PlainEntriesGoAtBlockSpeed, ABlankRunIsPassedToItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, PlainEntriesGoAtBlockSpeed,
-                         ::testing::Values(InstructionSet::avx2, InstructionSet::sse2),
-                         [](const auto& info) { return nameOf(info.param); });
+                         ::testing::ValuesIn(scan::everyInstructionSet),
+                         [](const auto& info) { return std::string(scan::nameOf(info.param)); });
 
 }  // namespace
 }  // namespace kvizor

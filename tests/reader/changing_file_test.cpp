@@ -4,7 +4,7 @@
 // The reader while the file changes under it, during a pass and between passes:
 // each pass gives what the bytes it read say.
 
-#include "dictionary/dictionary_file.h"
+#include "dictionary/reading_passes.h"
 #include "tests/reader/reader_passes.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/scripted_file_access.h"

@@ -47,6 +47,22 @@ TEST(ReadFailsPartWay, WithAnotherErrorGivesItsNumber)
     EXPECT_EQ(passes, referencePasses(content, bufferSize + 3, EISDIR));
 }
 
+// A number run of the longest length, ending where the first read ends: the read
+// that fails after it belongs to its entry, whose first failure is its number's when
+// the run is no number.
+TEST(ReadFailsPartWay, AfterTheLongestRunAtTheBufferEnd)
+{
+    constexpr std::size_t longestRun = 32;
+    for (const std::string& run : {std::string(longestRun, 'q'), std::string(longestRun - 1, '0') + "7"}) {
+        SCOPED_TRACE(run);
+        std::string content = "1 cat ma\xe8ka\n";
+        content += std::string(bufferSize - content.size() - run.size(), '\n') + run + " a b\n2 c d\n";
+        ScriptedFileAccess access(content);
+        access.failReadsAfter(bufferSize, EIO);
+        EXPECT_EQ(readerPasses(access), referencePasses(content, bufferSize));
+    }
+}
+
 struct ReadPattern {
     const char* name;
     std::vector<std::size_t> chunkSizes;
@@ -76,15 +92,32 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadPattern{"sizes_that_cut_lines", {24, 25, 26, 63, 64, 65}, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FailingClose, GivesItsCodeAndReleasesTheFile)
+struct CloseFailure {
+    const char* name;
+    int error;
+    int expectedFailure;  // 0: the pass succeeds
+};
+
+void PrintTo(const CloseFailure& c, std::ostream* out) { *out << c.name; }
+
+class FailingClose : public ::testing::TestWithParam<CloseFailure> {};
+
+TEST_P(FailingClose, GivesItsCodeAndReleasesTheFile)
 {
     ScriptedFileAccess access("1 cat ma\xe8ka\n");
-    access.failCloseWith(EIO);
+    access.failCloseWith(GetParam().error);
     Passes passes = readerPasses(access);
-    EXPECT_EQ(passes.countFailure, 5);
+    EXPECT_EQ(passes.countFailure, GetParam().expectedFailure);
     EXPECT_EQ(passes.entryCount, 1);
-    for (const Lookup& lookup : passes.lookups) EXPECT_EQ(lookup.failure, 5);
+    for (const Lookup& lookup : passes.lookups) EXPECT_EQ(lookup.failure, GetParam().expectedFailure);
     EXPECT_EQ(passes.lookups[0].questionWord, "cat");
 }
+
+// A close interrupted by a signal has closed the file all the same (Linux frees the
+// descriptor first): no failure.
+INSTANTIATE_TEST_SUITE_P(Errors, FailingClose,
+                         ::testing::Values(CloseFailure{"eio", EIO, 5}, CloseFailure{"enospc", ENOSPC, ENOSPC},
+                                           CloseFailure{"eintr", EINTR, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 }  // namespace kvizor

@@ -3,6 +3,7 @@
 
 #include "tests/reader/reader_passes.h"
 
+#include "dictionary/reading_passes.h"
 #include "tests/reader/reference_reader.h"
 #include "tests/reader/sample_dictionary.h"
 

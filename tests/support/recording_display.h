@@ -30,6 +30,16 @@ public:
         feedbackColour = colour;
         log.push_back(colour == FeedbackColour::lime ? "colour=lime" : "colour=red");
     }
+    void questionShown(std::string_view questionWord) override { told.push_back("question shown " + std::string(questionWord)); }
+    void answerJudged(bool correct, std::string_view answerWord) override
+    {
+        told.push_back(std::string(correct ? "right, " : "wrong, ") + std::string(answerWord));
+    }
+    void directionChosen(Direction direction) override
+    {
+        told.push_back("direction " + std::to_string(static_cast<int>(direction)));
+    }
+    void startedAgain() override { told.push_back("started again"); }
     void showFailure(int code, std::string_view text) override
     {
         failures.push_back(std::to_string(code) + " " + std::string(text));
@@ -43,6 +53,9 @@ public:
     FeedbackColour feedbackColour = FeedbackColour::red;
     std::vector<std::string> failures;
     std::vector<std::string> log;
+    // What the quiz told of its operations, in order; not in `log`, which is what
+    // the screen shows.
+    std::vector<std::string> told;
 };
 
 }  // namespace kvizor::testing

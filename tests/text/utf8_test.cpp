@@ -11,6 +11,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace kvizor::text {
 namespace {
@@ -132,6 +133,36 @@ INSTANTIATE_TEST_SUITE_P(
                       AppendCase{"first_four_bytes", 0x10000, "\xf0\x90\x80\x80"},
                       AppendCase{"emoji", 0x1F600, "\xf0\x9f\x98\x80"},
                       AppendCase{"last_character", 0x10FFFF, "\xf4\x8f\xbf\xbf"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct EncodeCase {
+    const char* name;
+    std::u32string text;
+    std::string expectedBytes;
+    std::vector<std::size_t> expectedUnencodable;
+};
+
+void PrintTo(const EncodeCase& c, std::ostream* out) { *out << c.name; }
+
+class EncodeCp1250 : public ::testing::TestWithParam<EncodeCase> {};
+
+TEST_P(EncodeCp1250, ReplacesAndPlacesWhatTheCodePageLacks)
+{
+    const Cp1250Encoding encoding = encodeCp1250(GetParam().text, '?');
+    EXPECT_EQ(encoding.bytes, GetParam().expectedBytes);
+    EXPECT_EQ(encoding.unencodable, GetParam().expectedUnencodable);
+}
+
+// The characters next to each end of the upper half: U+007F is ASCII, U+0080 is no
+// letter of the code page, U+20AC is its byte 0x80 and U+02D9 its byte 0xFF.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EncodeCp1250,
+    ::testing::Values(EncodeCase{"empty", U"", "", {}},
+                      EncodeCase{"slovak_letters", U"mačka šťžľ", "ma\xe8ka \x9a\x9d\x9e\xbe", {}},
+                      EncodeCase{"ends_of_the_upper_half", U"\u007f\u20ac\u02d9", "\x7f\x80\xff", {}},
+                      EncodeCase{"first_character_lacking", U"\u0080ab", "?ab", {0}},
+                      EncodeCase{"lacking_at_the_end", U"ab\u00f1", "ab?", {2}},
+                      EncodeCase{"two_lacking", U"a\U0001F600b\u4e2d", "a?b?", {1, 3}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What one piece writes, the other takes for one whole sequence: every character.

@@ -61,6 +61,8 @@ private slots:
     void buttonNamesHoldTheirCaptions();
     void drawAndCheckAreAnnounced();
     void theSameResultIsAnnouncedAgain();
+    void menuCommandsAreAnnounced_data();
+    void menuCommandsAreAnnounced();
     void nothingIsAnnouncedWithoutADrawOrJudgement();
     void spokenTexts_data();
     void spokenTexts();
@@ -173,6 +175,33 @@ void AccessibilityTest::theSameResultIsAnnouncedAgain()
     QCOMPARE(log.messages(), (QStringList{u"Otázka: cat"_s, u"Správne"_s, u"Otázka: cat"_s, u"Správne"_s}));
 }
 
+void AccessibilityTest::menuCommandsAreAnnounced_data()
+{
+    QTest::addColumn<Qt::Key>("menu");
+    QTest::addColumn<Qt::Key>("item");
+    QTest::addColumn<QString>("message");
+    QTest::addRow("Zo slovenčiny") << Qt::Key_P << Qt::Key_Z << u"Smer prekladu: Slovensky - Anglicky. Začína sa znovu"_s;
+    QTest::addRow("Do slovensčiny, the direction in force")
+        << Qt::Key_P << Qt::Key_D << u"Smer prekladu: Anglicky - Slovensky. Začína sa znovu"_s;
+    QTest::addRow("Začni znovu") << Qt::Key_T << Qt::Key_Z << u"Začína sa znovu"_s;
+}
+
+// The captions change on the screen, where the focus is not: each command is said
+// once, in one message.
+void AccessibilityTest::menuCommandsAreAnnounced()
+{
+    QFETCH(Qt::Key, menu);
+    QFETCH(Qt::Key, item);
+    QFETCH(QString, message);
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.drawButton);
+    AnnouncementLog log(w);
+    fixture.chooseMenu(menu, item);
+    QCOMPARE(log.messages(), QStringList{message});
+}
+
 void AccessibilityTest::nothingIsAnnouncedWithoutADrawOrJudgement()
 {
     // No dictionary: the draw fails and shows its box; a check without a question
@@ -199,6 +228,7 @@ void AccessibilityTest::spokenTexts_data()
     QTest::addRow("right") << spokenJudgement(true, u"mačka"_s) << u"Správne"_s;
     QTest::addRow("wrong") << spokenJudgement(false, u"mačka"_s) << u"Nesprávne, správne je mačka"_s;
     QTest::addRow("wrong, no answer word") << spokenJudgement(false, QString()) << u"Nesprávne"_s;
+    QTest::addRow("start again") << spokenStartAgain() << u"Začína sa znovu"_s;
 }
 
 void AccessibilityTest::spokenTexts()

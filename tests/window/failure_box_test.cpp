@@ -91,7 +91,7 @@ void FailureBoxTest::failureAtStart()
     QCOMPARE(shown(w.correctCount), u"Správne odpovede: 0 "_s);
     QCOMPARE(shown(w.directionLine), u"Anglicky - Slovensky"_s);
     QCOMPARE(fixture.state().awaitingQuestion, 1);
-    QCOMPARE(fixture.state().direction, 1);
+    QCOMPARE(fixture.state().direction, Direction::englishToSlovak);
     QCOMPARE(fixture.state().entryCount, entryCount);
 }
 

@@ -34,6 +34,8 @@ private slots:
     void enterAndSpacePressAButton_data();
     void enterAndSpacePressAButton();
     void enterInTheAnswerBoxBreaksTheLine();
+    void keysInTheAnswerBox_data();
+    void keysInTheAnswerBox();
     void escapeDoesNothing();
     void menuAccessKeys_data();
     void menuAccessKeys();
@@ -120,6 +122,42 @@ void KeyboardTest::enterInTheAnswerBoxBreaksTheLine()
     QCOMPARE(w.answerText(), "a\r\nb\r\n");
     // No button took the Enter.
     QCOMPARE(shown(w.question), QString());
+    QCOMPARE(fixture.state().awaitingQuestion, 1);
+}
+
+// "a", the key, "b", typed into the answer box: what the quiz then compares.
+void KeyboardTest::keysInTheAnswerBox_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QByteArray>("typed");
+
+    const auto none = Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::addRow("Enter") << Qt::Key_Return << none << QByteArray("a\r\nb");
+    QTest::addRow("keypad Enter") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier) << QByteArray("a\r\nb");
+    QTest::addRow("Shift+Enter") << Qt::Key_Return << Qt::KeyboardModifiers(Qt::ShiftModifier) << QByteArray("a\r\nb");
+    QTest::addRow("Space") << Qt::Key_Space << none << QByteArray("a b");
+    QTest::addRow("Backspace") << Qt::Key_Backspace << none << QByteArray("b");
+    QTest::addRow("Left") << Qt::Key_Left << none << QByteArray("ba");
+    QTest::addRow("Tab leaves the box") << Qt::Key_Tab << none << QByteArray("a");
+}
+
+void KeyboardTest::keysInTheAnswerBox()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QByteArray, typed);
+
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    auto& w = fixture.window();
+    fixture.click(control(w, u"Memo1"_s));
+    fixture.type(u"a"_s);
+    fixture.key(key, modifiers);
+    fixture.type(u"b"_s);
+    QCOMPARE(QByteArray::fromStdString(w.answerText()), typed);
+    // No button took the key.
+    QCOMPARE(shown(control(w, u"Label7"_s)), QString());
     QCOMPARE(fixture.state().awaitingQuestion, 1);
 }
 

@@ -66,6 +66,8 @@ private slots:
     void buttonFaceBeyondTheForm();
     void scrollBarsWhenSmaller();
     void longWordRunsUnderTheScorePanel();
+    void labelsInPlaceAndColour_data();
+    void labelsInPlaceAndColour();
 };
 
 void LayoutPixelsTest::bevelEdges_data()
@@ -212,6 +214,61 @@ void LayoutPixelsTest::longWordRunsUnderTheScorePanel()
         for (int y = 53; y <= 55; ++y) letters = letters || QColor(image.pixel(x, y)) != face;
     }
     QVERIFY(letters);
+}
+
+void LayoutPixelsTest::labelsInPlaceAndColour_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("topLeft");
+    QTest::addColumn<QColor>("colour");  // invalid: the palette's Mid
+    QTest::addRow("feedback, right") << u"Label1"_s << QPoint(120, 128) << QColor(kvizor::testing::lime);
+    QTest::addRow("question") << u"Label7"_s << QPoint(120, 48) << QColor(Qt::black);
+    QTest::addRow("prompt") << u"Label9"_s << QPoint(40, 88) << QColor();
+    QTest::addRow("direction") << u"Label8"_s << QPoint(296, 40) << QColor(Qt::black);
+    QTest::addRow("question number") << u"Label2"_s << QPoint(296, 56) << QColor(Qt::black);
+    QTest::addRow("right answers") << u"Label3"_s << QPoint(296, 80) << QColor(Qt::blue);
+    QTest::addRow("wrong answers") << u"Label4"_s << QPoint(296, 96) << QColor(Qt::blue);
+    QTest::addRow("error rate") << u"Label6"_s << QPoint(296, 120) << QColor(Qt::black);
+    QTest::addRow("success rate") << u"Label5"_s << QPoint(296, 136) << QColor(Qt::black);
+}
+
+// After a right answer every label shows a text: the label, as it paints itself,
+// stands at its place in the window, and the ink farthest from the button face is
+// the label's colour.
+void LayoutPixelsTest::labelsInPlaceAndColour()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, topLeft);
+    QFETCH(QColor, colour);
+    WindowFixture fixture(oneCat);
+    fixture.open();
+    auto& w = fixture.window();
+    fixture.click(w.findChild<QWidget*>(u"Button1"_s));
+    fixture.answer(u"mačka"_s);
+    if (!colour.isValid()) colour = role(w, QPalette::Mid);
+    auto* label = w.findChild<QWidget*>(name);
+    QVERIFY(label);
+    const QImage own = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = clientArea(w);
+    QCOMPARE(image.copy(QRect(topLeft, own.size())), own);
+    // And not one pixel further in any direction: the label's own picture differs
+    // from the window there.
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        QVERIFY(image.copy(QRect(topLeft + step, own.size())) != own);
+
+    const QColor face = role(w, QPalette::Button);
+    const auto distance = [&](QRgb pixel) {
+        return std::abs(qRed(pixel) - face.red()) + std::abs(qGreen(pixel) - face.green()) +
+               std::abs(qBlue(pixel) - face.blue());
+    };
+    QRgb ink = face.rgb();
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            if (distance(own.pixel(x, y)) > distance(ink)) ink = own.pixel(x, y);
+    CHECK_PIXEL(QImage(own), QPoint(0, 0), face);
+    QVERIFY2(std::abs(qRed(ink) - colour.red()) + std::abs(qGreen(ink) - colour.green()) +
+                     std::abs(qBlue(ink) - colour.blue()) <= 24,
+             qPrintable(describe(QPoint(), ink, colour.rgb())));
 }
 
 QTEST_MAIN(LayoutPixelsTest)

@@ -4,7 +4,8 @@
 keys with xdotool, and checks what a blind user hears and finds in the window.
 
 What counts as heard follows what Orca 43 presents of such events:
-- a notification that comes into view (object:state-changed:showing, 1): its name;
+- a notification that comes into view (object:state-changed:showing, 1): its name
+  (Orca 43 says "notification" and the name);
 - the object that takes the focus: its name, then its description;
 - a new name or description of the focused object, when the event carries the new
   text (Qt 6.4 sends a reference to the object instead, which Orca cannot speak).
@@ -143,6 +144,12 @@ def steps():
     for name in ["Číslo otázky: 1", "Správne odpovede: 0", "Chybné odpovede: 0", "Úspešnosť: 100 %",
                  "Chybovosť: 0 %", "Napíš preklad:", "Smer prekladu: Anglicky - Slovensky"]:
         check(name in labels, "a label named %r (labels: %s)" % (name, labels))
+    box = control(pyatspi.ROLE_TEXT, 0)
+    check(box.name == "Napíš preklad:", "the answer box named by its label (%r)" % box.name)
+    labelled_by = [relation.getTarget(i).name for relation in box.getRelationSet()
+                   if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                   for i in range(relation.getNTargets())]
+    check(labelled_by == ["Napíš preklad:"], "the answer box labelled by the prompt (%s)" % labelled_by)
     buttons = names_of(pyatspi.ROLE_PUSH_BUTTON)
     for caption in ["Anglicky >>", "Slovensky >>"]:
         check(any(caption in name for name in buttons), "a button whose name holds %r (%s)" % (caption, buttons))
@@ -182,6 +189,17 @@ def steps():
     key("space")
     yield (lambda: "Správne" in heard, "the result of a right answer spoken")
     check(label_named("Správne odpovede") == "Správne odpovede: 1", "the right-answer count named 'Správne odpovede: 1'")
+
+    # The menu's commands change captions away from the focus: each is said.
+    del heard[:]
+    key("alt+p")
+    key("z")
+    yield (lambda: "Smer prekladu: Slovensky - Anglicky. Začína sa znovu" in heard,
+           "the new direction and the start again spoken after 'Zo slovenčiny'")
+    del heard[:]
+    key("alt+t")
+    key("z")
+    yield (lambda: "Začína sa znovu" in heard, "the start again spoken after 'Začni znovu'")
 
 
 def run():

@@ -74,7 +74,7 @@ void WindowRunTest::startsWithTheLayoutTexts()
     }
     QCOMPARE(feedbackColour(w), QColor(Qt::black));
     QCOMPARE(fixture.state().awaitingQuestion, 1);
-    QCOMPARE(fixture.state().direction, 1);
+    QCOMPARE(fixture.state().direction, Direction::englishToSlovak);
     QCOMPARE(fixture.state().entryCount, 1);
 }
 
@@ -217,12 +217,21 @@ void WindowRunTest::everyControlHasAnAccessibleName()
     QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->text(QAccessible::Name), u"Anglicky >>"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.drawButton)->text(QAccessible::Description), u"Ďalšia otázka"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.answerBox)->role(), QAccessible::EditableText);
-    QCOMPARE(QAccessible::queryAccessibleInterface(w.answerBox)->text(QAccessible::Name), u"Odpoveď"_s);
+    // Named by the label it shows, which says it labels the box.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(w.answerBox);
+    QCOMPARE(box->text(QAccessible::Name), u"Napíš preklad:"_s);
+    const auto labels = box->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front().first->object(), w.prompt);
+    const auto labelled = QAccessible::queryAccessibleInterface(w.prompt)->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.front().first->object(), w.answerBox);
     QVERIFY(!QAccessible::queryAccessibleInterface(w.mainMenu)->text(QAccessible::Name).isEmpty());
     for (QMenu* menu : {w.testMenu, w.translationMenu}) {
         QVERIFY(!QAccessible::queryAccessibleInterface(menu)->text(QAccessible::Name).isEmpty());
     }
-    for (QAction* item : {w.startAgainItem, w.quitItem, w.fromSlovakItem, w.toSlovakItem}) {
+    QCOMPARE(w.directionItems.size(), 2u);
+    for (QAction* item : {w.startAgainItem, w.quitItem, w.directionItems.front(), w.directionItems.back()}) {
         QVERIFY(!item->text().isEmpty());
     }
 }

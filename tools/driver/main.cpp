@@ -11,6 +11,8 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <optional>
 #include <iostream>
 #include <new>
 #include <string>
@@ -61,6 +63,13 @@ public:
         printLine("failure " + std::to_string(code) + " " + quotedText(text));
     }
 
+    // What came of an operation is all on the screen already: the protocol has no
+    // line for it.
+    void questionShown(std::string_view) override {}
+    void answerJudged(bool, std::string_view) override {}
+    void directionChosen(Direction) override {}
+    void startedAgain() override {}
+
     // The user typed into the answer box: nothing is printed.
     void type(std::string text) { answer_ = std::move(text); }
 
@@ -70,7 +79,7 @@ private:
 
 std::string stateLine(const QuizState& s)
 {
-    return "state direction=" + std::to_string(s.direction) +
+    return "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
            " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
            " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
            " questionCount=" + std::to_string(s.questionCount) +
@@ -115,26 +124,43 @@ public:
             printLine(stateLine(state_));
             return true;
         }
-        using Handler = void (QuizCommands::*)();
-        static constexpr std::pair<std::string_view, Handler> handlers[] = {
-            {"FormCreate", &QuizCommands::start},
-            {"Button1Click", &QuizCommands::draw},
-            {"Button2Click", &QuizCommands::check},
-            {"Zaniznovu1Click", &QuizCommands::startAgain},
-            {"Zosloveniny1Click", &QuizCommands::slovakToEnglish},
-            {"Doslovensiny1Click", &QuizCommands::englishToSlovak},
-        };
-        for (const auto& [name, handler] : handlers) {
-            if (command != name) continue;
-            if (name == "FormCreate") created_ = true;
-            else if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
-            (commands_.*handler)();
+        if (command == "FormCreate") {
+            created_ = true;
+            commands_.start();
             return true;
         }
-        return fail(reason, "unknown command");
+        const auto handler = handlerFor(command);
+        if (!handler) return fail(reason, "unknown command");
+        if (!created_) return fail(reason, "the window has not been created yet: FormCreate first");
+        (*handler)(commands_);
+        return true;
     }
 
 private:
+    using Handler = std::function<void(QuizCommands&)>;
+
+    // The handlers of the buttons and of the menu items, each named after its part
+    // with "Click" after it (Button1Click); one of the menu "Preklad" for each
+    // direction.
+    static std::optional<Handler> handlerFor(std::string_view command)
+    {
+        if (handles(command, controlName(Control::drawButton))) return [](QuizCommands& commands) { commands.draw(); };
+        if (handles(command, controlName(Control::checkButton))) return [](QuizCommands& commands) { commands.check(); };
+        if (handles(command, partName::startAgainItem)) return [](QuizCommands& commands) { commands.startAgain(); };
+        for (const DirectionRow& row : directions()) {
+            if (handles(command, row.menuItemName)) {
+                return [direction = row.direction](QuizCommands& commands) { commands.chooseDirection(direction); };
+            }
+        }
+        return std::nullopt;
+    }
+
+    static bool handles(std::string_view command, std::string_view part)
+    {
+        constexpr std::string_view click = "Click";
+        return command.size() == part.size() + click.size() && command.starts_with(part) && command.ends_with(click);
+    }
+
     static bool fail(std::string& reason, const char* why)
     {
         reason = why;
@@ -148,12 +174,44 @@ private:
     bool created_ = false;
 };
 
+constexpr const char* driverUsage =
+    "Usage: kvizor-driver < SCRIPT\n"
+    "Runs the quiz without a window on slovnik.txt in the current folder: reads\n"
+    "commands on standard input, one a line (FormCreate, Button1Click, Button2Click,\n"
+    "Zaniznovu1Click, the direction menu's items, type \"TEXT\", clock N, state), runs\n"
+    "them through the window's own command code and prints every display operation on\n"
+    "standard output, one a line. The protocol is in the driver's protocol notes\n"
+    "(docs/driver-protocol.md in the sources).\n"
+    "\n"
+    "Exit status: 0 the script ran, 2 a line that is no command or a usage error,\n"
+    "3 standard output could not be written.\n";
+
+// The driver takes no arguments but --help: anything else is a usage error, said on
+// standard error, rather than a run that ignores it.
+std::optional<int> answerArguments(int argc, char** argv)
+{
+    if (argc < 2) return std::nullopt;
+    const std::string_view argument = argv[1];
+    if (argc == 2 && (argument == "--help" || argument == "-h")) {
+        const bool written = std::fputs(driverUsage, stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written) std::fprintf(stderr, "kvizor-driver: write error: %s\n", std::strerror(errno));
+        return written ? 0 : writeErrorStatus;
+    }
+    if (argc == 2 && argument.size() > 1 && argument.front() == '-')
+        std::fprintf(stderr, "kvizor-driver: unknown option %s\n%s", argv[1], driverUsage);
+    else
+        std::fprintf(stderr, "kvizor-driver: no arguments are taken: the script comes on standard input\n%s",
+                     driverUsage);
+    return badScriptStatus;
+}
+
 }  // namespace
 }  // namespace kvizor
 
-int main()
+int main(int argc, char** argv)
 {
     using namespace kvizor;
+    if (const auto status = answerArguments(argc, argv)) return *status;
     std::ios::sync_with_stdio(false);
     Driver driver;
     std::string line;

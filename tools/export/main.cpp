@@ -7,7 +7,11 @@
 #include "tools/export/dictionary_export.h"
 #include "tools/shared/output_file.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,16 +22,38 @@ constexpr const char* usage =
     "Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]\n"
     "Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8\n"
     "CSV with an \"english,slovak\" header, one entry a line, split as the quiz splits\n"
-    "it, to standard output or, atomically, to FILE (--force replaces an existing one).\n"
+    "it, to standard output (also -o -) or, atomically, to FILE (--force replaces an\n"
+    "existing one, or a symbolic link itself; never a folder, FIFO, device or socket).\n"
     "Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV\n"
     "does not show: repeated or missing numbers, entries never drawn or not split.\n"
     "kvizor-import FILE.csv gives the entries back, numbered 1 to N.\n"
     "\n"
     "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n";
 
-}  // namespace
+// Why nothing may be written at the output, if anything stands in the way.
+std::optional<std::string> outputRefusal(const std::string& output, bool force)
+{
+    kvizor::tools::OutputPlace place;
+    try {
+        place = kvizor::tools::inspectOutput(output);
+    } catch (const kvizor::tools::OutputError& error) {
+        return error.what();
+    }
+    if (force || place == kvizor::tools::OutputPlace::free) return std::nullopt;
+    if (place == kvizor::tools::OutputPlace::symbolicLink)
+        return "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+               "it is left as it is";
+    return "exists: --force replaces it; it is left as it is";
+}
 
-int main(int argc, char** argv)
+// Standard output, written whole: the reason when it fails.
+void writeOut(std::string_view bytes)
+{
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
+        throw kvizor::tools::OutputError(std::string("cannot write: ") + std::strerror(errno != 0 ? errno : EIO));
+}
+
+int run(int argc, char** argv)
 {
     std::string dictionary = kvizor::dictionaryFileName;
     std::optional<std::string> output;
@@ -44,6 +70,8 @@ int main(int argc, char** argv)
             force = true;
         } else if (argument == "-o" && i + 1 < arguments.size()) {
             output = arguments[++i];
+            // "-" is standard output, as it is standard input.
+            if (*output == "-") output.reset();
         } else if (argument.size() > 1 && argument.front() == '-') {
             std::cerr << "kvizor-export: unknown option " << argument << "\n" << usage;
             return 2;
@@ -55,31 +83,47 @@ int main(int argc, char** argv)
             haveDictionary = true;
         }
     }
-    if (output && kvizor::tools::fileExists(*output) && !force) {
-        std::cerr << *output << ": error: exists: --force replaces it; it is left as it is\n";
-        return 2;
+    const std::string outputName = output ? *output : "standard output";
+    if (output) {
+        if (auto refusal = outputRefusal(*output, force)) {
+            std::cerr << *output << ": error: " << *refusal << '\n';
+            return 2;
+        }
     }
 
     const auto exported = kvizor::exporting::exportDictionary(dictionary);
     for (const auto& finding : exported.findings) std::cerr << kvizor::check::formatDiagnostic(dictionary, finding) << '\n';
     int status = kvizor::check::exitStatus(exported.findings);
     if (status == 2) {
-        std::cerr << (output ? *output : "standard output") << ": nothing written\n";
+        std::cerr << outputName << ": nothing written\n";
         return 2;
     }
     try {
         if (output) {
-            kvizor::tools::writeWhole(*output, exported.csv);
+            kvizor::tools::OutputRule rule;
+            rule.replace = force;
+            kvizor::tools::writeWhole(*output, exported.csv, rule);
         } else {
-            std::cout.write(exported.csv.data(), static_cast<std::streamsize>(exported.csv.size()));
-            std::cout.flush();
-            if (!std::cout) throw kvizor::tools::OutputError("cannot write");
+            writeOut(exported.csv);
         }
     } catch (const kvizor::tools::OutputError& error) {
-        std::cerr << (output ? *output : "standard output") << ": error: " << error.what() << '\n';
+        std::cerr << outputName << ": error: " << error.what() << '\n';
         return 2;
     }
-    std::cerr << (output ? *output : "standard output") << ": " << exported.entries
-              << (exported.entries == 1 ? " entry" : " entries") << " exported\n";
+    std::cerr << outputName << ": " << exported.entries << (exported.entries == 1 ? " entry" : " entries")
+              << " exported\n";
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // What is written is made whole in memory first: running out of memory writes nothing.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("kvizor-export: out of memory: nothing written\n", stderr);
+        return 2;
+    }
 }

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/import_run.h"
 
+#include "tools/import/append_base.h"
+#include "tools/import/column_order.h"
 #include "tools/import/decoded_text.h"
-#include "tools/import/dictionary_output.h"
 #include "tools/import/flash_card_reader.h"
+#include "tools/import/input_format.h"
 #include "tools/import/kvtml_reader.h"
 #include "tools/import/own_format_reader.h"
 #include "tools/import/pair_collector.h"
@@ -16,6 +18,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
 
@@ -33,7 +37,8 @@ public:
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
-        err_ << check::formatDiagnostic(fileName, finding) << '\n';
+        // One write a line: standard error is unbuffered.
+        err_ << check::formatDiagnostic(fileName, finding) + '\n';
         worst_ = std::max(worst_, finding.severity);
         if (record_ && finding.severity == Severity::error)
             record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
@@ -55,7 +60,7 @@ void countInto(ImportReport* report, const PairCollector& collector)
 {
     if (!report) return;
     report->written = collector.written();
-    report->changed = collector.changed();
+    report->changed = collector.changedPairs();
     report->leftOutTotal = collector.leftOutTotal();
 }
 
@@ -80,18 +85,53 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
-std::string describeList(InputFormat format, const DecodedText& decoded, const ListLayout& layout)
+// "read as UTF-8, pairs split by \";\"", and what the reading chose.
+std::string describeList(InputFormat format, const DecodedText& decoded, const ReadOutcome& outcome)
 {
-    std::string what = std::string(encodingName(decoded.encoding)) + ", ";
+    std::string what;
     switch (format) {
-    case InputFormat::kvtml: return "KVTML";
-    case InputFormat::flashCards: return what + "a flash-card export";
-    case InputFormat::kvizor: return what + "a Kvizor dictionary, renumbered";
-    case InputFormat::pairs:
-        if (layout.separator == "\t") return what + "pairs split by tabs";
-        return what + "pairs split by \"" + layout.separator + "\"";
+    case InputFormat::kvtml: what = "KVTML"; break;
+    case InputFormat::flashCards: what = decoded.encoding + ", a flash-card export"; break;
+    case InputFormat::kvizor: what = decoded.encoding + ", a Kvizor dictionary, renumbered"; break;
+    case InputFormat::pairs: what = decoded.encoding + ", " + outcome.description; break;
     }
+    if (decoded.damaged > 0)
+        what += "; " + std::to_string(decoded.damaged) + (decoded.damaged == 1 ? " place" : " places") +
+                " the encoding could not read";
     return what;
+}
+
+// Runs the reader of `format` over `text`.
+void readList(InputFormat format, std::string_view text, PairSink& sink, ReadOutcome& outcome)
+{
+    switch (format) {
+    case InputFormat::kvtml: readKvtml(text, sink, outcome); break;
+    case InputFormat::flashCards: readFlashCards(text, sink, outcome); break;
+    case InputFormat::kvizor: readOwnFormat(text, sink, outcome); break;
+    case InputFormat::pairs: readPairList(text, Place{}, detectListLayout(text), sink, outcome); break;
+    }
+}
+
+// Whether the list's pairs come Slovak side first, and what the note says of it.
+bool slovakFirst(InputFormat format, std::string_view text, ColumnOrder order, std::string& note)
+{
+    ColumnSample sample;
+    ReadOutcome sampled;
+    readList(format, text, sample, sampled);
+    const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
+    if (sampled.columnsNamed) {
+        note = order == ColumnOrder::guessed ? "; the file names its columns"
+                                             : std::string("; the file names its columns, so ") + option +
+                                                   " is not applied";
+        return false;
+    }
+    if (order != ColumnOrder::guessed) return order == ColumnOrder::slovakFirst;
+    // The program's own format says which side is which.
+    if (format == InputFormat::kvizor || !sample.slovakFirst()) return false;
+    note = "; only the first column has Slovak letters (\"" + sample.example() + "\" at " +
+           std::to_string(sample.examplePlace().line) + ":" + std::to_string(sample.examplePlace().column) +
+           "), so it is read as the Slovak one (--no-swap reads it as English)";
+    return true;
 }
 
 // Reads one list into the collector; false when it cannot be read.
@@ -102,38 +142,32 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, *failure);
         return false;
     }
-    const DecodedText decoded = decodeText(bytes);
+    const DecodedText decoded = decodeText(bytes, options.encoding);
     const InputFormat format = options.format ? *options.format : detectFormat(decoded.utf8);
+    // The program's own reader has its own end-of-file rule.
+    const std::string_view text = format == InputFormat::kvizor ? decoded.utf8 : withoutEndOfFileMark(decoded.utf8);
     ReadOutcome outcome;
-    ListLayout layout;
-    collector.beginList();
+    std::string columnsNote;
     try {
-        switch (format) {
-        case InputFormat::kvtml: readKvtml(bytes, options.swap, collector, outcome); break;
-        case InputFormat::flashCards: readFlashCards(decoded.utf8, options.swap, collector, outcome); break;
-        case InputFormat::kvizor: readOwnFormat(decoded.utf8, options.swap, collector, outcome); break;
-        case InputFormat::pairs:
-            layout = detectListLayout(decoded.utf8);
-            readPairList(decoded.utf8, Place{}, layout, options.swap, collector, outcome);
-            break;
-        }
+        collector.setSwap(slovakFirst(format, text, options.columnOrder, columnsNote));
+        readList(format, text, collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
         return false;
     }
-    for (const Diagnostic& finding : outcome.findings) findings.report(name, finding);
-    collector.endList(outcome.columnsNamed, options.swap);
-    std::string note = "read as " + describeList(format, decoded, layout);
-    if (outcome.columnsNamed) note += options.swap ? "; the file names its columns, so --swap is not applied"
-                                                   : "; the file names its columns";
-    findings.report(name, Diagnostic{Severity::note, 0, 0, note});
+    findings.report(name, Diagnostic{Severity::note, 0, 0, "read as " + describeList(format, decoded, outcome) + columnsNote});
     return true;
 }
 
-std::string summary(const std::string& target, const PairCollector& collector)
+// `firstNumber` is the first new entry's: above 1 after an append, which then says
+// how many entries the dictionary holds now.
+std::string summary(const std::string& target, const PairCollector& collector, std::int64_t firstNumber)
 {
     const std::uint64_t written = collector.written();
     std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") + " written";
+    if (firstNumber > 1) text += ", " + std::to_string(firstNumber - 1 + static_cast<std::int64_t>(written)) + " in all";
+    const std::uint64_t changes = collector.changes();
+    if (changes > 0) text += "; " + std::to_string(changes) + (changes == 1 ? " change to a word" : " changes to words");
     const std::uint64_t leftOut = collector.leftOutTotal();
     if (leftOut == 0) return text;
     text += "; " + std::to_string(leftOut) + (leftOut == 1 ? " pair" : " pairs") + " left out (";
@@ -147,24 +181,52 @@ std::string summary(const std::string& target, const PairCollector& collector)
     return text + ")";
 }
 
+// Why nothing may be written at the output, if anything stands in the way.
+std::optional<std::string> outputRefusal(const std::string& target, const ImportOptions& options)
+{
+    tools::OutputPlace place;
+    try {
+        place = tools::inspectOutput(target);
+    } catch (const tools::OutputError& error) {
+        return error.what();
+    }
+    if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
+    if (place == tools::OutputPlace::symbolicLink)
+        return "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+               "it is left as it is";
+    return "exists: --force replaces it, --append adds to it; it is left as it is";
+}
+
+// Standard output, written and flushed: the reason when it fails.
+void writeOut(std::ostream& out, std::string_view bytes)
+{
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw tools::OutputError(errno != 0 ? std::string("cannot write: ") + std::strerror(errno) : "cannot write");
+}
+
 }  // namespace
 
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder,
-              ImportReport* report)
+              FileAccess& appendAccess, ImportReport* report)
 {
     Findings findings(err, report);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
     const std::string targetName = target ? *target : "standard output";
 
-    if (target && tools::fileExists(*target) && !options.force && !options.append) {
-        findings.error(*target, "exists: --force replaces it, --append adds to it; it is left as it is");
-        return 2;
+    if (target) {
+        if (auto refusal = outputRefusal(*target, options)) {
+            findings.error(*target, *refusal);
+            return 2;
+        }
     }
     AppendBase base;
     if (options.append) {
         try {
-            base = readAppendBase(*target, [&](const Diagnostic& finding) { findings.report(*target, finding); });
+            base = readAppendBase(*target, [&](const Diagnostic& finding) { findings.report(*target, finding); },
+                                  appendAccess);
         } catch (const ImportError& error) {
             findings.error(*target, error.what());
             return 2;
@@ -181,42 +243,57 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uintmax_t size = input == "-" ? 0 : std::filesystem::file_size(input, error);
         if (!error) listBytes += size;
     }
-    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(listBytes + listBytes / 2));
+    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(listBytes + listBytes / 2) + base.end.size());
     PairCollector collector(dictionary, base.nextNumber, [&](const Diagnostic&) {});
     bool readable = true;
     for (const std::string& input : options.inputs) {
         collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
         if (report) {
-            collector.setLeftOutReport([&](const Diagnostic& pair) {
+            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
                 if (report->leftOut.size() < ImportReport::keptPlaces)
                     report->leftOut.push_back({input, pair.line, pair.column, pair.message});
             });
         }
         readable = importList(input, options, collector, findings) && readable;
     }
-    countInto(report, collector);
     if (!readable) {
         err << targetName << ": nothing written\n";
         return 2;
     }
+    collector.finish();
+    countInto(report, collector);
     if (collector.written() == 0) {
+        const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
+        if (repeats > 0 && repeats == collector.leftOutTotal()) {
+            // Every pair is there already (an --append run twice): nothing to add.
+            err << targetName << ": every pair is there already: nothing written\n";
+            return 1;
+        }
         findings.error(targetName, "no pair to write: nothing written");
         return 2;
     }
     try {
+        checkRoomFor(base, collector.written());
+    } catch (const ImportError& error) {
+        findings.error(targetName, error.what());
+        return 2;
+    }
+    dictionary += base.end;
+    try {
         if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
         if (target) {
-            tools::writeWhole(*target, dictionary);
+            tools::OutputRule rule;
+            rule.replace = options.force;
+            if (base.lock) rule.readFile = base.lock->identity();
+            tools::writeWhole(*target, dictionary, rule);
         } else {
-            out.write(dictionary.data(), static_cast<std::streamsize>(dictionary.size()));
-            out.flush();
-            if (!out) throw tools::OutputError("cannot write");
+            writeOut(out, dictionary);
         }
     } catch (const tools::OutputError& error) {
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector) << '\n';
+    err << summary(targetName, collector, base.nextNumber) + '\n';
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 

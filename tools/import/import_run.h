@@ -5,6 +5,7 @@
 // One run of kvizor-import: read every list, clean its pairs, write the dictionary,
 // report each change and the summary.
 
+#include "dictionary/file_access.h"
 #include "tools/import/import_options.h"
 #include "tools/import/import_report.h"
 
@@ -16,8 +17,10 @@ namespace kvizor::import {
 // Runs the import; the dictionary goes to `out` unless the options name a file, the
 // findings and the summary to `err`. Returns the exit status: 0 nothing changed or
 // left out, 1 with warnings, 2 on error (nothing is written then). `userFolder` is
-// the folder --my-folder writes to. A `report`, when given, is filled in as well.
+// the folder --my-folder writes to; the dictionary that --append adds to is read
+// through `appendAccess`. A `report`, when given, is filled in as well.
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err,
-              const std::string& userFolder = {}, ImportReport* report = nullptr);
+              const std::string& userFolder = {}, FileAccess& appendAccess = posixFileAccess(),
+              ImportReport* report = nullptr);
 
 }  // namespace kvizor::import

@@ -7,11 +7,15 @@
 #include "tools/import/import_run.h"
 #include "tools/user_folder/user_folder.h"
 
+#include <cstdio>
 #include <iostream>
+#include <new>
 #include <string>
 #include <vector>
 
-int main(int argc, char** argv)
+namespace {
+
+int run(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -31,4 +35,19 @@ int main(int argc, char** argv)
         return 2;
     }
     return kvizor::import::runImport(parsed.options, std::cout, std::cerr, userFolder);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The dictionary is made whole in memory before anything is written, and a
+    // file of the tool's own beside FILE goes when its write fails: running out of
+    // memory writes nothing.
+    try {
+        return run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("kvizor-import: out of memory: nothing written\n", stderr);
+        return 2;
+    }
 }

@@ -25,7 +25,7 @@ ListImport importListInto(const QString& list, const QString& folder)
     ListImport result;
     try {
         std::ostringstream unused;
-        result.status = import::runImport(options, unused, std::cerr, {}, &result.report);
+        result.status = import::runImport(options, unused, std::cerr, {}, posixFileAccess(), &result.report);
     } catch (const std::bad_alloc&) {
         result = {};
         result.status = 2;

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/shared/byte_survey.h"
 
-#include "dictionary/file_handle.h"
+#include "dictionary/dictionary_file.h"
 
 namespace kvizor::check {
 

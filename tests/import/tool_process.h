@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Running an installed-style tool as a process, as a user runs it: its own exit
+// status, its own standard output.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kvizor::testing {
+
+struct ProcessRun {
+    int status = -1;  // the exit status; -1 when the process did not exit normally
+    std::string out;
+    std::vector<std::string> err;  // a line each
+};
+
+// Runs `program` with `arguments` in the folder `folder`; its standard output goes to
+// `standardOutput` when one is named (such as /dev/full), else it is captured.
+ProcessRun runProcess(const std::string& program, const std::vector<std::string>& arguments,
+                      const std::filesystem::path& folder, const std::string& standardOutput = {});
+
+}  // namespace kvizor::testing
