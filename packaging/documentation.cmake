@@ -5,7 +5,8 @@
 # copyright file, the changelog and lintian's override for the sample.
 #
 # Every man/NAME.1 is a page for the program NAME and is installed when that
-# program is, so a new program's page joins by being put there. The pages name the
+# program is, so a new program's page joins by being put there; man/sk/NAME.1 is
+# its Slovak translation. The pages name the
 # release's version and date (@PROJECT_VERSION@, @KVIZOR_RELEASE_DATE@). gzip -n
 # leaves out the name and time stamp, so a rebuild gives the same bytes.
 
@@ -22,17 +23,26 @@ endfunction()
 
 set(compressed_documents)
 
-file(GLOB man_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1)
+# The pages in other languages are man/LANGUAGE/NAME.1, installed where man(1)
+# looks for them in that language (MANDIR/LANGUAGE/man1).
+file(GLOB man_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/man/*.1 ${PROJECT_SOURCE_DIR}/man/*/*.1)
 foreach(page IN LISTS man_pages)
     get_filename_component(program ${page} NAME_WE)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR}/man ${page})
+    get_filename_component(language ${relative} DIRECTORY)
     if(NOT TARGET ${program})
-        message(STATUS "man/${program}.1: no program ${program} in this build, page not installed")
+        message(STATUS "man/${relative}: no program ${program} in this build, page not installed")
         continue()
     endif()
-    configure_file(${page} ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1 @ONLY)
-    kvizor_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1 ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1.gz)
-    list(APPEND compressed_documents ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1.gz)
-    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/${program}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    set(built ${CMAKE_CURRENT_BINARY_DIR}/man/${relative})
+    configure_file(${page} ${built} @ONLY)
+    kvizor_gzip(${built} ${built}.gz)
+    list(APPEND compressed_documents ${built}.gz)
+    if(language)
+        install(FILES ${built}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+    else()
+        install(FILES ${built}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    endif()
 endforeach()
 
 kvizor_gzip(${KVIZOR_CHANGELOG} ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
