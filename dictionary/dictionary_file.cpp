@@ -46,4 +46,29 @@ std::size_t DictionaryFile::fill()
     }
 }
 
+namespace {
+
+// Enough for the texts of short reads, which take a buffer each; a long text's many
+// buffers go back to the allocator, so memory stays flat after it.
+constexpr std::size_t sparesKept = 4;
+
+}  // namespace
+
+PageAlignedBuffer DictionaryFile::takeBuffer()
+{
+    PageAlignedBuffer taken = std::move(*buffer_);
+    if (spare_.empty()) {
+        buffer_.emplace(bufferSize);
+    } else {
+        buffer_.emplace(std::move(spare_.back()));
+        spare_.pop_back();
+    }
+    return taken;
+}
+
+void DictionaryFile::giveBack(PageAlignedBuffer buffer)
+{
+    if (spare_.size() < sparesKept) spare_.push_back(std::move(buffer));
+}
+
 }  // namespace kvizor

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kvizor {
 
@@ -41,6 +42,11 @@ public:
     // many bytes it holds now, 0 at the end of the file.
     std::size_t fill();
     const unsigned char* data() const { return buffer_->data(); }
+    // Gives the buffer, with the bytes it holds, to the caller, and takes another for
+    // the next fill: for a text that runs on past the buffer's end. The caller gives it
+    // back when done; a few are kept for the next such text.
+    PageAlignedBuffer takeBuffer();
+    void giveBack(PageAlignedBuffer buffer);
 
 private:
     std::string path_;
@@ -48,6 +54,7 @@ private:
     int fd_ = -1;
     // Made at the first open and kept for the handle's life.
     std::optional<PageAlignedBuffer> buffer_;
+    std::vector<PageAlignedBuffer> spare_;  // given back, at most sparesKept
 };
 
 }  // namespace kvizor

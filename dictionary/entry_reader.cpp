@@ -3,7 +3,6 @@
 #include "dictionary/entry_reader.h"
 
 #include "dictionary/block_scan/block_scan.h"
-#include "dictionary/block_scan/text_copy.h"
 
 #include <cstring>
 
@@ -65,24 +64,54 @@ void EntryReader::readNumberRun(Entry& entry)
     entry.number = parseEntryNumber(entry.run());
 }
 
-void EntryReader::readText(Entry& entry)
+// A kept text is gathered as spans of the buffers it lies in; a buffer it runs past
+// is held, not copied, and the text is copied out once at its end. A read failing on
+// the way leaves `entry.lineText` with what was read, as the failure found it.
+void EntryReader::readText(Entry& entry, const SplitParts* parts)
 {
-    for (;;) {
-        if (pos_ == end_ && !refill()) return;
-        const void* found = std::memchr(data_ + pos_, byte::lineFeed, end_ - pos_);
-        std::size_t stop = found ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - data_) : end_;
-        if (entry.textKept) appendWithoutCarriageReturns(entry.lineText, data_ + pos_, data_ + stop);
-        pos_ = stop;
-        if (found) {
-            ++pos_;
-            ++line_;
-            lineStart_ = bufferOffset_ + pos_;
-            return;
+    text_.clear([this](PageAlignedBuffer buffer) { file_.giveBack(std::move(buffer)); });
+    try {
+        for (;;) {
+            if (pos_ == end_ && !refill()) break;
+            const void* found = std::memchr(data_ + pos_, byte::lineFeed, end_ - pos_);
+            std::size_t stop = found ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - data_) : end_;
+            if (entry.textKept && stop > pos_) text_.add(data_ + pos_, data_ + stop);
+            const bool heldHere = entry.textKept && stop > pos_;
+            pos_ = stop;
+            if (found) {
+                ++pos_;
+                ++line_;
+                lineStart_ = bufferOffset_ + pos_;
+                break;
+            }
+            if (heldHere) text_.hold(file_.takeBuffer());
         }
+    } catch (const InOutError&) {
+        if (!parts) copyText(entry, nullptr);
+        throw;
     }
+    copyText(entry, parts);
 }
 
-bool EntryReader::next(Entry& entry, TextSelection selection)
+void EntryReader::copyText(Entry& entry, const SplitParts* parts)
+{
+    if (!entry.textKept) return;
+    if (parts) {
+        appendSplitSpans(text_.spans(), *parts->first, *parts->second);
+    } else {
+        appendSpansWithoutCarriageReturns(entry.lineText, text_.spans());
+    }
+    text_.clear([this](PageAlignedBuffer buffer) { file_.giveBack(std::move(buffer)); });
+}
+
+bool EntryReader::next(Entry& entry, TextSelection selection) { return nextEntry(entry, selection, nullptr); }
+
+bool EntryReader::next(Entry& entry, TextSelection selection, SplitParts parts)
+{
+    return nextEntry(entry, selection, &parts);
+}
+
+bool EntryReader::nextEntry(Entry& entry, TextSelection selection, const SplitParts* parts)
 {
     if (ended_ || !skipBlanks()) {
         ended_ = true;
@@ -92,12 +121,12 @@ bool EntryReader::next(Entry& entry, TextSelection selection)
     entry.lineText.clear();
     entry.textKept = selection.keeps(entry.number);
     if (entry.number) {
-        readText(entry);
+        readText(entry, parts);
     } else {
         // The invalid number is the entry's first failure; a read failing later in
         // the same entry does not replace it.
         try {
-            readText(entry);
+            readText(entry, parts);
         } catch (const InOutError&) {
             ended_ = true;
         }

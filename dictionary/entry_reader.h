@@ -5,6 +5,7 @@
 #include "dictionary/block_scan/block_scan.h"
 #include "dictionary/dictionary_file.h"
 #include "dictionary/entry_syntax.h"
+#include "dictionary/text_spans.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,6 +35,12 @@ struct EndMark {
     std::uint64_t offset = 0;  // from the file's first byte, counted from 0
     std::uint64_t line = 0;    // counted from 1
     std::uint64_t column = 0;
+};
+
+// Where a lookup's kept texts go: their first and their second parts.
+struct SplitParts {
+    std::string* first;
+    std::string* second;
 };
 
 // Whose texts the reader copies out: nobody's (counting), one number's (lookup), or
@@ -70,6 +77,9 @@ public:
     // number is returned as an entry without a number, for the caller to judge.
     // Throws InOutError when a read fails.
     bool next(Entry& entry, TextSelection selection);
+    // The same, appending a kept text's two parts (splitEntryText) to `parts` instead
+    // of keeping the text: each byte is copied once, straight to its part.
+    bool next(Entry& entry, TextSelection selection, SplitParts parts);
 
     // The passes' fast ways over the plain entries of the buffer, a block of bytes at
     // a time (block_scan/block_scan.h). Each stops after a whole entry, where next() goes on,
@@ -87,7 +97,9 @@ private:
     bool refill();
     bool skipBlanks();
     void readNumberRun(Entry& entry);
-    void readText(Entry& entry);
+    bool nextEntry(Entry& entry, TextSelection selection, const SplitParts* parts);
+    void readText(Entry& entry, const SplitParts* parts);
+    void copyText(Entry& entry, const SplitParts* parts);
 
     bool mayPassOver() const { return !ended_ && bufferOffset_ + pos_ >= oneByOneUntil_; }
     void passedOver(const scan::ScanOutcome& outcome);
@@ -102,6 +114,7 @@ private:
     bool ended_ = false;
     std::uint64_t oneByOneUntil_ = 0;  // file offset before which entries are read by next()
     std::optional<EndMark> endMark_;
+    HeldText text_;  // the kept text being read, until it is copied out
 };
 
 }  // namespace kvizor

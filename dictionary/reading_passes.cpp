@@ -56,11 +56,11 @@ void lookupEntry(DictionaryFile& file, std::int32_t number, std::string& questio
     Entry entry;
     const TextSelection selection = TextSelection::of(number);
     scan::LookupTarget lookup(number, questionWord, answerWord);
+    const SplitParts parts{&questionWord, &answerWord};
     for (;;) {
         reader.passPlainEntriesForLookup(lookup);
-        if (!reader.next(entry, selection)) break;
+        if (!reader.next(entry, selection, parts)) break;
         if (!entry.number) throw InOutError::invalidNumber();
-        if (entry.textKept) appendSplitText(entry.lineText, questionWord, answerWord);
     }
 }
 

@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     kvizor::import::ImportOptions options;
     options.inputs = {list.string()};
-    options.swap = (data[0] & 0x10) != 0;
+    if (data[0] & 0x10) options.columnOrder = (data[0] & 0x20) ? kvizor::import::ColumnOrder::englishFirst : kvizor::import::ColumnOrder::slovakFirst;
     constexpr kvizor::import::InputFormat formats[] = {
         kvizor::import::InputFormat::pairs, kvizor::import::InputFormat::kvtml,
         kvizor::import::InputFormat::flashCards, kvizor::import::InputFormat::kvizor};

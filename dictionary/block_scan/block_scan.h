@@ -66,7 +66,6 @@ struct LookupTarget {
     SoughtDigits sought;
     std::string* firstPart;
     std::string* secondPart;
-    std::string lineText;  // the matching entry's text, kept to save allocations
 };
 
 struct ScanOutcome {

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/block_scan/scan_loop.h"
 
-#include "dictionary/block_scan/text_copy.h"
+#include "dictionary/text_spans.h"
 #include "dictionary/entry_syntax.h"
 
 #include <cstring>
@@ -26,9 +26,8 @@ SoughtDigits SoughtDigits::of(std::int32_t number)
 
 void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t lineFeed, LookupTarget& lookup)
 {
-    lookup.lineText.clear();
-    appendWithoutCarriageReturns(lookup.lineText, data + numberEnd, data + lineFeed);
-    appendSplitText(lookup.lineText, *lookup.firstPart, *lookup.secondPart);
+    const ByteSpan text{data + numberEnd, data + lineFeed};
+    appendSplitSpans({&text, 1}, *lookup.firstPart, *lookup.secondPart);
 }
 
 namespace {

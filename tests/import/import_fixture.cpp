@@ -6,6 +6,7 @@
 #include "tools/import/import_run.h"
 
 #include <QString>
+#include <QStringEncoder>
 
 #include <fstream>
 #include <sstream>
@@ -58,6 +59,14 @@ std::string cp1250(std::string_view utf8)
     const auto encoded = text::encodeCp1250(text.toStdU32String());
     if (!encoded.unencodable.empty()) throw std::invalid_argument("not in code page 1250");
     return encoded.bytes;
+}
+
+std::string iso88592(std::string_view utf8)
+{
+    QStringEncoder encoder("ISO-8859-2");
+    const QByteArray bytes = encoder(QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    if (!encoder.isValid() || encoder.hasError()) throw std::invalid_argument("not in ISO-8859-2");
+    return bytes.toStdString();
 }
 
 std::string utf16LittleEndian(std::string_view utf8) { return utf16(utf8, true); }

@@ -29,6 +29,9 @@ std::string cp1250(std::string_view utf8);
 std::string utf16LittleEndian(std::string_view utf8);
 std::string utf16BigEndian(std::string_view utf8);
 
+// The ISO-8859-2 bytes of UTF-8 text whose characters it has.
+std::string iso88592(std::string_view utf8);
+
 // The file's bytes.
 std::string readBytes(const std::filesystem::path& path);
 

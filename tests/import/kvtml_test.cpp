@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         KvtmlCase{"Version2WordChanged",
                   version2(identifier(0, "English", "en") + identifier(1, "Slovak", "sk"),
                            entry(0, "  cat", "mačka") + entry(1, "dog &amp; co", "pes")),
-                  {}, catDog, {"words.kvtml:7:41: warning: 2 blanks at the start removed", named, two}, 1},
+                  {}, catDog, {"words.kvtml:7:41: warning: 2 blanks at the start removed", named, two + "; 1 change to a word"}, 1},
         KvtmlCase{"Version1WithLanguages",
                   declaration + "<!DOCTYPE kvtml SYSTEM \"kvoctrain.dtd\">\n"
                                 "<kvtml encoding=\"UTF-8\" generator=\"kvoctrain\" cols=\"2\" lines=\"2\">\n"
@@ -120,6 +120,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {"words.kvtml:4:5: warning: pair left out: no second field", unnamed,
                    "standard output: 2 entries written; 1 pair left out (no second field: 1)"},
                   1},
+        KvtmlCase{"ColumnsCountTheFileAfterEntities",
+                  version2(identifier(0, "English", "en") + identifier(1, "Slovak", "sk"),
+                           entry(0, "R&amp;D&#160;lab", "výskum") + entry(1, "cat", "mačka")),
+                  {}, "1 R&D lab výskum\n2 cat mačka\n",
+                  {"words.kvtml:7:48: warning: a non-breaking space (U+00A0) made one blank", named,
+                   two + "; 1 change to a word"},
+                  1},
+        KvtmlCase{"Iso88592AsDeclared",
+                  "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"?>\n" +
+                      iso88592("<kvtml><e><o>mouse</o><t>myš</t></e><e><o>frog</o><t>žaba</t></e></kvtml>\n"),
+                  {}, "1 mouse myš\n2 frog žaba\n", {unnamed, two}},
         KvtmlCase{"NestedAsDeepAsAllowed", nestedEntry(61), {}, "1 cat mačka\n",
                   {unnamed, "standard output: 1 entry written"}},
         KvtmlCase{"Utf16AsDeclared",
@@ -188,6 +199,12 @@ INSTANTIATE_TEST_SUITE_P(
                         return deep;
                     }(),
                     1, "elements nest deeper than 64 levels: not a vocabulary"},
+        HostileCase{"ManyAttributes", "<kvtml>\n<e " + [] {
+                        std::string attributes;
+                        for (int i = 0; i < 160000; ++i) attributes += "a" + std::to_string(i) + "=\"\" ";
+                        return attributes;
+                    }() + "/></kvtml>",
+                    2, "an element has more than 256 attributes: not a vocabulary"},
         HostileCase{"NestedOneLevelTooDeep", nestedEntry(62), 1, "elements nest deeper than 64 levels: not a vocabulary"},
         HostileCase{"NotKvtml", "<html><body>cat</body></html>",
                     1, "the root element is <html>, not <kvtml>"},

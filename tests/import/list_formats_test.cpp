@@ -3,26 +3,11 @@
 
 // Every kind of list, in every encoding, read into the same dictionary.
 
-#include "tests/import/import_fixture.h"
+#include "tests/import/list_case.h"
 
 #include <gtest/gtest.h>
 
 namespace kvizor::testing {
-namespace {
-
-struct ListCase {
-    const char* name;
-    std::string fileName;
-    std::string bytes;
-    std::vector<std::string> options;
-    std::string expectedDictionary;  // UTF-8 here, code page 1250 in the file
-    std::vector<std::string> expectedErr;
-    int expectedStatus = 0;
-};
-
-void PrintTo(const ListCase& c, std::ostream* out) { *out << c.name; }
-
-class ListFormats : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(ListFormats, ReadAsTheSameDictionary)
 {
@@ -37,7 +22,7 @@ TEST_P(ListFormats, ReadAsTheSameDictionary)
     EXPECT_EQ(run.status, c.expectedStatus);
 }
 
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
+namespace {
 
 const std::string catDog = "1 cat mačka\n2 dog pes\n";
 const std::string two = "standard output: 2 entries written";
@@ -62,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"LineBreakInsideQuotes", "w.csv", "\"ice\ncream\",zmrzlina\ncat,mačka\n", {},
                  "1 ice cream zmrzlina\n2 cat mačka\n",
                  {"w.csv:1:5: warning: a line break made one blank", "w.csv: note: read as UTF-8, pairs split by \",\"",
-                  two},
+                  two + "; 1 change to a word"},
                  1},
         ListCase{"HeaderNamesSlovakFirst", "w.csv", "slovak;english\nmačka;cat\npes;dog\n", {}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns", two}},
@@ -76,18 +61,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
         ListCase{"SwapTurnsTheColumns", "w.csv", "mačka;cat\npes;dog\n", {"--swap"}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
-        ListCase{"SlovakLettersOnlyInTheFirstColumn", "w.csv", "mačka;cat\npes;dog\n", {}, "1 mačka cat\n2 pes dog\n",
-                 {"w.csv:1:1: warning: only the first column has Slovak letters (\"mačka\"), yet it is read as "
-                  "English: with --swap the columns are read the other way round",
-                  "w.csv: note: read as UTF-8, pairs split by \";\"", two},
-                 1},
+        ListCase{"SlovakLettersOnlyInTheFirstColumn", "w.csv", "mačka;cat\npes;dog\n", {}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"; only the first column has Slovak letters "
+                  "(\"mačka\" at 1:1), so it is read as the Slovak one (--no-swap reads it as English)",
+                  two}},
+        ListCase{"NoSwapKeepsTheFileOrder", "w.csv", "mačka;cat\npes;dog\n", {"--no-swap"}, "1 mačka cat\n2 pes dog\n",
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"LettersInBothColumnsKeepTheOrder", "w.csv", "café;kaviareň\ndog;pes\n", {}, "1 café kaviareň\n2 dog pes\n",
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
         ListCase{"HeaderOutranksSwap", "w.csv", "en;sk\ncat;mačka\ndog;pes\n", {"--swap"}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns, so --swap is not "
                   "applied",
                   two}},
-        ListCase{"MoreThanTwoFields", "w.csv", "cat;mačka;noun\ndog;pes;noun\n", {}, catDog,
-                 {"w.csv:1:1: warning: 2 lines have more than two fields: only the first two are read",
-                  "w.csv: note: read as UTF-8, pairs split by \";\"", two},
+        ListCase{"MoreThanTwoFields", "w.csv", "cat;mačka;noun\ndog;pes;;\nice cream ;zmrzlina;noun\n", {},
+                 catDog + "3 ice cream zmrzlina\n",
+                 {"w.csv:1:11: warning: 3 fields: only the first two are read; quote a field that holds the separator",
+                  "w.csv:3:10: warning: a blank at the end removed",
+                  "w.csv:3:21: warning: 3 fields: only the first two are read; quote a field that holds the separator",
+                  "w.csv: note: read as UTF-8, pairs split by \";\"", "standard output: 3 entries written; 1 change to a word"},
                  1},
         ListCase{"FormatForced", "w.txt", "1 - jeden\n2 - dva\n", {"--format", "pairs"}, "1 1 jeden\n2 2 dva\n",
                  {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}}),
@@ -100,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
                  "#separator:tab\n#html:true\n<b>cat</b>\tma&#269;ka\nice&nbsp;cream\tzmrzlina<br>\n", {},
                  "1 cat mačka\n2 ice cream zmrzlina\n",
                  {"notes.txt:4:4: warning: a non-breaking space (U+00A0) made one blank",
-                  "notes.txt: note: read as UTF-8, a flash-card export", two},
+                  "notes.txt: note: read as UTF-8, a flash-card export", two + "; 1 change to a word"},
                  1},
         ListCase{"TagsPartWordsUnreported", "notes.txt",
                  "#separator:tab\n#html:true\n<div>cat</div>\t<p>mačka</p><br>\nice<br>cream\tzmrzlina\n", {},
                  "1 cat mačka\n2 ice cream zmrzlina\n", {"notes.txt: note: read as UTF-8, a flash-card export", two}},
         ListCase{"TypedBlankBesideATag", "notes.txt", "#separator:tab\n#html:true\ncat <br>\tmačka\n", {},
                  "1 cat mačka\n", {"notes.txt:3:4: warning: a blank at the end removed",
-                                    "notes.txt: note: read as UTF-8, a flash-card export", one},
+                                    "notes.txt: note: read as UTF-8, a flash-card export", one + "; 1 change to a word"},
                  1},
         ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
                  "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},

@@ -163,9 +163,10 @@ TEST(OutputFile, MyFolderIsMadeAndWrittenOnce)
     EXPECT_EQ(readBytes(target), cp1250("1 cat mačka\n2 dog pes\n"));
     const ToolRun second = runImportIn(folder, {"--my-folder", "w.csv"});
     EXPECT_EQ(second.status, 2);
-    const ToolRun appended = runImportIn(folder, {"--my-folder", "--append", "w.csv"});
+    folder.write("more.csv", "ice cream;zmrzlina\n");
+    const ToolRun appended = runImportIn(folder, {"--my-folder", "--append", "more.csv"});
     EXPECT_EQ(appended.status, 0);
-    EXPECT_EQ(readBytes(target), cp1250("1 cat mačka\n2 dog pes\n3 cat mačka\n4 dog pes\n"));
+    EXPECT_EQ(readBytes(target), cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n"));
 }
 
 TEST(OutputFile, ListsAreJoinedInTheirOrderAndEachFindingNamesItsFile)
@@ -178,7 +179,7 @@ TEST(OutputFile, ListsAreJoinedInTheirOrderAndEachFindingNamesItsFile)
     EXPECT_EQ(run.err, (std::vector<std::string>{"a.csv: note: read as UTF-8, pairs split by \";\"",
                                                  "b.txt:2:4: warning: 2 blanks made one blank",
                                                  "b.txt: note: read as UTF-8, pairs split by tabs",
-                                                 "standard output: 3 entries written"}));
+                                                 "standard output: 3 entries written; 1 change to a word"}));
     EXPECT_EQ(run.status, 1);
 }
 
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lists, ExitStatus,
     ::testing::Values(
         StatusCase{"NothingChanged", "cat;mačka\n", 0, "standard output: 1 entry written"},
-        StatusCase{"AWordChanged", "cat ;mačka\n", 1, "standard output: 1 entry written"},
+        StatusCase{"AWordChanged", "cat ;mačka\n", 1, "standard output: 1 entry written; 1 change to a word"},
         StatusCase{"APairLeftOut", "cat;mačka\ngood day;dobrý deň\n;x\n", 1,
                    "standard output: 1 entry written; 2 pairs left out (a Slovak side with a blank: 1, an empty side: 1)"},
         StatusCase{"NoPairLeft", "good day;dobrý deň\n", 2, "standard output: error: no pair to write: nothing written"},

@@ -36,7 +36,11 @@ std::string cleanWord(std::mt19937& random)
         const char32_t character = text::decodeCp1250(byte);
         // Not the bytes that stand for no character or are invisible (the soft
         // hyphen), nor a non-breaking space, nor DEL: a clean dictionary has none.
+        // Nor the typographic marks, which the import writes as a keyboard types them.
         if (byte == 0x7F || byte == 0xA0 || byte == 0xAD || (character >= 0x80 && character <= 0x9F)) continue;
+        if (std::u32string_view(U"\u2018\u2019\u201A\u201C\u201D\u201E\u2013\u2014\u2026").find(character) !=
+            std::u32string_view::npos)
+            continue;
         word += static_cast<char>(byte);
     }
     return word;

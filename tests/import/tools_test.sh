@@ -21,7 +21,7 @@ status() { set +e; "$@" >/dev/null 2>&1; local s=$?; set -e; echo $s; }
 "$check" slovnik.txt >/dev/null || fail "words.csv: the dictionary does not check clean"
 [ "$(wc -l < slovnik.txt)" = 10 ] || fail "words.csv: not 10 entries"
 "$import" -o again.txt "$examples/words.csv" 2>err.txt || true
-tail -n 1 err.txt | grep -qx 'again.txt: 10 entries written' || fail "words.csv: summary line: $(tail -n 1 err.txt)"
+tail -n 1 err.txt | grep -qx 'again.txt: 10 entries written; 1 change to a word' || fail "words.csv: summary line: $(tail -n 1 err.txt)"
 grep -q '^.*words.csv:11:7: warning: "‐" (U+2010) is not in code page 1250: written as "-"$' err.txt ||
     fail "words.csv: the hyphen's warning"
 

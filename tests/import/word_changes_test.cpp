@@ -38,7 +38,11 @@ TEST_P(WordChanges, AreReportedAtTheirPlace)
         EXPECT_TRUE(run.err.back().starts_with("standard output: 1 entry written; 1 pair left out (")) << run.err.back();
         run.err.pop_back();
     } else {
-        expectedErr.push_back("standard output: 2 entries written");
+        const std::size_t changes = c.expectedFindings.size();
+        expectedErr.push_back("standard output: 2 entries written" +
+                              (changes == 0 ? std::string()
+                                            : "; " + std::to_string(changes) +
+                                                  (changes == 1 ? " change to a word" : " changes to words")));
     }
     EXPECT_EQ(run.err, expectedErr);
     EXPECT_EQ(run.status, c.expectedFindings.empty() ? 0 : 1);
@@ -81,11 +85,25 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"LetterWithoutDecomposition", "smørrebrød;chlebíček", "smorrebrod chlebíček",
                    {"w.csv:2:3: warning: \"ø\" (U+00F8) is not in code page 1250: written as \"o\"",
                     "w.csv:2:9: warning: \"ø\" (U+00F8) is not in code page 1250: written as \"o\""}},
-        ChangeCase{"DecomposedLetterIsComposed", "cat;mac\u030Cka", "cat mačka", {}},
+        ChangeCase{"DecomposedLetterIsComposed", "cat;mac\u030Cička", "cat mačička", {}},
         ChangeCase{"CombiningMarkAfterABlank", "ice \u0301cream;zmrzlina", "ice cream zmrzlina",
                    {"w.csv:2:5: warning: combining mark \"\u0301\" (U+0301) with no letter before it removed"}},
-        ChangeCase{"EnDashAndCurlyQuotesKept", "well\u2013known;\u201Eznámy\u201C", "well\u2013known \u201Eznámy\u201C", {}},
-        ChangeCase{"ControlCharacter", "ca\x07t;mačka", "cat mačka",
+        ChangeCase{"EnDashAndLowQuotesTypedPlain", "well\u2013known;\u201Eznámy\u201C", "well-known \"známy\"",
+                   {"w.csv:2:5: warning: \"\u2013\" (U+2013) is a typographic mark that a keyboard does not type: "
+                    "written as \"-\"",
+                    "w.csv:2:12: warning: \"\u201E\" (U+201E) is a typographic mark that a keyboard does not type: "
+                    "written as \"\"\"",
+                    "w.csv:2:18: warning: \"\u201C\" (U+201C) is a typographic mark that a keyboard does not type: "
+                    "written as \"\"\""}},
+        ChangeCase{"TypographicApostrophe", "Adam\u2019s apple;ohryzok", "Adam's apple ohryzok",
+                   {"w.csv:2:5: warning: \"\u2019\" (U+2019) is a typographic mark that a keyboard does not type: "
+                    "written as \"'\""}},
+        ChangeCase{"Ellipsis", "etc\u2026;atď\u2026", "etc... atď...",
+                   {"w.csv:2:4: warning: \"\u2026\" (U+2026) is a typographic mark that a keyboard does not type: "
+                    "written as \"...\"",
+                    "w.csv:2:9: warning: \"\u2026\" (U+2026) is a typographic mark that a keyboard does not type: "
+                    "written as \"...\""}},
+        ChangeCase{"ControlCharacter", "ca\x07t;mačička", "cat mačička",
                    {"w.csv:2:3: warning: invisible character (U+0007) removed"}},
         // Columns count characters, in a quoted field too, its doubled quotes as two.
         ChangeCase{"AfterAQuotedFieldWithLetters", "\"naïve\";naív\x07ny", "naive naívny",
@@ -94,11 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"AfterAQuotedFieldWithDoubledQuotes", "\"ďaľšie \"\"slovo\"\"\";ne\x07xt", "ďaľšie \"slovo\" next",
                    {"w.csv:2:22: warning: invisible character (U+0007) removed"}},
         // The ends of the ranges of control characters: DEL, and the last C1 control.
-        ChangeCase{"Delete", "ca\x7F" "t;mačka", "cat mačka", {"w.csv:2:3: warning: invisible character (U+007F) removed"}},
-        ChangeCase{"LastC1Control", "ca\u009Ft;mačka", "cat mačka",
+        ChangeCase{"Delete", "ca\x7F" "t;mačička", "cat mačička", {"w.csv:2:3: warning: invisible character (U+007F) removed"}},
+        ChangeCase{"LastC1Control", "ca\u009Ft;mačička", "cat mačička",
                    {"w.csv:2:3: warning: invisible character (U+009F) removed"}},
-        ChangeCase{"CtrlZ", "cat\x1A;mačka", "cat mačka", {"w.csv:2:4: warning: invisible character (U+001A) removed"}},
-        ChangeCase{"ZeroWidthSpace", "cat\u200B;mačka", "cat mačka",
+        ChangeCase{"CtrlZ", "cat\x1A;mačička", "cat mačička", {"w.csv:2:4: warning: invisible character (U+001A) removed"}},
+        ChangeCase{"ZeroWidthSpace", "cat\u200B;mačička", "cat mačička",
                    {"w.csv:2:4: warning: invisible character (U+200B) removed"}},
         ChangeCase{"SoftHyphen", "ice\u00ADcream;zmrzlina", "icecream zmrzlina",
                    {"w.csv:2:4: warning: invisible character (U+00AD) removed"}}),
@@ -150,11 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
                    {"w.csv:2:7: warning: pair left out: \"\u732B\" (U+732B) has no form in code page 1250, plain or not"}},
         ChangeCase{"SlovakPhrase", "good day;dobrý deň", "",
                    {"w.csv:2:10: warning: pair left out: the Slovak side \"dobrý deň\" holds a blank: only the English "
-                    "side can be a phrase, as the quiz splits a line at its last blank"}},
+                    "side can be a phrase, as the quiz splits a line at its last blank; move the note or the particle "
+                    "to the English side, as in \"to learn (sa)\" and \"učiť\""}},
         ChangeCase{"EmptyEnglishSide", ";pes", "", {"w.csv:2:1: warning: pair left out: the English side is empty"}},
         ChangeCase{"SlovakSideOnlyInvisible", "dog; \u200B ", "",
                    {"w.csv:2:5: warning: pair left out: the Slovak side is empty"}},
-        ChangeCase{"NoSecondField", "dog", "", {"w.csv:2:1: warning: pair left out: no second field"}}),
+        ChangeCase{"NoSecondField", "dog", "",
+                   {"w.csv:2:1: warning: pair left out: no second field: the line holds no separator (looked for "
+                    "\";\")"}}),
     caseName);
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST(ReadFailsPartWay, WithAnotherErrorGivesItsNumber)
 TEST(ReadFailsPartWay, AfterTheLongestRunAtTheBufferEnd)
 {
     constexpr std::size_t longestRun = 32;
-    for (const std::string run : {std::string(longestRun, 'q'), std::string(longestRun - 1, '0') + "7"}) {
+    for (const std::string& run : {std::string(longestRun, 'q'), std::string(longestRun - 1, '0') + "7"}) {
         SCOPED_TRACE(run);
         std::string content = "1 cat ma\xe8ka\n";
         content += std::string(bufferSize - content.size() - run.size(), '\n') + run + " a b\n2 c d\n";

@@ -13,13 +13,19 @@ namespace kvizor::import {
 
 namespace {
 
-// Characters with no Unicode decomposition whose plain form a reader still sees at
-// once. Dashes and quotes that code page 1250 has (en and em dash, the curly
-// quotes) never come here.
 struct PlainForm {
     char32_t character;
     std::string_view plain;
 };
+
+// The typographic marks of a word processor, with what the keyboard types for them.
+constexpr std::array<PlainForm, 9> typedForms{{
+    {0x2019, "'"}, {0x2018, "'"}, {0x201A, "'"}, {0x201C, "\""}, {0x201D, "\""}, {0x201E, "\""},
+    {0x2013, "-"}, {0x2014, "-"}, {0x2026, "..."},
+}};
+
+// Characters with no Unicode decomposition whose plain form a reader still sees at
+// once.
 constexpr std::array<PlainForm, 24> plainForms{{
     {0x2010, "-"},  {0x2011, "-"},  {0x2012, "-"},  {0x2015, "-"},  {0x2043, "-"},   {0x2212, "-"},
     {0xFE58, "-"},  {0xFE63, "-"},  {0xFF0D, "-"},  {0x201B, "'"},  {0x2032, "'"},   {0x2035, "'"},
@@ -49,6 +55,13 @@ std::optional<std::string> encodeWhole(const QString& text)
 }
 
 }  // namespace
+
+std::optional<std::string_view> typedForm(char32_t character)
+{
+    for (const PlainForm& form : typedForms)
+        if (form.character == character) return form.plain;
+    return std::nullopt;
+}
 
 bool isVisible(char32_t character)
 {

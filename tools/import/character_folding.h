@@ -18,6 +18,11 @@ namespace kvizor::import {
 // (emoji, CJK, private use). `changed` tells whether the form is a plain one.
 std::optional<std::string> cp1250Form(std::u32string_view cluster, bool& changed);
 
+// The form a keyboard types of a typographic mark that a word processor puts in
+// (’ ‘ ‚ “ ” „ – — …), which code page 1250 has but no one types when asked: none
+// for any other character.
+std::optional<std::string_view> typedForm(char32_t character);
+
 // Whether a word may hold the character as it is: no blank, no control character,
 // no invisible one (the C1 controls, the non-breaking space, the soft hyphen).
 bool isVisible(char32_t character);

@@ -3,27 +3,36 @@
 #pragma once
 
 // A word list's bytes as UTF-8 text, whatever they were saved in. Everything after
-// this step reads UTF-8 only.
+// this step reads UTF-8 only. Bytes that the encoding cannot read become U+FFFD, and
+// the pair that holds one is left out with a warning at its place.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace kvizor::import {
 
-enum class Encoding { utf8, utf8WithMark, utf16LittleEndian, utf16BigEndian, cp1250 };
-
 struct DecodedText {
-    Encoding encoding = Encoding::utf8;
-    std::string storage;    // the converted text, when it had to be converted
-    std::string_view utf8;  // the text: a view of `storage` or of the bytes themselves
+    std::string encoding = "UTF-8";  // its name, for the note
+    std::string storage;             // the converted text, when it had to be converted
+    std::string_view utf8;           // the text: a view of `storage` or of the bytes themselves
+    std::uint64_t damaged = 0;       // the places that became U+FFFD
 };
 
-// UTF-8 with or without a byte-order mark, UTF-16 in either order after its mark
-// (what spreadsheets save as "Unicode text"); bytes that are not well-formed UTF-8
-// are code page 1250. The result may point into `bytes`, which must outlive it.
-DecodedText decodeText(std::string_view bytes);
+// Without `encoding`, told by the bytes:
+// - UTF-8 or UTF-16 after a byte-order mark;
+// - UTF-16 without one by its zero bytes (an ASCII letter has a zero beside it);
+// - the encoding an XML declaration names;
+// - UTF-8 when the bytes are, or when their UTF-8 letters are at least twice the
+//   bytes that are not (a stray Latin-1 byte in a UTF-8 list);
+// - otherwise code page 1250 or ISO-8859-2, whichever reads more Slovak letters
+//   (they differ in š, ť, ž and ľ, and ISO-8859-2 has no characters at 0x80 to 0x9F).
+// With `encoding` (a name Qt knows: "UTF-8", "windows-1250", "ISO-8859-2", ...) that
+// one. The result may point into `bytes`, which must outlive it.
+DecodedText decodeText(std::string_view bytes, const std::optional<std::string>& encoding = std::nullopt);
 
-// "UTF-8", "UTF-16LE", ..., for messages.
-std::string_view encodingName(Encoding encoding);
+// Whether decodeText can read `name`.
+bool isKnownEncoding(const std::string& name);
 
 }  // namespace kvizor::import

@@ -9,14 +9,23 @@ namespace kvizor::import {
 namespace {
 
 bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool Record::isBlank() const
+std::size_t runningNumberLength(std::string_view text, std::size_t offset)
 {
-    return std::all_of(fields.begin(), fields.end(), [](const FieldText& field) {
-        return std::all_of(field.raw.begin(), field.raw.end(), isBlankByte);
-    });
+    std::size_t at = offset;
+    while (at < text.size() && text[at] == ' ') ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && isDigit(text[at]) && at - digits <= 6) ++at;
+    if (at == digits || at - digits > 6 || at == text.size()) return 0;
+    const bool mark = text[at] == '.' || text[at] == ')';
+    if (mark) ++at;
+    else if (text[at] != '\t') return 0;  // "3 dog pes" is the program's own format
+    const std::size_t gap = at;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    return at == gap ? 0 : at - offset;
 }
 
 void DelimitedRecords::step()
@@ -52,22 +61,54 @@ std::size_t DelimitedRecords::closingQuote() const
 
 bool DelimitedRecords::next(Record& record)
 {
-    record.fields.clear();
-    record.place = place_;
     if (offset_ >= text_.size()) return false;
+    if (numbered_) {
+        const std::size_t number = runningNumberLength(text_, offset_);
+        offset_ += number;
+        place_.column += number;  // blanks, digits and marks: a column each
+    }
+    const std::size_t startOffset = offset_;
+    const Place startPlace = place_;
+    for (std::size_t i = 0; i < separators_.size(); ++i) {
+        offset_ = startOffset;
+        place_ = startPlace;
+        if (read(record, separators_[i])) {
+            record.separator = i;
+            return true;
+        }
+    }
+    // No separator in it: one field, as the first separator reads it.
+    offset_ = startOffset;
+    place_ = startPlace;
+    read(record, separators_[0]);
+    record.separator = 0;
+    return true;
+}
+
+bool DelimitedRecords::read(Record& record, const Separator& separator)
+{
+    record.fields.clear();
+    record.fieldCount = 0;
+    record.usedFieldCount = 0;
+    record.unclosedQuote = false;
+    record.place = place_;
     for (;;) {
         FieldText field;
         field.start = place_;
         std::size_t begin = offset_;
         std::size_t end = std::string_view::npos;
-        if (quotes_ && offset_ < text_.size() && text_[offset_] == '"') {
+        if (separator.quotes && offset_ < text_.size() && text_[offset_] == '"') {
             const std::size_t close = closingQuote();
+            if (close == std::string_view::npos && !record.unclosedQuote) {
+                record.unclosedQuote = true;
+                record.unclosedQuotePlace = place_;
+            }
             // Quoted only when the quote closes right before a separator or a line end;
             // otherwise the quotes are characters of the word.
             const std::size_t after = close == std::string_view::npos ? close : close + 1;
             const bool closes = after != std::string_view::npos &&
                                 (after == text_.size() || text_[after] == '\n' || text_[after] == '\r' ||
-                                 text_.compare(after, separator_.size(), separator_) == 0);
+                                 text_.compare(after, separator.text.size(), separator.text) == 0);
             if (closes) {
                 step();
                 field.start = place_;
@@ -81,11 +122,11 @@ bool DelimitedRecords::next(Record& record)
         if (end == std::string_view::npos) {
             // Up to the separator or the line end; no line ends inside, so only the
             // column moves, by one for each character.
-            const char first = separator_[0];
+            const char first = separator.text[0];
             std::uint64_t characters = 0;
             while (offset_ < text_.size()) {
                 const char c = text_[offset_];
-                if (c == '\n' || c == '\r' || (c == first && atSeparator())) break;
+                if (c == '\n' || c == '\r' || (c == first && atSeparator(separator.text))) break;
                 characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
                 ++offset_;
             }
@@ -93,13 +134,15 @@ bool DelimitedRecords::next(Record& record)
             end = offset_;
         }
         field.raw = text_.substr(begin, end - begin);
-        record.fields.push_back(field);
-        if (offset_ < text_.size() && !atLineEnd() && atSeparator()) {
-            for (std::size_t i = 0; i < separator_.size(); ++i) step();
+        ++record.fieldCount;
+        if (!std::all_of(field.raw.begin(), field.raw.end(), isBlankByte)) record.usedFieldCount = record.fieldCount;
+        if (record.fields.size() < maxKeptFields) record.fields.push_back(field);
+        if (offset_ < text_.size() && !atLineEnd() && atSeparator(separator.text)) {
+            for (std::size_t i = 0; i < separator.text.size(); ++i) step();
             continue;
         }
         passLineEnd();
-        return true;
+        return record.fieldCount >= 2;
     }
 }
 

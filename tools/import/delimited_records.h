@@ -6,27 +6,52 @@
 // quotes, CSV as RFC 4180 has it (a quoted field may hold the separator, a line break
 // and "" for a quote). A line ends with LF, CR LF or a lone CR: some spreadsheets
 // still save old Mac line ends.
+//
+// One list may split its lines in more than one way (a teacher's file with " - " on
+// some lines and an en dash on others): each record is split by the first of the
+// separators it holds, in the order given.
 
 #include "tools/import/field_text.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kvizor::import {
 
+struct Separator {
+    std::string text;
+    bool quotes;  // CSV quoting around the fields
+};
+
+// A record keeps this many fields at most; of the rest only the count is kept, so
+// that a line of millions of fields takes no more memory than a short one.
+inline constexpr std::size_t maxKeptFields = 64;
+
 struct Record {
-    std::vector<FieldText> fields;
+    std::vector<FieldText> fields;  // the first maxKeptFields fields
+    std::uint64_t fieldCount = 0;   // all of them
+    // The fields up to the last one that holds more than white space: empty
+    // trailing cells ("dog;pes;;") are no fields of the pair.
+    std::uint64_t usedFieldCount = 0;
+    std::size_t separator = 0;  // which separator split it (of the list given)
     Place place;
+    // A field opened with a quote that no later quote closes: where that quote is.
+    bool unclosedQuote = false;
+    Place unclosedQuotePlace;
 
     // Whether the record holds nothing but white space (an empty line).
-    bool isBlank() const;
+    bool isBlank() const { return usedFieldCount == 0; }
 };
 
 class DelimitedRecords {
 public:
-    DelimitedRecords(std::string_view text, std::string separator, bool quotes, Place start = {})
-        : text_(text), separator_(std::move(separator)), quotes_(quotes), place_(start)
+    // `separators` must outlive the records; `numbered` drops a running number before
+    // each record ("1.", "2)", "3" and a tab).
+    DelimitedRecords(std::string_view text, const std::vector<Separator>& separators, bool numbered = false,
+                     Place start = {})
+        : text_(text), separators_(separators), numbered_(numbered), place_(start)
     {
     }
 
@@ -34,7 +59,12 @@ public:
     bool next(Record& record);
 
 private:
-    bool atSeparator() const { return text_.compare(offset_, separator_.size(), separator_) == 0; }
+    // Reads one record split by `separator`; false when it holds no separator.
+    bool read(Record& record, const Separator& separator);
+    bool atSeparator(const std::string& separator) const
+    {
+        return text_.compare(offset_, separator.size(), separator) == 0;
+    }
     bool atLineEnd() const { return offset_ < text_.size() && (text_[offset_] == '\n' || text_[offset_] == '\r'); }
     void step();
     void passLineEnd();
@@ -42,10 +72,14 @@ private:
     std::size_t closingQuote() const;
 
     std::string_view text_;
-    std::string separator_;
-    bool quotes_;
+    const std::vector<Separator>& separators_;
+    bool numbered_;
     std::size_t offset_ = 0;
     Place place_;
 };
+
+// How many bytes at `offset` are a list's running number: blanks, up to six digits,
+// then "." or ")" and blanks or tabs, or the digits and tabs. 0 when there is none.
+std::size_t runningNumberLength(std::string_view text, std::size_t offset);
 
 }  // namespace kvizor::import

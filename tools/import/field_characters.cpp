@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/field_characters.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -11,21 +13,32 @@ namespace kvizor::import {
 
 namespace {
 
-// The entities that flash-card programs write; numeric ones are read in full.
+// Every named character reference of HTML: one or two characters a name.
 struct NamedEntity {
     std::string_view name;
-    char32_t character;
+    char32_t first;
+    char32_t second;  // 0 for most
 };
-constexpr std::array<NamedEntity, 6> namedEntities{{
-    {"nbsp", 0x00A0}, {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''},
-}};
+constexpr NamedEntity namedEntities[]{
+#include "tools/import/html_entity_table.inc"
+};
+
+const NamedEntity* entityNamed(std::string_view name)
+{
+    const auto found = std::lower_bound(std::begin(namedEntities), std::end(namedEntities), name,
+                                        [](const NamedEntity& entity, std::string_view n) { return entity.name < n; });
+    return found != std::end(namedEntities) && found->name == name ? found : nullptr;
+}
 
 // Tags after which the text goes on in a new line or block: they part words.
 constexpr std::array<std::string_view, 6> breakingTags{"br", "p", "div", "li", "tr", "td"};
 
-constexpr std::size_t longestEntity = 12;
+// "CounterClockwiseContourIntegral", and a number up to "#x10FFFF".
+constexpr std::size_t longestEntity = 32;
 
 }  // namespace
+
+bool isHtmlEntityName(std::string_view name) { return entityNamed(name) != nullptr; }
 
 bool FieldCharacters::nextPlain(Cursor& cursor, char32_t& character) const
 {
@@ -81,7 +94,7 @@ bool FieldCharacters::readTag(Cursor& cursor, char32_t& character) const
     return false;  // no ">": the "<" is a character of the word
 }
 
-bool FieldCharacters::readEntity(Cursor& cursor, char32_t& character) const
+bool FieldCharacters::readEntity(Cursor& cursor, char32_t& character)
 {
     std::string name;
     char32_t c = 0;
@@ -97,12 +110,11 @@ bool FieldCharacters::readEntity(Cursor& cursor, char32_t& character) const
                 character = value;
                 return true;
             }
-            for (const NamedEntity& entity : namedEntities)
-                if (name == entity.name) {
-                    character = entity.character;
-                    return true;
-                }
-            return false;
+            const NamedEntity* entity = entityNamed(name);
+            if (entity == nullptr) return false;
+            character = entity->first;
+            secondCharacter_ = entity->second;
+            return true;
         }
         if (c >= 0x80) return false;
         name += static_cast<char>(c);
@@ -113,6 +125,13 @@ bool FieldCharacters::readEntity(Cursor& cursor, char32_t& character) const
 bool FieldCharacters::next(char32_t& character, Place& at)
 {
     fromMarkup_ = false;
+    if (secondCharacter_ != 0) {
+        // The second character of an entity that stands for two, at the entity's place.
+        character = secondCharacter_;
+        secondCharacter_ = 0;
+        at = entityPlace_;
+        return true;
+    }
     for (;;) {
         Cursor cursor{offset_, place_};
         at = place_;
@@ -120,6 +139,7 @@ bool FieldCharacters::next(char32_t& character, Place& at)
         if (field_.html && (character == '<' || character == '&')) {
             Cursor markup = cursor;
             char32_t meaning = 0;
+            entityPlace_ = place_;
             if (character == '<' ? readTag(markup, meaning) : readEntity(markup, meaning)) {
                 offset_ = markup.offset;
                 place_ = markup.place;

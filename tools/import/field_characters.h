@@ -4,13 +4,18 @@
 
 // The characters of a field, one at a time, each with its place in the file: UTF-8
 // decoded, CSV's "" read as one ", and in HTML fields the tags dropped (a line break
-// or a block tag reads as a blank) and the entities read as their characters.
+// or a block tag reads as a blank) and the entities read as their characters: every
+// named character reference of HTML, and the numeric ones.
 
 #include "tools/import/field_text.h"
 
 #include <cstddef>
+#include <string_view>
 
 namespace kvizor::import {
+
+// Whether `name` ("eacute", without "&" and ";") is a named character reference.
+bool isHtmlEntityName(std::string_view name);
 
 class FieldCharacters {
 public:
@@ -30,12 +35,14 @@ private:
     // The next character of the text without its HTML meaning.
     bool nextPlain(Cursor& cursor, char32_t& character) const;
     bool readTag(Cursor& cursor, char32_t& character) const;
-    bool readEntity(Cursor& cursor, char32_t& character) const;
+    bool readEntity(Cursor& cursor, char32_t& character);
 
     const FieldText& field_;
     Place place_;
     std::size_t offset_ = 0;
     bool fromMarkup_ = false;
+    char32_t secondCharacter_ = 0;  // of an entity that stands for two
+    Place entityPlace_;
 };
 
 }  // namespace kvizor::import

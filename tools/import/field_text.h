@@ -6,6 +6,8 @@
 // markup, and where it begins, so that every change to it can be reported at its
 // place as FILE:LINE:COLUMN.
 
+#include "tools/shared/diagnostic.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -25,19 +27,33 @@ struct FieldText {
 };
 
 // One line (or record, or entry) of a list: two sides, or one when the second field
-// is missing.
+// is missing. The sides are in the file's order, unless the file names its columns
+// (ReadOutcome::columnsNamed): then `english` is the English one.
 struct RawPair {
     FieldText english;
     FieldText slovak;
     Place place;  // where the record begins
     bool hasSecondField = true;
+    // The separators looked for, when the line holds none of them.
+    std::string_view lookedFor;
+    // A line of more fields than it may have: how many (empty trailing cells not
+    // counted), how many the header names (0 without a header), and where the first
+    // field too many begins.
+    std::uint64_t fields = 2;
+    std::uint64_t namedFields = 0;
+    Place extraField;
+    // A field whose opening quote nothing closes: the line's end is uncertain.
+    bool unclosedQuote = false;
+    Place unclosedQuotePlace;
 };
 
-// Where the readers hand their pairs, in the order of the file.
+// Where the readers hand their pairs and their findings, in the order of the file.
 class PairSink {
 public:
     virtual ~PairSink() = default;
-    virtual void pair(const RawPair& pair) = 0;
+    // False when the sink wants no more pairs of this list.
+    virtual bool pair(const RawPair& pair) = 0;
+    virtual void finding(const check::Diagnostic& finding) = 0;
 };
 
 }  // namespace kvizor::import

@@ -31,22 +31,36 @@ std::string_view trimmed(std::string_view text)
 
 bool isHeaderLine(std::string_view line) { return line.starts_with('#') && line.find(':') != std::string_view::npos; }
 
-void readHeader(std::string_view key, std::string_view value, Place place, ListLayout& layout)
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+void readHeader(const std::string& key, std::string_view value, Place place, ListLayout& layout)
 {
     if (key == "separator") {
+        const std::string lower = lowerCase(value);
         for (const SeparatorName& name : separatorNames)
-            if (value == name.name) {
-                layout.separator = std::string(name.separator);
+            if (lower == name.name) {
+                layout.separators = {{std::string(name.separator), true}};
                 return;
             }
         if (value.size() == 1) {
-            layout.separator = std::string(value);
+            layout.separators = {{std::string(value), true}};
             return;
         }
-        throw ImportError("unknown separator \"" + std::string(value) + "\"", place);
+        std::string names;
+        for (std::size_t i = 0; i < separatorNames.size(); ++i)
+            names += (i == 0 ? "" : i + 1 == separatorNames.size() ? " and " : ", ") + std::string(separatorNames[i].name);
+        throw ImportError("unknown separator \"" + std::string(value) + "\": the names are " + names +
+                              ", in any case, or the character itself",
+                          place);
     }
     if (key == "html") {
-        layout.html = value == "true";
+        layout.html = lowerCase(value) == "true";
         return;
     }
     for (std::string_view columnKey : columnKeys) {
@@ -64,15 +78,15 @@ void readHeader(std::string_view key, std::string_view value, Place place, ListL
 
 bool looksLikeFlashCards(std::string_view text)
 {
-    return text.starts_with("#separator:") || text.starts_with("#html:") || text.starts_with("#notetype") ||
-           text.starts_with("#deck") || text.starts_with("#tags") || text.starts_with("#guid") ||
-           text.starts_with("#columns:");
+    const std::string start = lowerCase(text.substr(0, 12));
+    for (const std::string_view key : {"#separator:", "#html:", "#notetype", "#deck", "#tags", "#guid", "#columns:"})
+        if (start.starts_with(key)) return true;
+    return false;
 }
 
-void readFlashCards(std::string_view text, bool swap, PairSink& sink, ReadOutcome& outcome)
+void readFlashCards(std::string_view text, PairSink& sink, ReadOutcome& outcome)
 {
     ListLayout layout;
-    layout.separator = "\t";
     Place place;
     std::size_t offset = 0;
     while (offset < text.size()) {
@@ -80,12 +94,13 @@ void readFlashCards(std::string_view text, bool swap, PairSink& sink, ReadOutcom
         const std::string_view line = text.substr(offset, end - offset);
         if (!isHeaderLine(line)) break;
         const std::size_t colon = line.find(':');
-        readHeader(line.substr(1, colon - 1), trimmed(line.substr(colon + 1)), place, layout);
+        readHeader(lowerCase(trimmed(line.substr(1, colon - 1))), trimmed(line.substr(colon + 1)), place, layout);
         offset = end + 1;
         ++place.line;
     }
     offset = std::min(offset, text.size());
-    readPairList(text.substr(offset), place, layout, swap, sink, outcome);
+    readPairList(text.substr(offset), place, layout, sink, outcome);
+    outcome.description.clear();  // the format's name says it
 }
 
 }  // namespace kvizor::import

@@ -19,6 +19,6 @@ bool looksLikeFlashCards(std::string_view text);
 // Hands every note to `sink` as a pair: its first two fields, leaving out the
 // columns that the header gives to the deck, the note type, the tags or the id.
 // With "#html:true" tags are dropped and entities read.
-void readFlashCards(std::string_view text, bool swap, PairSink& sink, ReadOutcome& outcome);
+void readFlashCards(std::string_view text, PairSink& sink, ReadOutcome& outcome);
 
 }  // namespace kvizor::import

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/import_options.h"
 
+#include "tools/import/decoded_text.h"
+
 namespace kvizor::import {
 
 const char* const importUsage =
@@ -10,13 +12,15 @@ const char* const importUsage =
     "\"N english slovak\" a line, in code page 1250.\n"
     "\n"
     "Inputs, recognised by their content:\n"
-    "  pairs       two fields a line split by a tab, \";\", \",\", \" - \" or \" = \";\n"
-    "              CSV quoting; a header row (english/slovak, en/sk, ...) names the columns\n"
+    "  pairs       two fields a line split by a tab, \";\", \",\", \" - \", \" \u2013 \", \" \u2014 \"\n"
+    "              or \" = \", mixed as the lines have them; CSV quoting; a header row\n"
+    "              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names\n"
+    "              the columns; running numbers (\"1.\", \"2)\") before the pairs are dropped\n"
     "  kvtml       KVTML 1 and 2, the KDE vocabulary trainers' files\n"
     "  flashcards  flash-card note exports with \"#separator:\" and \"#html:\" lines\n"
     "  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines\n"
-    "in UTF-8 (with or without a byte-order mark), UTF-16 with a byte-order mark, or\n"
-    "code page 1250. FILE \"-\" is standard input.\n"
+    "in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code\n"
+    "page 1250 or ISO-8859-2, told by the bytes. FILE \"-\" is standard input.\n"
     "\n"
     "Options:\n"
     "  -o FILE          write FILE (atomically) instead of standard output\n"
@@ -26,6 +30,11 @@ const char* const importUsage =
     "                   entry starts Kvizor in (named below)\n"
     "  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor\n"
     "  --swap           the first column is Slovak, the second English\n"
+    "  --no-swap        the first column is English, whatever its letters (without\n"
+    "                   either, a first column of Slovak letters beside one of none\n"
+    "                   is taken as the Slovak one)\n"
+    "  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,\n"
+    "                   ISO-8859-2, ...) instead of telling it by the bytes\n"
     "  -h, --help       show this help\n"
     "\n"
     "Every change to a word and every pair left out is reported on standard error as\n"
@@ -64,10 +73,15 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
             else if (argument == "-h" || argument == "--help") options.help = true;
             else if (argument == "--force") options.force = true;
             else if (argument == "--append") options.append = true;
-            else if (argument == "--swap") options.swap = true;
+            else if (argument == "--swap") options.columnOrder = ColumnOrder::slovakFirst;
+            else if (argument == "--no-swap") options.columnOrder = ColumnOrder::englishFirst;
             else if (argument == "--my-folder") options.toUserFolder = true;
             else if (value("-o", text) || value("--output", text)) options.output = text;
-            else if (value("--format", text)) {
+            else if (value("--encoding", text)) {
+                if (!isKnownEncoding(text)) return fail("unknown encoding " + text + ": UTF-8, UTF-16LE, UTF-16BE, "
+                                                        "windows-1250, ISO-8859-2 or another that Qt knows");
+                options.encoding = text;
+            } else if (value("--format", text)) {
                 options.format = formatNamed(text);
                 if (!options.format) return fail("unknown format " + text + ": pairs, kvtml, flashcards or kvizor");
             } else if (argument.starts_with("-o") && argument.size() > 2) options.output = argument.substr(2);

@@ -4,6 +4,7 @@
 
 // kvizor-import's command line.
 
+#include "tools/import/column_order.h"
 #include "tools/import/input_format.h"
 
 #include <optional>
@@ -15,7 +16,8 @@ namespace kvizor::import {
 struct ImportOptions {
     std::vector<std::string> inputs;  // "-" is standard input
     std::optional<InputFormat> format;
-    bool swap = false;
+    ColumnOrder columnOrder = ColumnOrder::guessed;
+    std::optional<std::string> encoding;  // none: told by the bytes
     std::optional<std::string> output;  // none: standard output
     bool force = false;
     bool append = false;

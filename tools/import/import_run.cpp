@@ -3,8 +3,10 @@
 #include "tools/import/import_run.h"
 
 #include "tools/import/append_base.h"
+#include "tools/import/column_order.h"
 #include "tools/import/decoded_text.h"
 #include "tools/import/flash_card_reader.h"
+#include "tools/import/input_format.h"
 #include "tools/import/kvtml_reader.h"
 #include "tools/import/own_format_reader.h"
 #include "tools/import/pair_collector.h"
@@ -35,7 +37,8 @@ public:
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
-        err_ << check::formatDiagnostic(fileName, finding) << '\n';
+        // One write a line: standard error is unbuffered.
+        err_ << check::formatDiagnostic(fileName, finding) + '\n';
         worst_ = std::max(worst_, finding.severity);
     }
     void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
@@ -70,18 +73,53 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
-std::string describeList(InputFormat format, const DecodedText& decoded, const ListLayout& layout)
+// "read as UTF-8, pairs split by \";\"", and what the reading chose.
+std::string describeList(InputFormat format, const DecodedText& decoded, const ReadOutcome& outcome)
 {
-    std::string what = std::string(encodingName(decoded.encoding)) + ", ";
+    std::string what;
     switch (format) {
-    case InputFormat::kvtml: return "KVTML";
-    case InputFormat::flashCards: return what + "a flash-card export";
-    case InputFormat::kvizor: return what + "a Kvizor dictionary, renumbered";
-    case InputFormat::pairs:
-        if (layout.separator == "\t") return what + "pairs split by tabs";
-        return what + "pairs split by \"" + layout.separator + "\"";
+    case InputFormat::kvtml: what = "KVTML"; break;
+    case InputFormat::flashCards: what = decoded.encoding + ", a flash-card export"; break;
+    case InputFormat::kvizor: what = decoded.encoding + ", a Kvizor dictionary, renumbered"; break;
+    case InputFormat::pairs: what = decoded.encoding + ", " + outcome.description; break;
     }
+    if (decoded.damaged > 0)
+        what += "; " + std::to_string(decoded.damaged) + (decoded.damaged == 1 ? " place" : " places") +
+                " the encoding could not read";
     return what;
+}
+
+// Runs the reader of `format` over `text`.
+void readList(InputFormat format, std::string_view text, PairSink& sink, ReadOutcome& outcome)
+{
+    switch (format) {
+    case InputFormat::kvtml: readKvtml(text, sink, outcome); break;
+    case InputFormat::flashCards: readFlashCards(text, sink, outcome); break;
+    case InputFormat::kvizor: readOwnFormat(text, sink, outcome); break;
+    case InputFormat::pairs: readPairList(text, Place{}, detectListLayout(text), sink, outcome); break;
+    }
+}
+
+// Whether the list's pairs come Slovak side first, and what the note says of it.
+bool slovakFirst(InputFormat format, std::string_view text, ColumnOrder order, std::string& note)
+{
+    ColumnSample sample;
+    ReadOutcome sampled;
+    readList(format, text, sample, sampled);
+    const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
+    if (sampled.columnsNamed) {
+        note = order == ColumnOrder::guessed ? "; the file names its columns"
+                                             : std::string("; the file names its columns, so ") + option +
+                                                   " is not applied";
+        return false;
+    }
+    if (order != ColumnOrder::guessed) return order == ColumnOrder::slovakFirst;
+    // The program's own format says which side is which.
+    if (format == InputFormat::kvizor || !sample.slovakFirst()) return false;
+    note = "; only the first column has Slovak letters (\"" + sample.example() + "\" at " +
+           std::to_string(sample.examplePlace().line) + ":" + std::to_string(sample.examplePlace().column) +
+           "), so it is read as the Slovak one (--no-swap reads it as English)";
+    return true;
 }
 
 // Reads one list into the collector; false when it cannot be read.
@@ -92,31 +130,20 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, *failure);
         return false;
     }
-    const DecodedText decoded = decodeText(bytes);
+    const DecodedText decoded = decodeText(bytes, options.encoding);
     const InputFormat format = options.format ? *options.format : detectFormat(decoded.utf8);
+    // The program's own reader has its own end-of-file rule.
+    const std::string_view text = format == InputFormat::kvizor ? decoded.utf8 : withoutEndOfFileMark(decoded.utf8);
     ReadOutcome outcome;
-    ListLayout layout;
-    collector.beginList();
+    std::string columnsNote;
     try {
-        switch (format) {
-        case InputFormat::kvtml: readKvtml(bytes, options.swap, collector, outcome); break;
-        case InputFormat::flashCards: readFlashCards(decoded.utf8, options.swap, collector, outcome); break;
-        case InputFormat::kvizor: readOwnFormat(decoded.utf8, options.swap, collector, outcome); break;
-        case InputFormat::pairs:
-            layout = detectListLayout(decoded.utf8);
-            readPairList(decoded.utf8, Place{}, layout, options.swap, collector, outcome);
-            break;
-        }
+        collector.setSwap(slovakFirst(format, text, options.columnOrder, columnsNote));
+        readList(format, text, collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
         return false;
     }
-    for (const Diagnostic& finding : outcome.findings) findings.report(name, finding);
-    collector.endList(outcome.columnsNamed, options.swap);
-    std::string note = "read as " + describeList(format, decoded, layout);
-    if (outcome.columnsNamed) note += options.swap ? "; the file names its columns, so --swap is not applied"
-                                                   : "; the file names its columns";
-    findings.report(name, Diagnostic{Severity::note, 0, 0, note});
+    findings.report(name, Diagnostic{Severity::note, 0, 0, "read as " + describeList(format, decoded, outcome) + columnsNote});
     return true;
 }
 
@@ -127,6 +154,8 @@ std::string summary(const std::string& target, const PairCollector& collector, s
     const std::uint64_t written = collector.written();
     std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") + " written";
     if (firstNumber > 1) text += ", " + std::to_string(firstNumber - 1 + static_cast<std::int64_t>(written)) + " in all";
+    const std::uint64_t changes = collector.changes();
+    if (changes > 0) text += "; " + std::to_string(changes) + (changes == 1 ? " change to a word" : " changes to words");
     const std::uint64_t leftOut = collector.leftOutTotal();
     if (leftOut == 0) return text;
     text += "; " + std::to_string(leftOut) + (leftOut == 1 ? " pair" : " pairs") + " left out (";
@@ -213,7 +242,14 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         err << targetName << ": nothing written\n";
         return 2;
     }
+    collector.finish();
     if (collector.written() == 0) {
+        const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
+        if (repeats > 0 && repeats == collector.leftOutTotal()) {
+            // Every pair is there already (an --append run twice): nothing to add.
+            err << targetName << ": every pair is there already: nothing written\n";
+            return 1;
+        }
         findings.error(targetName, "no pair to write: nothing written");
         return 2;
     }
@@ -238,7 +274,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector, base.nextNumber) << '\n';
+    err << summary(targetName, collector, base.nextNumber) + '\n';
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 

@@ -16,6 +16,17 @@ InputFormat detectFormat(std::string_view utf8)
     return InputFormat::pairs;
 }
 
+std::string_view withoutEndOfFileMark(std::string_view text)
+{
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (last == std::string_view::npos || text[last] != '\x1A') return text;
+    // Only blanks before it on its line.
+    std::size_t at = last;
+    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+    if (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') return text;
+    return text.substr(0, at);
+}
+
 std::optional<InputFormat> formatNamed(std::string_view name)
 {
     if (name == "pairs" || name == "csv") return InputFormat::pairs;

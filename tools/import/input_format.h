@@ -15,6 +15,10 @@ enum class InputFormat { pairs, kvtml, flashCards, kvizor };
 // export; numbered lines are the program's own format; anything else is pairs.
 InputFormat detectFormat(std::string_view utf8);
 
+// The text before a Ctrl-Z that stands alone on the last line, the old end-of-file
+// mark of DOS editors; the text itself when there is none.
+std::string_view withoutEndOfFileMark(std::string_view text);
+
 // The --format names: "pairs" (or "csv"), "kvtml", "flashcards", "kvizor".
 std::optional<InputFormat> formatNamed(std::string_view name);
 

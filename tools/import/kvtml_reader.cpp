@@ -4,10 +4,10 @@
 
 #include "tools/import/language_names.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
@@ -20,24 +20,91 @@ namespace {
 std::string utf8(QStringView text) { return text.toUtf8().toStdString(); }
 
 // One word of an entry, under the key of its language: the identifier's id in
-// version 2, the column (0 for <o>, 1 and on for <t>) in version 1.
+// version 2, the column (0 for <o>, 1 and on for <t>) in version 1. The word is the
+// element's text as the file has it, entities and all, so that every place in it is
+// its place in the file; only text broken by markup (a comment, CDATA) is kept as
+// the XML reader decoded it.
 struct EntryText {
     std::string key;
-    std::string text;
+    std::string decoded;
+    std::string_view source;
+    bool inSource = false;
     Place place;
+};
+
+// The start tag of the element with the most attributes, when it has more than a
+// vocabulary needs: Qt's reader takes time in the square of an element's attributes.
+std::optional<std::size_t> tooManyAttributes(std::string_view text)
+{
+    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        const std::string_view rest = text.substr(at);
+        if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[") || rest.starts_with("<?")) {
+            const std::string_view close = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : "]]>";
+            at = text.find(close, at);
+            if (at == std::string_view::npos) return std::nullopt;
+            continue;
+        }
+        std::size_t attributes = 0;
+        char quote = 0;
+        for (++at; at < text.size(); ++at) {
+            const char c = text[at];
+            if (quote != 0) {
+                if (c == quote) quote = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '=') {
+                ++attributes;
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+        if (attributes > maxKvtmlAttributes) return at;
+        if (at >= text.size()) return std::nullopt;
+        --at;
+    }
+    return std::nullopt;
+}
+
+// The UTF-8 offset in `text` of each UTF-16 offset that the XML reader gives, asked
+// for in increasing order.
+class SourceOffsets {
+public:
+    explicit SourceOffsets(std::string_view text) : text_(text) {}
+    std::size_t of(qint64 units)
+    {
+        while (units_ < units && byte_ < text_.size()) {
+            const auto lead = static_cast<unsigned char>(text_[byte_]);
+            const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            byte_ = std::min(byte_ + length, text_.size());
+            units_ += length == 4 ? 2 : 1;
+        }
+        return byte_;
+    }
+
+private:
+    std::string_view text_;
+    std::size_t byte_ = 0;
+    qint64 units_ = 0;
 };
 
 class KvtmlReader {
 public:
-    KvtmlReader(std::string_view bytes, bool swap, PairSink& sink, ReadOutcome& outcome)
-        : xml_(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()))), swap_(swap), sink_(sink),
-          outcome_(outcome)
+    KvtmlReader(std::string_view text, PairSink& sink, ReadOutcome& outcome)
+        : text_(text), xml_(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))), offsets_(text),
+          sink_(sink), outcome_(outcome)
     {
     }
 
     void run()
     {
-        while (!xml_.atEnd()) {
+        if (const auto at = tooManyAttributes(text_)) {
+            const std::string_view before = text_.substr(0, *at);
+            const auto line = static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
+            throw ImportError("an element has more than " + std::to_string(maxKvtmlAttributes) +
+                                  " attributes: not a vocabulary",
+                              Place{line, 1});
+        }
+        while (!xml_.atEnd() && !stopped_) {
             switch (xml_.readNext()) {
             case QXmlStreamReader::DTD: refuseEntities(); break;
             case QXmlStreamReader::EntityReference:
@@ -48,11 +115,15 @@ public:
             case QXmlStreamReader::Characters:
                 if (collecting_) collected_ += xml_.text();
                 break;
+            case QXmlStreamReader::Comment:
+            case QXmlStreamReader::ProcessingInstruction:
+                brokenByMarkup_ = collecting_ || brokenByMarkup_;
+                break;
             default: break;
             }
         }
         if (xml_.hasError()) fail("not well-formed XML: " + utf8(xml_.errorString()));
-        if (!sawRoot_) fail("no <kvtml> element: not a KVTML vocabulary");
+        if (!sawRoot_ && !stopped_) fail("no <kvtml> element: not a KVTML vocabulary");
     }
 
 private:
@@ -112,6 +183,25 @@ private:
         collectDepth_ = depth_;
         collected_.clear();
         textPlace_ = here();
+        textStart_ = offsets_.of(xml_.characterOffset());
+        brokenByMarkup_ = false;
+    }
+
+    // The word as the file has it, between the element's start tag and its end tag.
+    EntryText text(std::string key)
+    {
+        EntryText text{std::move(key), utf8(collected_), {}, false, textPlace_};
+        const std::size_t end = offsets_.of(xml_.characterOffset());
+        // The end tag ends at `end`; the text after it may begin with another.
+        const std::size_t endTag = end == 0 ? std::string_view::npos : text_.rfind("</", end - 1);
+        if (!brokenByMarkup_ && endTag != std::string_view::npos && endTag >= textStart_) {
+            const std::string_view source = text_.substr(textStart_, endTag - textStart_);
+            if (source.find('<') == std::string_view::npos) {
+                text.source = source;
+                text.inSource = true;
+            }
+        }
+        return text;
     }
 
     void end()
@@ -120,6 +210,8 @@ private:
         if (collecting_ && depth_ == collectDepth_) {
             collecting_ = false;
             endText(name);
+        } else if (collecting_) {
+            brokenByMarkup_ = true;  // an element inside the word
         }
         if (!collecting_ && inEntry_ && (name == QLatin1String("entry") || name == QLatin1String("e"))) emitEntry();
         path_.pop_back();
@@ -135,9 +227,9 @@ private:
             const std::string key = utf8(identifier_);
             if (identifierLanguages_[key] == Language::unknown) identifierLanguages_[key] = languageOfName(utf8(collected_));
         } else if (name == QLatin1String("text")) {
-            entry_.push_back({utf8(translation_), utf8(collected_), textPlace_});
+            entry_.push_back(text(utf8(translation_)));
         } else {
-            entry_.push_back({std::to_string(column_++), utf8(collected_), textPlace_});
+            entry_.push_back(text(std::to_string(column_++)));
         }
     }
 
@@ -160,7 +252,14 @@ private:
         }
         englishKey_ = identifierOrder_.size() >= 1 ? utf8(identifierOrder_[0]) : "0";
         slovakKey_ = identifierOrder_.size() >= 2 ? utf8(identifierOrder_[1]) : "1";
-        if (swap_) std::swap(englishKey_, slovakKey_);
+    }
+
+    static FieldText field(const EntryText& text)
+    {
+        if (!text.inSource) return FieldText{text.decoded, text.place};
+        FieldText field{text.source, text.place};
+        field.html = true;  // no tags in it: the entities are read
+        return field;
     }
 
     void emitEntry()
@@ -174,18 +273,20 @@ private:
         }
         RawPair pair;
         pair.place = entryPlace_;
-        if (english) pair.english = FieldText{english->text, english->place};
-        if (slovak) pair.slovak = FieldText{slovak->text, slovak->place};
+        if (english) pair.english = field(*english);
+        if (slovak) pair.slovak = field(*slovak);
         pair.hasSecondField = english && slovak;
         if (!english && slovak) pair.english = pair.slovak;
-        sink_.pair(pair);
+        stopped_ = !sink_.pair(pair);
         entry_.clear();
         inEntry_ = false;
     }
 
+    std::string_view text_;
     QXmlStreamReader xml_;
-    bool swap_;
+    SourceOffsets offsets_;
     PairSink& sink_;
+    bool stopped_ = false;
     ReadOutcome& outcome_;
     int depth_ = 0;
     bool sawRoot_ = false;
@@ -208,6 +309,8 @@ private:
     int collectDepth_ = 0;
     QString collected_;
     Place textPlace_;
+    std::size_t textStart_ = 0;
+    bool brokenByMarkup_ = false;
 };
 
 }  // namespace
@@ -215,12 +318,19 @@ private:
 bool looksLikeXml(std::string_view text)
 {
     const std::size_t first = text.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && text[first] == '<';
+    if (first == std::string_view::npos || text[first] != '<') return false;
+    const std::string_view start = text.substr(first);
+    if (start.starts_with("<?xml") || start.starts_with("<!") || start.starts_with("<kvtml")) return true;
+    // "<b>dog</b>\tpes": a pair list whose words are marked up.
+    const std::string_view line = start.substr(0, start.find_first_of("\r\n"));
+    for (const std::string_view separator : {"\t", ";", ",", " - ", " \u2013 ", " \u2014 ", " = "})
+        if (line.find(separator) != std::string_view::npos) return false;
+    return true;
 }
 
-void readKvtml(std::string_view bytes, bool swap, PairSink& sink, ReadOutcome& outcome)
+void readKvtml(std::string_view text, PairSink& sink, ReadOutcome& outcome)
 {
-    KvtmlReader(bytes, swap, sink, outcome).run();
+    KvtmlReader(text, sink, outcome).run();
 }
 
 }  // namespace kvizor::import

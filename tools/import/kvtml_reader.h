@@ -15,17 +15,22 @@
 #include "tools/import/field_text.h"
 #include "tools/import/read_outcome.h"
 
+#include <cstddef>
 #include <string_view>
 
 namespace kvizor::import {
 
 // How deep elements may nest; KVTML 2 needs six levels, its lesson folders a few more.
 inline constexpr int maxKvtmlDepth = 64;
+// How many attributes an element may have; KVTML's have at most a few.
+inline constexpr std::size_t maxKvtmlAttributes = 256;
 
-// Whether `text` looks like XML (its first character other than white space is "<").
+// Whether `text` looks like XML: it begins with "<", and with an XML declaration, a
+// document type, "<kvtml", or a first line that no pair separator splits.
 bool looksLikeXml(std::string_view text);
 
-// Reads the file's bytes as the XML declares them; throws ImportError.
-void readKvtml(std::string_view bytes, bool swap, PairSink& sink, ReadOutcome& outcome);
+// Reads the decoded text (the XML declaration's encoding was applied in decoding);
+// throws ImportError.
+void readKvtml(std::string_view text, PairSink& sink, ReadOutcome& outcome);
 
 }  // namespace kvizor::import

@@ -10,9 +10,13 @@ namespace kvizor::import {
 
 enum class Language { unknown, english, slovak };
 
-// "english", "en", "anglicky", "angličtina" and the Slovak ones, in any case and with
-// blanks around them.
+// "english", "en", "AJ", "Anglický", "Slovo" and the Slovak ones ("SJ", "Preklad",
+// "Význam"), in any case, with or without diacritics, with blanks around them.
 Language languageOfName(std::string_view utf8);
+
+// Whether a header cell names a column: English, Slovak, another language, or a side
+// of a card ("Front", "Otázka", "Column 1").
+bool isColumnName(std::string_view utf8);
 
 // A locale or language tag: "en", "en_GB", "en-US", "sk", "sk_SK".
 Language languageOfLocale(std::string_view locale);

@@ -90,7 +90,7 @@ bool looksLikeOwnFormat(std::string_view text)
     return seen > 0;
 }
 
-void readOwnFormat(std::string_view text, bool swap, PairSink& sink, ReadOutcome& outcome)
+void readOwnFormat(std::string_view text, PairSink& sink, ReadOutcome& outcome)
 {
     (void)outcome;
     Lines lines(text);
@@ -113,8 +113,7 @@ void readOwnFormat(std::string_view text, bool swap, PairSink& sink, ReadOutcome
         pair.english = field(split.firstPart);
         pair.hasSecondField = split.hasSplit();
         if (split.hasSplit()) pair.slovak = field(split.secondPart);
-        if (swap && pair.hasSecondField) std::swap(pair.english, pair.slovak);
-        sink.pair(pair);
+        if (!sink.pair(pair)) return;
     }
 }
 

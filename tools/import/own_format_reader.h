@@ -19,6 +19,6 @@ bool looksLikeOwnFormat(std::string_view text);
 
 // Hands every entry to `sink` as a pair. Like the program, it stops at a Ctrl-Z
 // before a number.
-void readOwnFormat(std::string_view text, bool swap, PairSink& sink, ReadOutcome& outcome);
+void readOwnFormat(std::string_view text, PairSink& sink, ReadOutcome& outcome);
 
 }  // namespace kvizor::import

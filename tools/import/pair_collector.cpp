@@ -3,9 +3,10 @@
 #include "tools/import/pair_collector.h"
 
 #include "text/code_page_1250.h"
+#include "tools/import/field_characters.h"
 #include "tools/import/word_cleaner.h"
 
-#include <array>
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -16,25 +17,8 @@ namespace {
 using check::Diagnostic;
 using check::Severity;
 
-// The code page 1250 bytes of the letters that only Slovak of the two languages has.
-const std::array<bool, 256>& slovakLetterBytes()
-{
-    static const std::array<bool, 256> table = [] {
-        std::array<bool, 256> bytes{};
-        for (const char32_t letter : std::u32string_view(U"áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ"))
-            bytes[*text::encodeCp1250(letter)] = true;
-        return bytes;
-    }();
-    return table;
-}
-
-bool hasSlovakLetters(std::string_view cp1250)
-{
-    const auto& table = slovakLetterBytes();
-    for (const char byte : cp1250)
-        if (table[static_cast<unsigned char>(byte)]) return true;
-    return false;
-}
+// U+FFFD: what decoding puts where the file's bytes were damaged.
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
 
 std::string quoted(std::string_view cp1250)
 {
@@ -42,6 +26,18 @@ std::string quoted(std::string_view cp1250)
     text += text::utf8FromCp1250(cp1250);
     text += '"';
     return text;
+}
+
+// Where in the field the first U+FFFD is, when it holds one.
+std::optional<Place> damagedPlace(const FieldText& field)
+{
+    if (field.raw.find(replacementCharacter) == std::string_view::npos) return std::nullopt;
+    FieldCharacters characters(field);
+    char32_t c = 0;
+    Place at;
+    while (characters.next(c, at))
+        if (c == 0xFFFD) return at;
+    return field.start;
 }
 
 }  // namespace
@@ -53,6 +49,10 @@ std::string_view leftOutName(LeftOut why)
     case LeftOut::emptySide: return "an empty side";
     case LeftOut::noSecondField: return "no second field";
     case LeftOut::noForm: return "a character with no plain form";
+    case LeftOut::extraFields: return "more fields than the header names";
+    case LeftOut::unclosedQuote: return "a quote never closed";
+    case LeftOut::damaged: return "damaged text";
+    case LeftOut::repeat: return "a repeat";
     }
     return "";
 }
@@ -70,71 +70,152 @@ void PairCollector::leave(LeftOut why, Place at, std::string message)
     report_(Diagnostic{Severity::warning, at.line, at.column, "pair left out: " + std::move(message)});
 }
 
-void PairCollector::pair(const RawPair& pair)
+void PairCollector::setReport(Report report)
 {
-    if (!pair.hasSecondField) {
-        leave(LeftOut::noSecondField, pair.place, "no second field");
-        return;
+    report_ = report;
+    reports_.push_back(std::move(report));
+    listStarts_.push_back(places_.size());
+}
+
+void PairCollector::finish()
+{
+    const std::vector<EntryIndex::Repeat> repeats = entries_.repeats();
+    if (repeats.empty()) return;
+    const std::size_t first = entries_.firstEntries();
+    std::vector<bool> repeated(entries_.size() - first, false);
+    for (const EntryIndex::Repeat& repeat : repeats) repeated[repeat.entry - first] = true;
+    // The numbers the entries that stay take, from the first new one on.
+    const std::int64_t firstNumber = nextNumber_ - static_cast<std::int64_t>(entries_.size() - first);
+    std::vector<std::int64_t> numbers(repeated.size());
+    std::int64_t next = firstNumber;
+    for (std::size_t i = 0; i < repeated.size(); ++i) numbers[i] = repeated[i] ? 0 : next++;
+
+    // The lines as they are, to be written again without the repeats.
+    std::vector<EntryLine> lines;
+    lines.reserve(entries_.size());
+    const std::string_view all(dictionary_);
+    std::size_t newStart = all.size();
+    for (std::size_t line = 0; line < all.size();) {
+        const std::size_t end = std::min(all.find('\n', line), all.size());
+        const std::string_view text = all.substr(line, end - line);
+        if (text.find_first_not_of(" \t\r\x1A") != std::string_view::npos) {
+            if (lines.size() == first) newStart = line;
+            lines.push_back(entryLine(text));
+        }
+        line = end + 1;
     }
+
+    for (const EntryIndex::Repeat& repeat : repeats) {
+        const std::string earlier = repeat.earlier < first ? std::string(lines[repeat.earlier].number)
+                                                           : std::to_string(numbers[repeat.earlier - first]);
+        const std::size_t entry = repeat.entry - first;
+        const std::size_t list = static_cast<std::size_t>(
+                                     std::upper_bound(listStarts_.begin(), listStarts_.end(), entry) - listStarts_.begin()) -
+                                 1;
+        report_ = reports_[list];
+        leave(LeftOut::repeat, Place{places_[entry] >> 32, places_[entry] & 0xFFFFFFFF},
+              "the same pair as entry " + earlier);
+        --written_;
+    }
+
+    std::string rebuilt;
+    rebuilt.reserve(dictionary_.size());
+    rebuilt.append(all.substr(0, newStart));
+    for (std::size_t i = 0; i < repeated.size(); ++i) {
+        if (repeated[i]) continue;
+        char number[24];
+        rebuilt.append(number, std::to_chars(number, number + sizeof number, numbers[i]).ptr);
+        rebuilt += ' ';
+        rebuilt += lines[first + i].text;
+        rebuilt += '\n';
+    }
+    dictionary_.swap(rebuilt);
+    nextNumber_ = next;
+}
+
+bool PairCollector::leftOutAsRead(const RawPair& pair)
+{
+    for (const FieldText* side : {&pair.english, &pair.slovak}) {
+        if (side == &pair.slovak && !pair.hasSecondField) break;
+        if (const auto at = damagedPlace(*side)) {
+            leave(LeftOut::damaged, *at,
+                  "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding");
+            return true;
+        }
+    }
+    if (pair.unclosedQuote) {
+        leave(LeftOut::unclosedQuote, pair.unclosedQuotePlace,
+              "no quote closes the field this quote opens: close it, or double a quote that is part of the word");
+        return true;
+    }
+    if (pair.namedFields > 0 && pair.fields > pair.namedFields) {
+        leave(LeftOut::extraFields, pair.extraField,
+              std::to_string(pair.fields) + " fields where the header names " + std::to_string(pair.namedFields) +
+                  ": quote a field that holds the separator, as in \"thank you, sir\"");
+        return true;
+    }
+    if (!pair.hasSecondField) {
+        leave(LeftOut::noSecondField, pair.place,
+              pair.lookedFor.empty() ? std::string("no second field")
+                                     : "no second field: the line holds no separator (looked for " +
+                                           std::string(pair.lookedFor) + ")");
+        return true;
+    }
+    return false;
+}
+
+bool PairCollector::pair(const RawPair& found)
+{
+    if (leftOutAsRead(found)) return true;
+    const FieldText& englishField = swap_ ? found.slovak : found.english;
+    const FieldText& slovakField = swap_ ? found.english : found.slovak;
     std::vector<Diagnostic> changes;
-    const CleanWord english = cleanWord(pair.english, changes);
-    const CleanWord slovak = cleanWord(pair.slovak, changes);
+    const CleanWord english = cleanWord(englishField, changes);
+    const CleanWord slovak = cleanWord(slovakField, changes);
     for (const CleanWord* side : {&english, &slovak}) {
         if (side->hasNoForm) {
             leave(LeftOut::noForm, side->noFormPlace,
                   side->noFormCharacter + " has no form in code page 1250, plain or not");
-            return;
+            return true;
         }
     }
     if (english.bytes.empty() || slovak.bytes.empty()) {
         const bool englishEmpty = english.bytes.empty();
-        leave(LeftOut::emptySide, englishEmpty ? pair.english.start : pair.slovak.start,
+        leave(LeftOut::emptySide, englishEmpty ? englishField.start : slovakField.start,
               englishEmpty ? "the English side is empty" : "the Slovak side is empty");
-        return;
+        return true;
     }
     if (slovak.bytes.find(' ') != std::string::npos) {
-        leave(LeftOut::slovakBlank, pair.slovak.start,
+        leave(LeftOut::slovakBlank, slovakField.start,
               "the Slovak side " + quoted(slovak.bytes) +
                   " holds a blank: only the English side can be a phrase, as the quiz splits a line at its last "
-                  "blank");
-        return;
-    }
-    for (const Diagnostic& change : changes) report_(change);
-
-    // Once the Slovak side has shown Slovak letters, the columns are the right way round.
-    if (slovakLettersInSlovak_ == 0) {
-        if (hasSlovakLetters(english.bytes) && slovakLettersInEnglish_++ == 0) {
-            firstSlovakInEnglish_ = pair.english.start;
-            firstSlovakWord_ = english.bytes;
-        }
-        if (hasSlovakLetters(slovak.bytes)) ++slovakLettersInSlovak_;
+                  "blank; move the note or the particle to the English side, as in \"to learn (sa)\" and "
+                  "\"učiť\"");
+        return true;
     }
 
     char number[24];
     const auto end = std::to_chars(number, number + sizeof number, nextNumber_++).ptr;
     dictionary_.append(number, end);
     dictionary_ += ' ';
+    const std::size_t textStart = dictionary_.size();
     dictionary_ += english.bytes;
     dictionary_ += ' ';
     dictionary_ += slovak.bytes;
+    entries_.add(std::string_view(dictionary_).substr(textStart));
     dictionary_ += '\n';
+    places_.push_back(std::min<std::uint64_t>(found.place.line, 0xFFFFFFFF) << 32 |
+                      std::min<std::uint64_t>(found.place.column, 0xFFFFFFFF));
     ++written_;
-}
 
-void PairCollector::beginList()
-{
-    slovakLettersInEnglish_ = 0;
-    slovakLettersInSlovak_ = 0;
-}
-
-void PairCollector::endList(bool columnsNamed, bool swapped)
-{
-    if (columnsNamed || slovakLettersInEnglish_ == 0 || slovakLettersInSlovak_ > 0) return;
-    const std::string column = swapped ? "second" : "first";
-    report_(Diagnostic{Severity::warning, firstSlovakInEnglish_.line, firstSlovakInEnglish_.column,
-                       "only the " + column + " column has Slovak letters (" + quoted(firstSlovakWord_) +
-                           "), yet it is read as English: " +
-                           (swapped ? "without --swap" : "with --swap") + " the columns are read the other way round"});
+    for (const Diagnostic& change : changes) report_(change);
+    changes_ += changes.size();
+    if (found.namedFields == 0 && found.fields > 2) {
+        report_(Diagnostic{Severity::warning, found.extraField.line, found.extraField.column,
+                           std::to_string(found.fields) +
+                               " fields: only the first two are read; quote a field that holds the separator"});
+    }
+    return true;
 }
 
 }  // namespace kvizor::import

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/pair_list_reader.h"
 
-#include "tools/import/delimited_records.h"
+#include "tools/import/field_characters.h"
 #include "tools/import/language_names.h"
 
 #include <algorithm>
@@ -13,28 +13,29 @@ namespace kvizor::import {
 
 namespace {
 
-// How many records the choice of the separator looks at.
+// How many records the choice of the separators looks at.
 constexpr std::size_t sampleRecords = 500;
 
-struct Candidate {
-    std::string_view separator;
-    bool quotes;
-};
 // In this order where two are used equally often.
-constexpr std::array<Candidate, 5> candidates{{
-    {"\t", true}, {";", true}, {",", true}, {" = ", false}, {" - ", false},
+const std::array<Separator, 7> candidates{{
+    {"\t", true}, {";", true}, {",", true}, {" = ", false}, {" \u2013 ", false}, {" \u2014 ", false}, {" - ", false},
 }};
 
-// The record's fields that hold words, into `columns`.
-void wordColumns(const Record& record, const ListLayout& layout, std::vector<FieldText>& columns)
+// The record's fields that hold words, into `columns`; returns how many of them count
+// (up to the last that is not empty).
+std::uint64_t wordColumns(const Record& record, const ListLayout& layout, std::vector<FieldText>& columns)
 {
     columns.clear();
+    std::uint64_t skippedUsed = 0;
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
-        if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) != layout.skippedColumns.end())
+        if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) != layout.skippedColumns.end()) {
+            skippedUsed += i < record.usedFieldCount;
             continue;
+        }
         columns.push_back(record.fields[i]);
         columns.back().html = layout.html;
     }
+    return record.usedFieldCount - skippedUsed;
 }
 
 struct Columns {
@@ -56,71 +57,183 @@ std::optional<Columns> headerColumns(const std::vector<FieldText>& fields)
     return Columns{*english, *slovak};
 }
 
+// A first line of column names that name no English and Slovak column ("Front;Back").
+bool namesOtherColumns(const std::vector<FieldText>& fields, std::uint64_t used)
+{
+    if (used < 2) return false;
+    for (std::size_t i = 0; i < used && i < fields.size(); ++i)
+        if (!isColumnName(fields[i].raw)) return false;
+    return true;
+}
+
+std::string quotedNames(const std::vector<FieldText>& fields, std::uint64_t used)
+{
+    std::string names;
+    for (std::size_t i = 0; i < used && i < fields.size(); ++i)
+        names += (i == 0 ? "\"" : i + 1 == used ? " and \"" : ", \"") + std::string(fields[i].raw) + "\"";
+    return names;
+}
+
+// "a tab, \";\" or \" - \"" (`last` joins the last two).
+std::string separatorList(const std::vector<Separator>& separators, const std::vector<bool>& which,
+                          std::string_view last)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < separators.size(); ++i)
+        if (which[i]) names.push_back(separatorName(separators[i].text));
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(last) : std::string(", ")) + names[i];
+    return text;
+}
+
+bool holdsASeparator(std::string_view line)
+{
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const Separator& s) { return line.find(s.text) != std::string_view::npos; });
+}
+
+// Whether most lines begin with a running number that the rest of the line follows as
+// a pair ("1. dog - pes", "2)\tcat\tmačka"): a "1\tjeden" list is words, not numbers.
+bool isNumbered(std::string_view text)
+{
+    std::size_t lines = 0;
+    std::size_t numbered = 0;
+    for (std::size_t offset = 0; offset < text.size() && lines < sampleRecords;) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
+        const std::string_view line = text.substr(offset, end - offset);
+        offset = end + 1;
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        ++lines;
+        const std::size_t number = runningNumberLength(line, 0);
+        numbered += number > 0 && holdsASeparator(line.substr(number));
+    }
+    return numbered > 0 && numbered * 3 >= lines * 2;
+}
+
+// Whether the list's words are marked up: an HTML tag that cards use, or a named or
+// numeric character reference.
+bool holdsHtml(std::string_view text)
+{
+    constexpr std::array<std::string_view, 19> tags{"b",  "i",  "u",  "em", "strong", "br",   "p",    "div", "span", "font",
+                                                    "sup", "sub", "li", "ul", "ol",    "td",   "tr",   "small", "big"};
+    text = text.substr(0, std::size_t{1} << 16);
+    for (std::size_t at = text.find_first_of("<&"); at != std::string_view::npos; at = text.find_first_of("<&", at + 1)) {
+        std::size_t end = at + 1;
+        if (text[at] == '<' && end < text.size() && text[end] == '/') ++end;
+        if (text[at] == '&' && end < text.size() && text[end] == '#') ++end;
+        const std::size_t nameStart = end;
+        while (end < text.size() && end - nameStart < 32 &&
+               ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z') ||
+                (text[end] >= '0' && text[end] <= '9')))
+            ++end;
+        if (end == nameStart || end == text.size()) continue;
+        const std::string_view name = text.substr(nameStart, end - nameStart);
+        if (text[at] == '&') {
+            if (text[end] == ';' && (text[nameStart - 1] == '#' || isHtmlEntityName(name))) return true;
+        } else if (text[end] == '>' || text[end] == ' ' || text[end] == '/') {
+            std::string lower(name);
+            for (char& c : lower) c = static_cast<char>(c | 0x20);
+            if (std::find(tags.begin(), tags.end(), lower) != tags.end()) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+std::string separatorName(const std::string& separator)
+{
+    if (separator == "\t") return "a tab";
+    return "\"" + separator + "\"";
+}
 
 ListLayout detectListLayout(std::string_view text)
 {
-    ListLayout best;
-    std::size_t bestCount = 0;
-    for (const Candidate& candidate : candidates) {
-        DelimitedRecords records(text, std::string(candidate.separator), candidate.quotes);
+    ListLayout layout;
+    layout.numbered = isNumbered(text);
+    layout.html = holdsHtml(text);
+    std::array<std::size_t, candidates.size()> splits{};
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const std::vector<Separator> one{candidates[c]};
+        DelimitedRecords records(text, one, layout.numbered);
         Record record;
         std::size_t seen = 0;
-        std::size_t split = 0;
         while (seen < sampleRecords && records.next(record)) {
             if (record.isBlank()) continue;
             ++seen;
-            if (record.fields.size() >= 2) ++split;
-        }
-        if (split > bestCount) {
-            bestCount = split;
-            best.separator = candidate.separator;
-            best.quotes = candidate.quotes;
+            if (record.fieldCount >= 2) ++splits[c];
         }
     }
-    return best;
+    std::array<std::size_t, candidates.size()> order{};
+    for (std::size_t c = 0; c < order.size(); ++c) order[c] = c;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return splits[a] > splits[b]; });
+    layout.separators.clear();
+    for (const std::size_t c : order)
+        if (splits[c] > 0) layout.separators.push_back(candidates[c]);
+    // None used: every line is reported with all that was looked for.
+    if (layout.separators.empty()) layout.separators.assign(candidates.begin(), candidates.end());
+    return layout;
 }
 
-void readPairList(std::string_view text, Place start, const ListLayout& layout, bool swap, PairSink& sink,
+void readPairList(std::string_view text, Place start, const ListLayout& layout, PairSink& sink,
                   ReadOutcome& outcome)
 {
-    DelimitedRecords records(text, layout.separator, layout.quotes, start);
+    DelimitedRecords records(text, layout.separators, layout.numbered, start);
+    const std::string lookedFor =
+        separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true), " or ");
+    std::vector<bool> used(layout.separators.size(), false);
     Record record;
     Columns columns;
     bool first = true;
-    std::uint64_t widerRecords = 0;
-    Place firstWider;
+    std::uint64_t namedFields = 0;
     std::vector<FieldText> fields;
     while (records.next(record)) {
         if (record.isBlank()) continue;
-        wordColumns(record, layout, fields);
+        const std::uint64_t count = wordColumns(record, layout, fields);
         if (first) {
             first = false;
             if (auto named = headerColumns(fields)) {
                 columns = *named;
                 outcome.columnsNamed = true;
+                namedFields = count;
                 continue;
             }
-            if (swap) std::swap(columns.english, columns.slovak);
+            if (namesOtherColumns(fields, count)) {
+                sink.finding({check::Severity::warning, record.place.line, record.place.column,
+                              "the first line names its columns, " + quotedNames(fields, count) +
+                                  ", but no English and Slovak one: it is left out as a header; name them "
+                                  "\"english\" and \"slovak\" to say which is which"});
+                continue;
+            }
         }
+        if (record.fieldCount >= 2) used[record.separator] = true;
         RawPair pair;
         pair.place = record.place;
         const std::size_t needed = std::max(columns.english, columns.slovak) + 1;
         if (fields.size() < needed) {
             pair.hasSecondField = false;
             if (!fields.empty()) pair.english = fields[0];
+            if (record.fieldCount < 2) pair.lookedFor = lookedFor;
         } else {
             pair.english = fields[columns.english];
             pair.slovak = fields[columns.slovak];
         }
-        if (fields.size() > 2 && !outcome.columnsNamed && widerRecords++ == 0) firstWider = record.place;
-        sink.pair(pair);
+        pair.fields = count;
+        pair.namedFields = namedFields;
+        const std::size_t firstExtra = namedFields > 0 ? namedFields : 2;
+        if (firstExtra < fields.size()) pair.extraField = fields[firstExtra].start;
+        pair.unclosedQuote = record.unclosedQuote;
+        pair.unclosedQuotePlace = record.unclosedQuotePlace;
+        if (!sink.pair(pair)) break;
     }
-    if (widerRecords > 0) {
-        const std::string records = widerRecords == 1 ? "1 line has" : std::to_string(widerRecords) + " lines have";
-        outcome.findings.push_back({check::Severity::warning, firstWider.line, firstWider.column,
-                                    records + " more than two fields: only the first two are read"});
+    if (std::none_of(used.begin(), used.end(), [](bool u) { return u; })) {
+        outcome.description = "pairs, but no line holds " + lookedFor;
+    } else {
+        const std::string split = separatorList(layout.separators, used, " and ");
+        outcome.description = "pairs split by " + (split == "a tab" ? std::string("tabs") : split);
     }
+    if (layout.numbered) outcome.description += "; the running number before each pair left out";
 }
 
 }  // namespace kvizor::import

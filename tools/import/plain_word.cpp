@@ -14,7 +14,7 @@ namespace {
 
 // The code page 1250 byte of each character of the Basic Multilingual Plane that a
 // word may hold as it is; 0 for the others: blanks, control and invisible characters,
-// and everything the code page lacks.
+// typographic marks that no one types, and everything the code page lacks.
 const std::array<unsigned char, 0x10000>& unchangedBytes()
 {
     static const auto table = [] {
@@ -22,7 +22,7 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
         bytes->fill(0);
         for (unsigned byte = 0; byte <= 0xFF; ++byte) {
             const char32_t character = text::decodeCp1250(static_cast<unsigned char>(byte));
-            if (isVisible(character)) (*bytes)[character] = static_cast<unsigned char>(byte);
+            if (isVisible(character) && !typedForm(character)) (*bytes)[character] = static_cast<unsigned char>(byte);
         }
         return bytes;
     }();

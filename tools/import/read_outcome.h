@@ -17,7 +17,9 @@ struct ReadOutcome {
     // The file said which column is which language (a header row, KVTML's locales):
     // then --swap is not applied, and no guess is warned about.
     bool columnsNamed = false;
-    std::vector<check::Diagnostic> findings;
+    // How the list was read, for the note ("pairs split by \" - \""), when the format's
+    // name does not say it all.
+    std::string description;
 };
 
 // A list that cannot be read at all; nothing is written.

@@ -163,6 +163,12 @@ private:
             word_.bytes += static_cast<char>(cluster[0]);
             return;
         }
+        if (const auto typed = cluster.size() == 1 ? typedForm(cluster[0]) : std::nullopt) {
+            warn(at, shown(cluster) + " is a typographic mark that a keyboard does not type: written as \"" +
+                         std::string(*typed) + "\"");
+            word_.bytes += *typed;
+            return;
+        }
         bool changed = false;
         if (const auto form = cp1250Form(cluster, changed)) {
             if (changed) {

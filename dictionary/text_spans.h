@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// An entry's text as it lies in the read buffers: one span of bytes for a text inside
+// one buffer, more for a text that runs on past a buffer's end. Its bytes are copied
+// out once, when its whole length and its last blank are known, carriage returns left
+// out on the way.
+
+#include "dictionary/page_aligned_buffer.h"
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kvizor {
+
+struct ByteSpan {
+    const unsigned char* from;
+    const unsigned char* to;
+};
+
+// Appends the bytes of `spans` to `text`, without carriage returns, growing it once.
+void appendSpansWithoutCarriageReturns(std::string& text, std::span<const ByteSpan> spans);
+
+// Appends the two parts of the text the spans hold, as splitEntryText splits it
+// without its carriage returns: each byte copied once, straight to its part.
+void appendSplitSpans(std::span<const ByteSpan> spans, std::string& firstPart, std::string& secondPart);
+
+// The spans of a text that runs past a buffer, with the buffers they lie in, held
+// until the text has been copied out.
+class HeldText {
+public:
+    void add(const unsigned char* from, const unsigned char* to) { spans_.push_back({from, to}); }
+    void hold(PageAlignedBuffer buffer) { buffers_.push_back(std::move(buffer)); }
+    std::span<const ByteSpan> spans() const { return spans_; }
+    // Forgets the spans and hands each held buffer to `release`.
+    template <class Release>
+    void clear(Release release)
+    {
+        spans_.clear();
+        for (PageAlignedBuffer& buffer : buffers_) release(std::move(buffer));
+        buffers_.clear();
+    }
+
+private:
+    std::vector<ByteSpan> spans_;
+    std::vector<PageAlignedBuffer> buffers_;
+};
+
+}  // namespace kvizor
