@@ -31,27 +31,48 @@ using check::Diagnostic;
 using check::Severity;
 
 // Findings as they come, each in the form compilers use, and the worst of them.
+// Findings as they come, each in the form compilers use, and the worst of them. They
+// are written in blocks, not a line at a time: a list can have a million of them, and
+// standard error takes each write as it comes.
 class Findings {
 public:
     explicit Findings(std::ostream& err) : err_(err) {}
+    ~Findings() { flush(); }
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
-        // One write a line: standard error is unbuffered.
-        err_ << check::formatDiagnostic(fileName, finding) + '\n';
+        line(check::formatDiagnostic(fileName, finding));
         worst_ = std::max(worst_, finding.severity);
     }
     void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
     {
         report(fileName, Diagnostic{Severity::error, place.line, place.column, message});
     }
+    // A line of its own, such as the summary.
+    void line(const std::string& text)
+    {
+        pending_ += text;
+        pending_ += '\n';
+        if (pending_.size() >= blockSize) flush();
+    }
     Severity worst() const { return worst_; }
 
 private:
+    static constexpr std::size_t blockSize = std::size_t{1} << 16;
+
+    void flush()
+    {
+        err_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        err_.flush();
+        pending_.clear();
+    }
+
     std::ostream& err_;
+    std::string pending_;
     Severity worst_ = Severity::note;
 };
-
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
     QFile file;
@@ -239,7 +260,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         readable = importList(input, options, collector, findings) && readable;
     }
     if (!readable) {
-        err << targetName << ": nothing written\n";
+        findings.line(targetName + ": nothing written");
         return 2;
     }
     collector.finish();
@@ -247,7 +268,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
             // Every pair is there already (an --append run twice): nothing to add.
-            err << targetName << ": every pair is there already: nothing written\n";
+            findings.line(targetName + ": every pair is there already: nothing written");
             return 1;
         }
         findings.error(targetName, "no pair to write: nothing written");
@@ -274,7 +295,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector, base.nextNumber) + '\n';
+    findings.line(summary(targetName, collector, base.nextNumber));
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 
