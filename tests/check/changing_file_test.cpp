@@ -59,5 +59,41 @@ TEST(FileChangedBetweenReadings, NotWhenItStaysTheSame)
         EXPECT_EQ(diagnostic.message.find("changed"), std::string::npos) << diagnostic.message;
 }
 
+// Entries out of order or never drawn are found in a last reading, entry by entry, and
+// kept nowhere; "2" before "1" is both, and needs no second reading, so the survey,
+// the first reading and the last are the three opens. A file that is not the same at
+// the last reading is reported as changed too.
+const std::string disordered = "2 cat ma\xe8ka\n1 dog pes\n";
+
+class FileChangedBeforeTheLastReading : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(FileChangedBeforeTheLastReading, IsReportedAsChanged)
+{
+    TempFolder folder;
+    const auto path = folder.write("slovnik.txt", disordered).string();
+    RewritingAccess access(GetParam().later, 3);
+    const std::vector<Diagnostic> diagnostics = checkDictionary(path, access);
+    ASSERT_FALSE(diagnostics.empty());
+    EXPECT_EQ(formatDiagnostic("slovnik.txt", diagnostics.back()),
+              "slovnik.txt: error: the file changed while it was checked: check it again");
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, FileChangedBeforeTheLastReading,
+                         ::testing::Values(ChangeCase{"renumbered", "3 cat ma\xe8ka\n1 dog pes\n"},
+                                           ChangeCase{"shortened", "2 cat ma\xe8ka\n"},
+                                           ChangeCase{"lengthened", disordered + "4 fish ryba\n"}),
+                         caseName);
+
+TEST(FileChangedBeforeTheLastReading, NotWhenItStaysTheSame)
+{
+    TempFolder folder;
+    const auto path = folder.write("slovnik.txt", disordered).string();
+    RewritingAccess access(disordered, 3);
+    const std::vector<Diagnostic> diagnostics = checkDictionary(path, access);
+    ASSERT_EQ(diagnostics.size(), 2u);
+    EXPECT_EQ(formatDiagnostic("slovnik.txt", diagnostics[0]),
+              "slovnik.txt:1:1: warning: number 2 is never drawn: the program draws 1 to 1, the number on the last entry");
+}
+
 }  // namespace
 }  // namespace kvizor::check

@@ -5,6 +5,7 @@
 #include "tools/shared/dictionary_check.h"
 #include "dictionary/dictionary_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -78,13 +79,16 @@ int run(int argc, char** argv)
         havePath = true;
     }
 
-    const auto diagnostics = kvizor::check::checkDictionary(path);
-    for (const auto& diagnostic : diagnostics) {
+    // Each finding is written as it comes, not kept: a file with a million findings
+    // takes no more memory than one with a few.
+    kvizor::check::Severity worst = kvizor::check::Severity::note;
+    kvizor::check::checkDictionary(path, kvizor::posixFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
         writeOut(kvizor::check::formatDiagnostic(path, diagnostic));
         writeOut("\n");
-    }
+        worst = std::max(worst, diagnostic.severity);
+    });
     finishOutput();
-    return kvizor::check::exitStatus(diagnostics);
+    return kvizor::check::exitStatus(worst);
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ bool revisitForNumbering(const std::string& path, FileAccess& access, check::Num
     return !failure && same && numbering.revisitedAll(index);
 }
 
+// The findings about entries out of order or never drawn, from a last reading; false
+// as above.
+bool readOrderFindings(const std::string& path, FileAccess& access, check::NumberingCheck& numbering,
+                       std::vector<Diagnostic>& findings)
+{
+    bool same = true;
+    std::size_t index = 0;
+    const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
+        if (same && entry.number) same = numbering.orderFindingsAt(index++, *entry.number, entry.line, entry.column, findings);
+    });
+    return !failure && same && numbering.revisitedAll(index);
+}
+
 }  // namespace
 
 DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
@@ -63,9 +76,11 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
         return result;
     }
     numbering.analyse(everyNumberValid);
-    if (numbering.needsSecondReading() && !revisitForNumbering(path, access, numbering))
-        result.findings.push_back({Severity::warning, 0, 0, "the file changed while it was exported: export it again"});
+    bool same = !numbering.needsSecondReading() || revisitForNumbering(path, access, numbering);
     numbering.finish(result.findings);
+    if (same && numbering.hasOrderFindings()) same = readOrderFindings(path, access, numbering, result.findings);
+    if (!same)
+        result.findings.push_back({Severity::warning, 0, 0, "the file changed while it was exported: export it again"});
     std::stable_sort(result.findings.begin(), result.findings.end(), [](const Diagnostic& a, const Diagnostic& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });

@@ -38,6 +38,11 @@ int exitStatus(const std::vector<Diagnostic>& diagnostics)
 {
     Severity worst = Severity::note;
     for (const Diagnostic& diagnostic : diagnostics) worst = std::max(worst, diagnostic.severity);
+    return exitStatus(worst);
+}
+
+int exitStatus(Severity worst)
+{
     switch (worst) {
     case Severity::note: return 0;
     case Severity::warning: return 1;

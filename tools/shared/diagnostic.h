@@ -31,5 +31,6 @@ std::string formatDiagnostic(std::string_view fileName, const Diagnostic& diagno
 
 // 0 when there are only notes, 1 when the worst is a warning, 2 with any error.
 int exitStatus(const std::vector<Diagnostic>& diagnostics);
+int exitStatus(Severity worst);
 
 }  // namespace kvizor::check

@@ -14,6 +14,7 @@
 #include "tools/shared/utf8_sequence.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace kvizor::check {
@@ -78,7 +79,10 @@ public:
         if (!numbering_.revisitedAll(revisited_)) changed_ = true;
     }
 
-    std::vector<Diagnostic> finish(const std::optional<InOutError>& failure, const ByteSurvey& survey)
+    // The findings, in the order of their places and then those about the file as a
+    // whole, to `report`. Entries out of order or never drawn are found in a last
+    // reading, one by one as they are reported, and kept nowhere.
+    void finish(std::optional<InOutError> failure, const ByteSurvey& survey, FileAccess& access, const Report& report)
     {
         if (survey.loneCarriageReturns > 0 && survey.loneCarriageReturns >= survey.lineFeeds)
             located_.push_back(loneCarriageReturnFinding(path_, survey));
@@ -93,17 +97,41 @@ public:
             return a.line != b.line ? a.line < b.line : a.column < b.column;
         });
 
-        std::vector<Diagnostic> all = std::move(located_);
-        if (failure) {
-            all.push_back({Severity::error, 0, 0, failure->what()});
-        } else if (changed_) {
-            all.push_back({Severity::error, 0, 0, "the file changed while it was checked: check it again"});
-        } else if (entries_ == 0) {
-            all.push_back({Severity::error, 0, 0, "no entries: every question is empty"});
-        } else if (!invalid_) {
-            if (auto count = numbering_.countFinding()) all.push_back(*count);
+        // A finding of the last reading comes after those of the others at its place.
+        std::size_t reported = 0;
+        auto reportUpTo = [&](std::uint64_t line, std::uint64_t column) {
+            for (; reported < located_.size(); ++reported) {
+                const Diagnostic& next = located_[reported];
+                if (next.line > line || (next.line == line && next.column > column)) break;
+                report(next);
+            }
+        };
+        if (!failure && !changed_ && numbering_.hasOrderFindings()) {
+            std::size_t index = 0;
+            std::vector<Diagnostic> atEntry;
+            failure = readEntries(path_, access, [&](const Entry& entry) {
+                const std::optional<std::int32_t> number = judgedNumber(entry);
+                if (changed_ || !number) return;
+                if (!numbering_.orderFindingsAt(index++, *number, entry.line, entry.column, atEntry)) changed_ = true;
+                for (const Diagnostic& finding : atEntry) {
+                    reportUpTo(finding.line, finding.column);
+                    report(finding);
+                }
+                atEntry.clear();
+            });
+            if (!failure && !numbering_.revisitedAll(index)) changed_ = true;
         }
-        return all;
+        reportUpTo(std::numeric_limits<std::uint64_t>::max(), 0);
+
+        if (failure) {
+            report({Severity::error, 0, 0, failure->what()});
+        } else if (changed_) {
+            report({Severity::error, 0, 0, "the file changed while it was checked: check it again"});
+        } else if (entries_ == 0) {
+            report({Severity::error, 0, 0, "no entries: every question is empty"});
+        } else if (!invalid_) {
+            if (auto count = numbering_.countFinding()) report(*count);
+        }
     }
 
 private:
@@ -171,25 +199,36 @@ private:
 
 }  // namespace
 
-std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access)
+void checkDictionary(const std::string& path, FileAccess& access, const Report& report)
 {
     DictionaryCheck check(path);
     ByteSurvey survey;
     try {
         survey = surveyBytes(path, access);
     } catch (const InOutError& failure) {
-        return check.finish(failure, survey);
+        check.finish(failure, survey, access, report);
+        return;
     }
     // Read as entries, UTF-16 is one invalid number followed by noise: its finding
     // says it all.
-    if (!survey.utf16.empty()) return {utf16Finding(path, survey.utf16)};
+    if (!survey.utf16.empty()) {
+        report(utf16Finding(path, survey.utf16));
+        return;
+    }
 
     std::optional<InOutError> failure = readEntries(path, access, [&](const Entry& entry) { check.entry(entry); });
     if (!failure && check.analyse()) {
         failure = readEntries(path, access, [&](const Entry& entry) { check.revisit(entry); });
         if (!failure) check.endRevisit();
     }
-    return check.finish(failure, survey);
+    check.finish(failure, survey, access, report);
+}
+
+std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access)
+{
+    std::vector<Diagnostic> all;
+    checkDictionary(path, access, [&](const Diagnostic& finding) { all.push_back(finding); });
+    return all;
 }
 
 }  // namespace kvizor::check

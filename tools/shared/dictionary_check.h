@@ -9,6 +9,7 @@
 #include "dictionary/file_access.h"
 #include "tools/shared/diagnostic.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,5 +20,10 @@ namespace kvizor::check {
 // count the program draws from, when it draws at all. `path` is also the name that
 // the suggested commands use. The file is read through `access`, once or more.
 std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access = posixFileAccess());
+
+// The same findings in the same order, each handed to `report` as it is found rather
+// than kept: the memory the check takes does not grow with the findings' number.
+using Report = std::function<void(const Diagnostic&)>;
+void checkDictionary(const std::string& path, FileAccess& access, const Report& report);
 
 }  // namespace kvizor::check

@@ -65,7 +65,7 @@ void NumberingCheck::analyse(bool countKnown)
         return numbers_[a] != numbers_[b] ? numbers_[a] < numbers_[b] : a < b;
     });
 
-    std::vector<bool> repeated(entries, false);
+    repeated_.assign(entries, false);
     std::int64_t nextExpected = 1;  // the lowest drawn number not yet seen, for the gaps
     for (std::size_t from = 0; from < byNumber.size();) {
         const std::int32_t number = numbers_[byNumber[from]];
@@ -84,41 +84,21 @@ void NumberingCheck::analyse(bool countKnown)
             const auto repeat = static_cast<std::uint32_t>(repeats_.size());
             repeats_.push_back(Repeat{number, to - from, {}, {}, {}, false, false});
             for (std::size_t i = from; i < to; ++i) {
-                repeated[byNumber[i]] = true;
+                repeated_[byNumber[i]] = true;
                 want(byNumber[i], repeat);
             }
-            findings_.push_back({Kind::repeat, byNumber[from + 1], {}, 0, repeat});
+            findings_.push_back({Kind::repeat, byNumber[from + 1], {}, repeat});
         }
         from = to;
     }
     byNumber = {};
+    // Each finding at its own entry: in file order.
+    std::sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) { return a.at < b.at; });
 
-    // An entry that is never drawn is not also out of order, and the entries after it
-    // are held against the last entry that is drawn, so one stray number gives one line.
-    // With a count below 1 the error about the count says it all.
-    std::optional<std::uint32_t> previous;
-    for (std::uint32_t i = 0; i < entries; ++i) {
-        const std::int32_t number = numbers_[i];
-        if (!drawn(number)) {
-            if (count > 0) {
-                findings_.push_back({Kind::neverDrawn, i,
-                                     "number " + std::to_string(number) + " is never drawn: the program draws 1 to " +
-                                         std::to_string(count) + ", the number on the last entry"});
-                want(i);
-            }
-            continue;
-        }
-        if (previous && number < numbers_[*previous] && !repeated[i]) {
-            findings_.push_back({Kind::outOfOrder, i,
-                                 "number " + std::to_string(number) + " comes after " +
-                                     std::to_string(numbers_[*previous]),
-                                 *previous});
-            want(i);
-            want(*previous);
-        }
-        previous = i;
-    }
-
+    countKnown_ = countKnown;
+    count_ = count;
+    for (std::uint32_t i = 0; i < entries && !orderFindings_; ++i) orderFindings_ = orderFinding(i, numbers_[i], 0).has_value();
+    previous_.reset();
     // One place a wanted entry, in file order, for the second reading to fill in.
     std::sort(wanted_.begin(), wanted_.end(), [](const Wanted& a, const Wanted& b) {
         return a.index != b.index ? a.index < b.index : a.repeat > b.repeat;
@@ -175,10 +155,36 @@ void NumberingCheck::finish(std::vector<Diagnostic>& out) const
         const Place at = placeOf(finding.at);
         std::string message = finding.message;
         if (finding.kind == Kind::repeat) message = repeatMessage(repeats_[finding.repeat]);
-        if (finding.kind == Kind::outOfOrder)
-            message += " on line " + std::to_string(placeOf(finding.previous).line) + ": out of order";
         out.push_back({Severity::warning, at.line, at.column, std::move(message)});
     }
+}
+
+// An entry that is never drawn is not also out of order, and the entries after it are
+// held against the last entry that is drawn, so one stray number gives one line. With
+// a count below 1 the error about the count says it all. `previous_` is the last entry
+// drawn before this one.
+std::optional<std::string> NumberingCheck::orderFinding(std::uint32_t index, std::int32_t number, std::uint64_t line)
+{
+    if (countKnown_ && !DrawRange(count_).contains(number)) {
+        if (count_ <= 0) return std::nullopt;
+        return "number " + std::to_string(number) + " is never drawn: the program draws 1 to " +
+               std::to_string(count_) + ", the number on the last entry";
+    }
+    std::optional<std::string> finding;
+    if (previous_ && number < previous_->number && !repeated_[index])
+        finding = "number " + std::to_string(number) + " comes after " + std::to_string(previous_->number) +
+                  " on line " + std::to_string(previous_->line) + ": out of order";
+    previous_ = Previous{number, line};
+    return finding;
+}
+
+bool NumberingCheck::orderFindingsAt(std::size_t index, std::int32_t number, std::uint64_t line,
+                                     std::uint64_t column, std::vector<Diagnostic>& out)
+{
+    if (index >= numbers_.size() || numbers_[index] != number) return false;
+    if (auto message = orderFinding(static_cast<std::uint32_t>(index), number, line))
+        out.push_back({Severity::warning, line, column, std::move(*message)});
+    return true;
 }
 
 std::optional<Diagnostic> NumberingCheck::countFinding() const

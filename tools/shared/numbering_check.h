@@ -8,9 +8,11 @@
 // entries outside the range are never asked.
 //
 // The check keeps the entries' numbers only, four bytes an entry, in file order. The
-// places and words that its findings name are taken from a second reading of the
-// file, and only for the entries the findings are about: so a large dictionary costs
-// a small fraction of its size, however long its lines are.
+// places and words that the findings about gaps and repeats name are taken from a
+// second reading of the file, and only for the entries they are about; the findings
+// about order, which can be one on every entry, are made in a last reading and kept
+// by nobody but the caller: so a large dictionary costs a small fraction of its size,
+// however long its lines are and in whatever order its numbers come.
 
 #include "tools/shared/diagnostic.h"
 
@@ -42,8 +44,19 @@ public:
     // Whether `revisited` entries are all that the first reading added.
     bool revisitedAll(std::size_t revisited) const { return revisited == numbers_.size(); }
 
-    // Appends the findings, once analysed (and revisited when needed).
+    // Appends the findings about gaps and repeats, once analysed (and revisited when
+    // needed).
     void finish(std::vector<Diagnostic>& out) const;
+
+    // Whether some entry is out of order or never drawn. Those findings, one an entry,
+    // are not kept: a last reading gives them with their places, entry by entry, so
+    // that a million entries in reverse order take no more memory than in order.
+    bool hasOrderFindings() const { return orderFindings_; }
+    // Last reading, after the second: the entry added as the `index`-th (from 0), read
+    // again at `line` and `column`; appends the finding about its order, if it has one.
+    // False when it is not the entry of the first reading: the file has changed.
+    bool orderFindingsAt(std::size_t index, std::int32_t number, std::uint64_t line, std::uint64_t column,
+                         std::vector<Diagnostic>& out);
 
     // The count the program draws from, at the last entry: a note, or an error when it
     // is below 1. None without entries.
@@ -64,13 +77,17 @@ private:
         bool firstCut = false;
         bool secondCut = false;
     };
-    enum class Kind { gap, repeat, neverDrawn, outOfOrder };
+    enum class Kind { gap, repeat };
     struct Finding {
         Kind kind;
         std::uint32_t at;  // the entry it is reported at
         std::string message;
-        std::uint32_t previous = 0;  // outOfOrder: the entry it comes after
-        std::uint32_t repeat = 0;    // repeat: its index in repeats_
+        std::uint32_t repeat = 0;  // repeat: its index in repeats_
+    };
+    // The last entry drawn before the one the last reading is at.
+    struct Previous {
+        std::int32_t number = 0;
+        std::uint64_t line = 0;
     };
     // An entry whose place the findings need; `repeat` when it is one of a repeat.
     struct Wanted {
@@ -81,6 +98,7 @@ private:
     void want(std::uint32_t index, std::optional<std::uint32_t> repeat = std::nullopt);
     Place placeOf(std::uint32_t index) const;
     std::string repeatMessage(const Repeat& repeat) const;
+    std::optional<std::string> orderFinding(std::uint32_t index, std::int32_t number, std::uint64_t line);
 
     std::vector<std::int32_t> numbers_;
     Place last_;
@@ -89,6 +107,11 @@ private:
     std::vector<Wanted> wanted_;  // sorted by index once analysed
     std::vector<Place> places_;   // beside wanted_
     std::size_t nextWanted_ = 0;
+    std::vector<bool> repeated_;  // by entry: one of a repeat, judged by the repeat alone
+    bool countKnown_ = false;
+    std::int32_t count_ = 0;
+    bool orderFindings_ = false;
+    std::optional<Previous> previous_;
 };
 
 }  // namespace kvizor::check
