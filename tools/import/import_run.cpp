@@ -30,13 +30,12 @@ namespace {
 using check::Diagnostic;
 using check::Severity;
 
-// Findings as they come, each in the form compilers use, and the worst of them.
 // Findings as they come, each in the form compilers use, and the worst of them. They
 // are written in blocks, not a line at a time: a list can have a million of them, and
 // standard error takes each write as it comes.
 class Findings {
 public:
-    explicit Findings(std::ostream& err) : err_(err) {}
+    Findings(std::ostream& err, ImportReport* record) : err_(err), record_(record) {}
     ~Findings() { flush(); }
     Findings(const Findings&) = delete;
     Findings& operator=(const Findings&) = delete;
@@ -45,6 +44,8 @@ public:
     {
         line(check::formatDiagnostic(fileName, finding));
         worst_ = std::max(worst_, finding.severity);
+        if (record_ && finding.severity == Severity::error)
+            record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
     }
     void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
     {
@@ -70,9 +71,20 @@ private:
     }
 
     std::ostream& err_;
+    ImportReport* record_;
     std::string pending_;
     Severity worst_ = Severity::note;
 };
+
+// The collector's counts in the report, when there is one.
+void countInto(ImportReport* report, const PairCollector& collector)
+{
+    if (!report) return;
+    report->written = collector.written();
+    report->changed = collector.changedPairs();
+    report->leftOutTotal = collector.leftOutTotal();
+}
+
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
     QFile file;
@@ -218,9 +230,9 @@ void writeOut(std::ostream& out, std::string_view bytes)
 }  // namespace
 
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder,
-              FileAccess& appendAccess)
+              FileAccess& appendAccess, ImportReport* report)
 {
-    Findings findings(err);
+    Findings findings(err, report);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
     const std::string targetName = target ? *target : "standard output";
@@ -257,6 +269,12 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     bool readable = true;
     for (const std::string& input : options.inputs) {
         collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
+        if (report) {
+            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
+                if (report->leftOut.size() < ImportReport::keptPlaces)
+                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+            });
+        }
         readable = importList(input, options, collector, findings) && readable;
     }
     if (!readable) {
@@ -264,6 +282,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 2;
     }
     collector.finish();
+    countInto(report, collector);
     if (collector.written() == 0) {
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
