@@ -7,12 +7,8 @@
 #include <fcntl.h>
 #include <memory>
 #include <new>
-#include <spawn.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace kvizor::bench {
 
@@ -45,23 +41,6 @@ std::uint64_t readFloor(const char* path)
     }
     ::close(fd);
     return total;
-}
-
-bool wcLines(const char* path)
-{
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    char wc[] = "wc", lines[] = "-l";
-    char* argv[] = {wc, lines, const_cast<char*>(path), nullptr};
-    pid_t child = 0;
-    const int failed = posix_spawnp(&child, "wc", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) return false;
-    int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace kvizor::bench

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The yardsticks the passes are measured against. They share nothing with the
-// reader (not its buffer, not its file access), so that a fault of the reader's
-// cannot hide in them too.
+// The yardstick the passes are measured against in the same process. It shares
+// nothing with the reader (not its buffer, not its file access), so that a fault of
+// the reader's cannot hide in it too.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +18,5 @@ inline constexpr std::size_t floorBufferSize = 256 * 1024;
 // The read floor: read(2) of the whole file into a page-aligned buffer of its own,
 // doing nothing with the bytes. Returns how many it read; throws when it cannot.
 std::uint64_t readFloor(const char* path);
-
-// `wc -l path` as a process, its output thrown away; false when it did not succeed.
-bool wcLines(const char* path);
 
 }  // namespace kvizor::bench

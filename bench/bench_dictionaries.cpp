@@ -45,12 +45,13 @@ private:
     std::FILE* file_;
 };
 
-void writeLines(const std::filesystem::path& path, std::int64_t entries, const char* lineEnd)
+// Numbers zero-padded to `width` digits (0: not padded).
+void writeLines(const std::filesystem::path& path, std::int64_t entries, const char* lineEnd, int width = 0)
 {
     Output out(path);
     for (std::int64_t number = 1; number <= entries; ++number) {
         const char* pair = pairs[static_cast<std::size_t>(number) % pairs.size()];
-        std::fprintf(out.get(), "%lld %s%s", static_cast<long long>(number), pair, lineEnd);
+        std::fprintf(out.get(), "%0*lld %s%s", width, static_cast<long long>(number), pair, lineEnd);
     }
     if (std::string(lineEnd) != "\r\n") std::fputs("\n", out.get());
     out.close();
@@ -66,6 +67,16 @@ void writeLongTexts(const std::filesystem::path& path, std::int64_t entries)
     }();
     for (std::int64_t number = 1; number <= entries; ++number)
         std::fprintf(out.get(), "%lld %sword\r\n", static_cast<long long>(number), words.c_str());
+    out.close();
+}
+
+// One entry of about `bytes` bytes: words, the last blank near its end.
+void writeOneEntry(const std::filesystem::path& path, std::uint64_t bytes)
+{
+    Output out(path);
+    std::fputs("1 ", out.get());
+    for (std::uint64_t written = 0; written < bytes; written += 6) std::fputs("slovo ", out.get());
+    std::fputs("word\r\n", out.get());
     out.close();
 }
 
@@ -118,6 +129,12 @@ const std::vector<BenchFile>& BenchDictionaries::files()
     BenchFile longTexts{"long-texts-25e3", folderFor("long-texts-25e3"), 25'000, 12'501};
     writeLongTexts(longTexts.path(), 25'000);
     files_.push_back(longTexts);
+    BenchFile zeroPadded{"zero-padded-1e6", folderFor("zero-padded-1e6"), 1'000'000, 500'001};
+    writeLines(zeroPadded.path(), 1'000'000, "\r\n", 30);
+    files_.push_back(zeroPadded);
+    BenchFile oneEntry{"one-entry-200MB", folderFor("one-entry-200MB"), 1, 1};
+    writeOneEntry(oneEntry.path(), 200'000'000);
+    files_.push_back(oneEntry);
     // Into the page cache before anything is measured (a hole's pages are made at
     // its first read).
     for (const BenchFile& file : files_) readFloor(file.path().c_str());

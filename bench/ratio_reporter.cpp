@@ -50,20 +50,19 @@ void RatioReporter::Finalize()
         const auto found = byPass->second.find(file);
         return found == byPass->second.end() ? 0.0 : found->second;
     };
-    std::printf("\nEach pass's time as a ratio to the read floor's and to wc -l's on the same file (%s):\n",
+    std::printf("\nEach pass's time as a ratio to the read floor's on the same file, both in this process (%s):\n",
                 medians_ ? "medians" : "single runs");
-    std::printf("%-16s %10s %10s | %-17s| %-17s| %-17s\n", "file", "floor ms", "wc -l ms", "Count floor  wc",
-                "Lookup floor wc", "Draw floor  wc");
+    std::printf("%-16s %10s | %8s %8s %8s\n", "file", "floor ms", "Count", "Lookup", "Draw");
     for (const std::string& file : files_) {
         if (timeOf("ReadFloor", file) == 0.0 && timeOf("Count", file) == 0.0) continue;  // filtered out
-        const double floor = timeOf("ReadFloor", file), wc = timeOf("WcLines", file);
-        std::printf("%-16s %10.3f %10.3f |", file.c_str(), floor * 1e3, wc * 1e3);
+        const double floor = timeOf("ReadFloor", file);
+        std::printf("%-16s %10.3f |", file.c_str(), floor * 1e3);
         for (const char* pass : {"Count", "Lookup", "Draw"}) {
             const double time = timeOf(pass, file);
-            if (time == 0.0 || floor == 0.0 || wc == 0.0)
-                std::printf(" %16s|", "-");
+            if (time == 0.0 || floor == 0.0)
+                std::printf(" %8s", "-");
             else
-                std::printf(" %6.2fx %6.2fx |", time / floor, time / wc);
+                std::printf(" %7.2fx", time / floor);
         }
         std::printf("\n");
     }

@@ -12,7 +12,7 @@
 namespace kvizor::bench {
 
 // The console report, then a table of each pass's time on each file as a ratio to
-// the read floor's and to `wc -l`'s on the same file. It takes medians where the run
+// the read floor's on the same file. It takes medians where the run
 // was repeated, since the machines we measure on are shared and noisy.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The reader's speed with a warm page cache, on dictionaries of 10^3 to 5 x 10^6
-// entries and on files that are hard for a scan (a long run of NUL bytes, lines ended
-// by bare carriage returns, long texts): the counting pass, a lookup pass and a whole
-// draw through the quiz, side by side with two baselines that share nothing with the
-// reader, the read floor and `wc -l` as a process. The table at the end gives each
-// pass's time as a ratio to both.
+// The reader's speed in a running process with a warm page cache, on dictionaries of
+// 10^3 to 5 x 10^6 entries and on files that are hard for a reader (a long run of NUL
+// bytes, lines ended by bare carriage returns, long texts, 30-digit zero-padded
+// numbers, one entry of 200 MB): the counting pass, a lookup pass and a whole draw
+// through the quiz, side by side with the read floor, a baseline in the same process
+// that shares nothing with the reader. The table at the end gives each pass's time as
+// a ratio to it. Processes against processes (the driver against `wc -l` and a raw
+// read) are bench/compare-processes.sh's: a pass is never set against a process.
 
 #include "bench/baselines.h"
 #include "bench/bench_dictionaries.h"
@@ -51,15 +53,6 @@ void ReadFloor(benchmark::State& state, const BenchFile& file)
         const std::uint64_t bytes = readFloor(path.c_str());
         benchmark::DoNotOptimize(bytes);
         if (bytes != fileBytes) state.SkipWithError("the read floor read less than the file");
-    }
-    countBytes(state, file);
-}
-
-void WcLines(benchmark::State& state, const BenchFile& file)
-{
-    const std::string path = file.path().string();
-    for (auto _ : state) {
-        if (!wcLines(path.c_str())) state.SkipWithError("wc -l failed");
     }
     countBytes(state, file);
 }
@@ -115,7 +108,7 @@ void registerAll()
 {
     using Pass = void (*)(benchmark::State&, const BenchFile&);
     const std::pair<const char*, Pass> passes[] = {
-        {"ReadFloor", ReadFloor}, {"WcLines", WcLines}, {"Count", Count}, {"Lookup", Lookup}, {"Draw", Draw},
+        {"ReadFloor", ReadFloor}, {"Count", Count}, {"Lookup", Lookup}, {"Draw", Draw},
     };
     for (const BenchFile& file : benchDictionaries().files()) {
         for (const auto& [name, pass] : passes) {

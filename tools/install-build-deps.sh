@@ -13,6 +13,8 @@ packages=(
     g++ clang make ninja-build cmake pkg-config file dpkg-dev
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
+    # the driver test that counts its writes
+    strace
     # the start-up benchmark's X client, which sees the first paint
     libxcb-damage0-dev
     # the window

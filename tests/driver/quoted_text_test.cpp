@@ -25,6 +25,23 @@ TEST(Unquoted, ReadsWhatQuotedWritesForEveryByte)
     EXPECT_EQ(unquotedText(quotedText(everyByte)), everyByte);
 }
 
+// Long runs of printable ASCII go 16 bytes at a time: each byte that is escaped, at
+// every place of such a run, is escaped as it is alone.
+TEST(Quoted, EscapesEveryByteAtEveryPlaceOfALongRun)
+{
+    for (const char escaped : {'"', '\\', '\x1f', '\x7f', '\x80', '\xe8', '\0', '\x01'}) {
+        const std::string alone = quotedText(std::string(1, escaped));
+        for (std::size_t place = 0; place < 40; ++place) {
+            std::string bytes(40, 'a');
+            bytes[place] = escaped;
+            const std::string expected = "\"" + std::string(place, 'a') + alone.substr(1, alone.size() - 2) +
+                                         std::string(39 - place, 'a') + "\"";
+            EXPECT_EQ(quotedText(bytes), expected) << "at " << place;
+            EXPECT_EQ(quotedSize(bytes), expected.size());
+        }
+    }
+}
+
 struct UnquoteCase {
     const char* name;
     std::string text;

@@ -98,11 +98,66 @@ start "$work/home-file"
 expect_started_in "no folder" "$prefix/share/kvizor"
 grep -q 'starting on the sample' "$work/stderr" || fail "no folder: the launcher gave no reason"
 
-# Arguments are refused: the menu entry passes none.
-if start "$work/home-plain" extra; then
-    fail "an argument was accepted"
+# More than one argument is refused: the entry passes one list at most.
+if start "$work/home-plain" one.csv two.csv; then
+    fail "two arguments were accepted"
 fi
-[ ! -f "$work/record" ] || fail "kvizor was started with an argument"
+[ ! -f "$work/record" ] || fail "kvizor was started with two arguments"
+
+# Two first starts at the same moment, eight at a time: every one starts in the
+# user's folder, on a whole copy of the sample, and none says it could not.
+for round in 1 2 3 4 5 6 7 8 9 10; do
+    home=$work/home-race-$round
+    mkdir -p "$home"
+    pids=()
+    for one in 1 2 3 4 5 6 7 8; do
+        (cd / && env -i PATH=/usr/bin:/bin HOME="$home" KVIZOR_TEST_RECORD="$work/race-$round-$one" \
+            "$prefix/libexec/kvizor/kvizor-launcher") 2> "$work/race-$round-$one.stderr" &
+        pids+=($!)
+    done
+    wait "${pids[@]}" || true
+    for one in 1 2 3 4 5 6 7 8; do
+        if [ "$(head -n 1 "$work/race-$round-$one" 2>/dev/null)" != "$home/Documents/Kvizor" ]; then
+            fail "start $one of 8 at once: not in the user's folder ($(cat "$work/race-$round-$one.stderr"))"
+        fi
+    done
+    cmp -s "$sample" "$home/Documents/Kvizor/slovnik.txt" || fail "8 starts at once: the folder's list is not the sample"
+    leftover=$(find "$home/Documents/Kvizor" -mindepth 1 ! -name slovnik.txt)
+    [ -z "$leftover" ] || fail "8 starts at once left $leftover"
+done
+
+# user-dirs.dirs read by its own rules: the folder is the one xdg-user-dir names,
+# shell escapes and all. (xdg-user-dir echoes the value through dash, whose echo
+# takes \c and the like as its own escapes: the unit test has those lines.)
+for line in 'XDG_DOCUMENTS_DIR="$HOME/Moje \$dok"' 'XDG_DOCUMENTS_DIR="$HOME/a\"b"' \
+            'XDG_DOCUMENTS_DIR=$HOME/Moje\ veci' 'XDG_DOCUMENTS_DIR="$HOME/Dokumenty školy"'; do
+    home=$work/home-escapes
+    rm -rf "$home"
+    mkdir -p "$home/.config"
+    printf '%s\n' "$line" > "$home/.config/user-dirs.dirs"
+    named=$(env -i PATH=/usr/bin:/bin HOME="$home" xdg-user-dir DOCUMENTS)
+    start "$home"
+    expect_started_in "user-dirs.dirs line $line" "$named/Kvizor"
+done
+
+# An empty entry is no folder: ~/Documents, not a folder named "" or the home.
+home=$work/home-empty-entry
+mkdir -p "$home/.config"
+echo 'XDG_DOCUMENTS_DIR=""' > "$home/.config/user-dirs.dirs"
+start "$home"
+expect_started_in "empty XDG_DOCUMENTS_DIR" "$home/Documents/Kvizor"
+
+# No home folder: the sample, with a message, and no folder made anywhere (as root
+# HOME unset once made /Documents/Kvizor).
+documents_before=$([ -e /Documents ] && echo yes || echo no)
+rm -f "$work/record"
+(cd / && env -i PATH=/usr/bin:/bin KVIZOR_TEST_RECORD="$work/record" \
+    "$prefix/libexec/kvizor/kvizor-launcher") 2> "$work/stderr"
+expect_started_in "HOME unset" "$prefix/share/kvizor"
+grep -q 'no home folder.*starting on the sample' "$work/stderr" || fail "HOME unset: the message is '$(cat "$work/stderr")'"
+if [ "$documents_before" = no ] && [ -e /Documents ]; then
+    fail "HOME unset: /Documents was made"
+fi
 
 [ "$failures" -eq 0 ] && echo "launcher: all cases pass"
 exit $((failures > 0))

@@ -17,6 +17,8 @@
 #include <new>
 #include <string>
 #include <string_view>
+#include <sys/uio.h>
+#include <unistd.h>
 
 namespace kvizor {
 namespace {
@@ -32,20 +34,40 @@ struct WriteError {
     int error = 0;
 };
 
-// Each line goes to the system as soon as it is complete, so that everything printed
-// before the process is killed or aborts is kept.
+// Each line goes to the system as soon as it is complete, in one write with its line
+// end, so that everything printed before the process is killed or aborts is kept and
+// a reader of a pipe gets whole lines; a line is never copied to add its line end.
 void printLine(const std::string& line)
 {
-    if (std::fwrite(line.data(), 1, line.size(), stdout) != line.size() || std::fputc('\n', stdout) == EOF ||
-        std::fflush(stdout) != 0)
-        throw WriteError{errno != 0 ? errno : EIO};
+    char lineEnd = '\n';
+    iovec parts[] = {{const_cast<char*>(line.data()), line.size()}, {&lineEnd, 1}};
+    iovec* next = parts;
+    int left = 2;
+    while (left > 0) {
+        const ssize_t written = ::writev(STDOUT_FILENO, next, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            throw WriteError{errno};
+        }
+        // After a short write, on from the first byte not written.
+        auto rest = static_cast<std::size_t>(written);
+        for (; left > 0 && rest >= next->iov_len; --left, ++next) rest -= next->iov_len;
+        if (left > 0) {
+            next->iov_base = static_cast<char*>(next->iov_base) + rest;
+            next->iov_len -= rest;
+        }
+    }
 }
 
 class PrintingDisplay final : public Display, public FailureHost {
 public:
     void setCaption(Control control, std::string_view text) override
     {
-        printLine("caption " + std::string(controlName(control)) + " " + quotedText(text));
+        std::string line = "caption ";
+        line += controlName(control);
+        line += ' ';
+        appendQuotedText(line, text);
+        printLine(line);
     }
     void setAnswerText(std::string_view text) override
     {
@@ -77,15 +99,21 @@ private:
     std::string answer_;
 };
 
+// Built in one string, the words quoted straight into it.
 std::string stateLine(const QuizState& s)
 {
-    return "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
-           " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
-           " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
-           " questionCount=" + std::to_string(s.questionCount) +
-           " correctCount=" + std::to_string(s.correctCount) + " wrongCount=" + std::to_string(s.wrongCount) +
-           " successPercent=" + std::to_string(s.successPercent) + " questionWord=" + quotedText(s.questionWord) +
-           " answerWord=" + quotedText(s.answerWord);
+    std::string line = "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
+                       " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
+                       " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
+                       " questionCount=" + std::to_string(s.questionCount) +
+                       " correctCount=" + std::to_string(s.correctCount) + " wrongCount=" + std::to_string(s.wrongCount) +
+                       " successPercent=" + std::to_string(s.successPercent);
+    line.reserve(line.size() + 40 + quotedSize(s.questionWord) + quotedSize(s.answerWord));
+    line += " questionWord=";
+    appendQuotedText(line, s.questionWord);
+    line += " answerWord=";
+    appendQuotedText(line, s.answerWord);
+    return line;
 }
 
 std::optional<std::uint32_t> parseClock(std::string_view text)

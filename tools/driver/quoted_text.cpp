@@ -4,30 +4,78 @@
 
 #include "text/hex_digit.h"
 
+#include <bit>
+#include <emmintrin.h>
+
 namespace kvizor {
 
 using text::hexDigitValue;
 
-std::string quotedText(std::string_view bytes)
+namespace {
+
+bool standsForItself(unsigned char byte) { return byte >= 0x20 && byte <= 0x7e && byte != '"' && byte != '\\'; }
+
+// How many of the 16 bytes at `at` stand for themselves before the first that does not.
+unsigned plainBytesAt(const char* at)
+{
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+    // Printable ASCII is the signed bytes above 0x1f, but for 0x7f.
+    const __m128i escaped = _mm_or_si128(
+        _mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8(0x20), x), _mm_cmpeq_epi8(x, _mm_set1_epi8(0x7f))),
+        _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\\'))));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(escaped));
+    return mask == 0 ? 16 : static_cast<unsigned>(std::countr_zero(mask));
+}
+
+}  // namespace
+
+std::size_t quotedSize(std::string_view bytes)
+{
+    std::size_t size = bytes.size() + 2;
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        size += standsForItself(byte) ? 0 : (c == '"' || c == '\\') ? 1 : 3;
+    }
+    return size;
+}
+
+void appendQuotedText(std::string& out, std::string_view bytes)
 {
     static constexpr char hexDigits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(bytes.size() + 2);
-    text += '"';
-    for (char c : bytes) {
-        auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            text += '\\';
-            text += c;
-        } else if (byte >= 0x20 && byte <= 0x7e) {
-            text += c;
-        } else {
-            text += "\\x";
-            text += hexDigits[byte >> 4];
-            text += hexDigits[byte & 0xf];
+    out.reserve(out.size() + quotedSize(bytes));
+    out += '"';
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        // Runs of printable ASCII, the bulk of a dictionary's words, go whole.
+        const char* plain = at;
+        while (end - plain >= 16) {
+            const unsigned run = plainBytesAt(plain);
+            plain += run;
+            if (run < 16) break;
         }
+        while (plain != end && standsForItself(static_cast<unsigned char>(*plain))) ++plain;
+        out.append(at, static_cast<std::size_t>(plain - at));
+        if (plain == end) break;
+        const char c = *plain;
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else {
+            out += "\\x";
+            out += hexDigits[byte >> 4];
+            out += hexDigits[byte & 0xf];
+        }
+        at = plain + 1;
     }
-    text += '"';
+    out += '"';
+}
+
+std::string quotedText(std::string_view bytes)
+{
+    std::string text;
+    appendQuotedText(text, bytes);
     return text;
 }
 

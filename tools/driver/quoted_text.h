@@ -11,6 +11,9 @@ namespace kvizor {
 // Text in double quotes as the driver reads and writes it: printable ASCII stands
 // for itself, `"` and `\` are escaped with `\`, every other byte is `\xHH`.
 std::string quotedText(std::string_view bytes);
+// The same, appended to `out`, which grows once; and its size.
+void appendQuotedText(std::string& out, std::string_view bytes);
+std::size_t quotedSize(std::string_view bytes);
 
 // The bytes of a quoted text that makes up the whole of `text`; none when it is not
 // one. Accepts upper- and lowercase hexadecimal digits.

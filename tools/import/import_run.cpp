@@ -33,13 +33,15 @@ using check::Severity;
 // Findings as they come, each in the form compilers use, and the worst of them.
 class Findings {
 public:
-    explicit Findings(std::ostream& err) : err_(err) {}
+    Findings(std::ostream& err, ImportReport* record) : err_(err), record_(record) {}
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
         // One write a line: standard error is unbuffered.
         err_ << check::formatDiagnostic(fileName, finding) + '\n';
         worst_ = std::max(worst_, finding.severity);
+        if (record_ && finding.severity == Severity::error)
+            record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
     }
     void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
     {
@@ -49,8 +51,18 @@ public:
 
 private:
     std::ostream& err_;
+    ImportReport* record_;
     Severity worst_ = Severity::note;
 };
+
+// The collector's counts in the report, when there is one.
+void countInto(ImportReport* report, const PairCollector& collector)
+{
+    if (!report) return;
+    report->written = collector.written();
+    report->changed = collector.changedPairs();
+    report->leftOutTotal = collector.leftOutTotal();
+}
 
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
@@ -197,9 +209,9 @@ void writeOut(std::ostream& out, std::string_view bytes)
 }  // namespace
 
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder,
-              FileAccess& appendAccess)
+              FileAccess& appendAccess, ImportReport* report)
 {
-    Findings findings(err);
+    Findings findings(err, report);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
     const std::string targetName = target ? *target : "standard output";
@@ -236,6 +248,12 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     bool readable = true;
     for (const std::string& input : options.inputs) {
         collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
+        if (report) {
+            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
+                if (report->leftOut.size() < ImportReport::keptPlaces)
+                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+            });
+        }
         readable = importList(input, options, collector, findings) && readable;
     }
     if (!readable) {
@@ -243,6 +261,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 2;
     }
     collector.finish();
+    countInto(report, collector);
     if (collector.written() == 0) {
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {

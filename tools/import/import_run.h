@@ -7,6 +7,7 @@
 
 #include "dictionary/file_access.h"
 #include "tools/import/import_options.h"
+#include "tools/import/import_report.h"
 
 #include <iosfwd>
 #include <string>
@@ -17,8 +18,9 @@ namespace kvizor::import {
 // findings and the summary to `err`. Returns the exit status: 0 nothing changed or
 // left out, 1 with warnings, 2 on error (nothing is written then). `userFolder` is
 // the folder --my-folder writes to; the dictionary that --append adds to is read
-// through `appendAccess`.
+// through `appendAccess`. A `report`, when given, is filled in as well.
 int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err,
-              const std::string& userFolder = {}, FileAccess& appendAccess = posixFileAccess());
+              const std::string& userFolder = {}, FileAccess& appendAccess = posixFileAccess(),
+              ImportReport* report = nullptr);
 
 }  // namespace kvizor::import

@@ -67,6 +67,7 @@ std::uint64_t PairCollector::leftOutTotal() const
 void PairCollector::leave(LeftOut why, Place at, std::string message)
 {
     ++leftOut_[static_cast<std::size_t>(why)];
+    if (leftOutReport_) leftOutReport_(Diagnostic{Severity::warning, at.line, at.column, message});
     report_(Diagnostic{Severity::warning, at.line, at.column, "pair left out: " + std::move(message)});
 }
 
@@ -75,6 +76,14 @@ void PairCollector::setReport(Report report)
     report_ = report;
     reports_.push_back(std::move(report));
     listStarts_.push_back(places_.size());
+    leftOutReport_ = nullptr;
+    leftOutReports_.emplace_back();
+}
+
+void PairCollector::setLeftOutReport(Report report)
+{
+    leftOutReport_ = report;
+    if (!leftOutReports_.empty()) leftOutReports_.back() = std::move(report);
 }
 
 void PairCollector::finish()
@@ -113,6 +122,7 @@ void PairCollector::finish()
                                      std::upper_bound(listStarts_.begin(), listStarts_.end(), entry) - listStarts_.begin()) -
                                  1;
         report_ = reports_[list];
+        leftOutReport_ = leftOutReports_[list];
         leave(LeftOut::repeat, Place{places_[entry] >> 32, places_[entry] & 0xFFFFFFFF},
               "the same pair as entry " + earlier);
         --written_;
@@ -210,6 +220,7 @@ bool PairCollector::pair(const RawPair& found)
 
     for (const Diagnostic& change : changes) report_(change);
     changes_ += changes.size();
+    if (!changes.empty()) ++changedPairs_;
     if (found.namedFields == 0 && found.fields > 2) {
         report_(Diagnostic{Severity::warning, found.extraField.line, found.extraField.column,
                            std::to_string(found.fields) +

@@ -36,6 +36,9 @@ public:
     void finding(const check::Diagnostic& finding) override { report_(finding); }
     // Starts a list: its findings go to `report` (each list names its own file).
     void setReport(Report report);
+    // Also tells `report` of each pair of the list just started that is left out:
+    // its place and the reason alone.
+    void setLeftOutReport(Report report);
     // Leaves out the pairs that repeat an earlier entry (of any list, or of the
     // dictionary it was made with), each with a warning to its list, and numbers the
     // rest on: once, after the last list, for the repeats are found all at once.
@@ -46,6 +49,8 @@ public:
 
     std::uint64_t written() const { return written_; }
     std::uint64_t changes() const { return changes_; }
+    // Pairs written with a change to one of their words.
+    std::uint64_t changedPairs() const { return changedPairs_; }
     const std::array<std::uint64_t, leftOutKinds>& leftOut() const { return leftOut_; }
     std::uint64_t leftOutTotal() const;
 
@@ -62,9 +67,12 @@ private:
     std::vector<std::uint64_t> places_;
     std::vector<std::size_t> listStarts_;  // the entry each list began at
     std::vector<Report> reports_;
+    Report leftOutReport_;
+    std::vector<Report> leftOutReports_;  // each list's, when set
     bool swap_ = false;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;
+    std::uint64_t changedPairs_ = 0;
     std::array<std::uint64_t, leftOutKinds> leftOut_{};
 };
 

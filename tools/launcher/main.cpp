@@ -1,62 +1,57 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The menu entry's start of Kvizor: the program reads slovnik.txt from the folder
-// it is started in and writes nothing, so this launcher gives it a folder of the
-// user's. At the first start it makes the user's Kvizor folder with a copy of the
-// installed sample; later starts find the folder and leave the user's list alone.
-// Then it becomes the program, in that folder. When the folder cannot be made, the
-// program still starts, on the installed sample, and the reason goes to stderr.
+// The menu entry's start of Kvizor, and what a file manager runs to open a word
+// list with it. The program reads slovnik.txt from the folder it is started in and
+// writes nothing, so this launcher gives it a folder, then becomes the program
+// there:
+// - from the menu, the user's Kvizor folder, made at the first start with a copy
+//   of the installed sample (the sample itself when no folder can be had);
+// - with a dictionary named slovnik.txt, that file's own folder, as the program
+//   always reads it;
+// - with any other list, a folder of the list's own inside the user's Kvizor
+//   folder, where the list is imported; a report comes first when the import
+//   changed words or left pairs out, and instead of the quiz when nothing is left.
 //
 // The program and the sample are found relative to this launcher, so an
 // installation under any prefix (or a copy of one, as the tests make) is whole.
 
-#include "tools/launcher/user_dictionary.h"
-#include "tools/user_folder/user_folder.h"
+#include "tools/launcher/launch_plan.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <unistd.h>
-
-namespace {
-
-void warn(const QString& message)
-{
-    std::fprintf(stderr, "kvizor-launcher: %s\n", message.toLocal8Bit().constData());
-}
-
-}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
-    if (argc > 1) {
-        warn(QStringLiteral("takes no arguments; it starts kvizor in %1").arg(kvizor::userFolder()));
+    const QString list = argc == 2 ? QFile::decodeName(argv[1]) : QString();
+    std::unique_ptr<QCoreApplication> application = kvizor::makeApplication(argc, argv, !list.isEmpty());
+    if (argc > 2) {
+        kvizor::warn(QCoreApplication::translate("Launcher", "takes one word list at most, the file to quiz"));
         return 2;
     }
 
     const QDir here(QCoreApplication::applicationDirPath());
-    const QString program = QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_PROGRAM)));
-    const QString sample = QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_SAMPLE)));
+    const kvizor::InstalledFiles installed{
+        QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_PROGRAM))),
+        QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_SAMPLE)))};
+    const kvizor::LaunchPlan plan = list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list);
+    const QString cannotStart = QCoreApplication::translate("Launcher", "cannot start %1: %2");
+    // The dialogs are over: the program gets the display and nothing of ours.
+    application.reset();
+    if (!plan.startQuiz)
+        return plan.status;
 
-    QString folder = kvizor::userFolder();
-    const QString problem = folder.isEmpty() ? QStringLiteral("no documents folder")
-                                             : kvizor::prepareUserFolder(folder, sample);
-    if (!problem.isEmpty() || !QDir::setCurrent(folder)) {
-        warn(QStringLiteral("%1; starting on the sample instead")
-                 .arg(problem.isEmpty() ? QStringLiteral("cannot enter %1").arg(folder) : problem));
-        folder = QFileInfo(sample).path();
-        QDir::setCurrent(folder);
-    }
-
-    const QByteArray programPath = QFile::encodeName(program);
+    QDir::setCurrent(plan.folder);
+    const QByteArray programPath = QFile::encodeName(installed.program);
     char* const programArguments[] = {const_cast<char*>(programPath.constData()), nullptr};
     ::execv(programPath.constData(), programArguments);
-    warn(QStringLiteral("cannot start %1: %2").arg(program, QString::fromLocal8Bit(std::strerror(errno))));
+    kvizor::warn(cannotStart.arg(installed.program, QString::fromLocal8Bit(std::strerror(errno))));
     return 127;
 }

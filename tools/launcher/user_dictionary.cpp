@@ -3,35 +3,43 @@
 #include "tools/launcher/user_dictionary.h"
 
 #include "dictionary/dictionary_file.h"
+#include "tools/launcher/new_name.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 namespace kvizor {
 
 namespace {
 
-// Writes the sample into a file that this call creates: NewOnly opens with O_EXCL,
-// so a file that appears in the meantime, or a symbolic link, is never written
-// through. A copy that fails part way is ours and is removed.
+// Puts a whole copy of the sample at `target` unless something is there already.
+// The copy is written to a temporary file of its own in the same folder and then
+// given the name in one step that never replaces, so a start at the same moment
+// either finds a whole list or gives it one itself: it never meets half a file,
+// and neither start fails because the other was first. A symbolic link named
+// slovnik.txt, even a broken one, is never written through.
 QString copySample(const QString& sampleDictionary, const QString& target)
 {
     QFile sample(sampleDictionary);
     if (!sample.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot read the sample %1: %2").arg(sampleDictionary, sample.errorString());
+        return QCoreApplication::translate("Launcher", "cannot read the sample %1: %2").arg(sampleDictionary, sample.errorString());
     const QByteArray words = sample.readAll();
     if (sample.error() != QFileDevice::NoError)
-        return QStringLiteral("cannot read the sample %1: %2").arg(sampleDictionary, sample.errorString());
+        return QCoreApplication::translate("Launcher", "cannot read the sample %1: %2").arg(sampleDictionary, sample.errorString());
 
-    QFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return QStringLiteral("cannot create %1: %2").arg(target, copy.errorString());
-    if (copy.write(words) != words.size() || !copy.flush()) {
-        const QString reason = copy.errorString();
-        copy.remove();
-        return QStringLiteral("cannot write %1: %2").arg(target, reason);
-    }
+    QTemporaryFile copy(QFileInfo(target).path() + QStringLiteral("/.slovnik.txt.XXXXXX"));
+    if (!copy.open())
+        return QCoreApplication::translate("Launcher", "cannot create %1: %2").arg(copy.fileTemplate(), copy.errorString());
+    if (copy.write(words) != words.size() || !copy.flush() || !giveCreationMode(copy.fileName()))
+        return QCoreApplication::translate("Launcher", "cannot write %1: %2").arg(copy.fileName(), copy.errorString());
+    const NewName named = giveNewName(copy.fileName(), target);
+    if (named == NewName::failed)
+        return QCoreApplication::translate("Launcher", "cannot create %1: %2").arg(target, lastSystemError());
+    // Given the name, or another start gave the folder its list first: either way
+    // the temporary file goes (QTemporaryFile removes it, or finds it gone).
     return {};
 }
 
@@ -40,7 +48,7 @@ QString copySample(const QString& sampleDictionary, const QString& target)
 QString prepareUserFolder(const QString& folder, const QString& sampleDictionary)
 {
     if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot make the folder %1").arg(folder);
+        return QCoreApplication::translate("Launcher", "cannot make the folder %1").arg(folder);
 
     const QString target = QDir(folder).filePath(QString::fromLatin1(dictionaryFileName));
     const QFileInfo existing(target);

@@ -1,0 +1,251 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The report a person reads before the quiz of an imported list: what it says, in
+// English and in Slovak, which button Return and Escape press, and that the pairs
+// left out are in its details. Run on Qt's offscreen platform; the box is driven
+// from a timer while it runs modal, as a person would drive it.
+
+#include "tools/launcher/report_dialog.h"
+#include "tools/translations/translations.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+kvizor::import::ImportReport leftOutReport()
+{
+    kvizor::import::ImportReport report;
+    report.written = 3;
+    report.changed = 1;
+    report.leftOutTotal = 2;
+    report.leftOut = {{"/home/a/words.csv", 3, 5, "the Slovak side is empty"},
+                      {"/home/a/words.csv", 6, 11, "the Slovak side \"veľký dom\" holds a blank"}};
+    return report;
+}
+
+QString shownText(QWidget* dialog)
+{
+    QStringList texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    return texts.join(QLatin1Char('\n'));
+}
+
+// Every name and description in the accessibility tree below `dialog`: what the
+// AT-SPI bridge hands a screen reader.
+QString accessibleTexts(QWidget* dialog)
+{
+    QStringList texts;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
+        if (!node) return;
+        texts << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(dialog));
+    return texts.join(QLatin1Char('\n'));
+}
+
+QStringList buttonCaptions(QWidget* dialog)
+{
+    QStringList captions;
+    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) captions << button->text();
+    return captions;
+}
+
+QPushButton* defaultButton(QWidget* dialog)
+{
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+        if (button->isDefault()) return button;
+    return nullptr;
+}
+
+// Runs `look` on the box once it is shown, modal and has the keyboard focus, while
+// `show` runs it. A box still open a while after `look` (a failed check in it) is
+// closed, so that a failure ends the test rather than waiting for a person.
+template <class Show>
+void whileShown(Show show, const std::function<void(QDialog*)>& look)
+{
+    bool looked = false;
+    int ticks = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (looked || ++ticks > 500) {
+            if (ticks > 500 + 200) dialog->reject();
+            return;
+        }
+        if (!QApplication::focusWidget()) return;
+        looked = true;
+        ticks = 500;
+        look(dialog);
+    });
+    poll.start();
+    show();
+    QVERIFY2(looked, "no modal box with the keyboard focus was shown");
+}
+
+class ReportDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        qunsetenv("LANG");
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("starts");
+        QTest::addRow("Return starts the quiz") << int(Qt::Key_Return) << true;
+        QTest::addRow("Enter starts the quiz") << int(Qt::Key_Enter) << true;
+        QTest::addRow("Escape cancels") << int(Qt::Key_Escape) << false;
+    }
+    void answers()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, starts);
+        bool started = !starts;
+        whileShown([&] { started = kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); },
+                   [&](QDialog*) {
+                       QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                   });
+        QCOMPARE(started, starts);
+    }
+
+    void cancelButtonCancels()
+    {
+        bool started = true;
+        whileShown([&] { started = kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); },
+                   [&](QDialog* dialog) {
+                       for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                           if (button->text() == QStringLiteral("Cancel")) QTest::mouseClick(button, Qt::LeftButton);
+                   });
+        QVERIFY(!started);
+    }
+
+    void saysWhatCameOfTheImport_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("said");
+        QTest::addColumn<QString>("startCaption");
+        QTest::addColumn<QString>("detailsLine");
+        QTest::addRow("English") << QStringLiteral("C.UTF-8")
+                                 << QStringList{QStringLiteral("words.csv is ready for the quiz"),
+                                                QStringLiteral("Pairs in the quiz: 3"),
+                                                QStringLiteral("Pairs with a changed word: 1"),
+                                                QStringLiteral("Pairs left out: 2")}
+                                 << QStringLiteral("&Start the quiz")
+                                 << QStringLiteral("line 3: the Slovak side is empty");
+        QTest::addRow("Slovak") << QStringLiteral("sk_SK.UTF-8")
+                                << QStringList{QStringLiteral("Zoznam words.csv je pripravený na precvičovanie"),
+                                               QStringLiteral("Dvojice na precvičovanie: 3"),
+                                               QStringLiteral("Dvojice s upraveným slovom: 1"),
+                                               QStringLiteral("Vynechané dvojice: 2")}
+                                << QStringLiteral("&Začať precvičovanie")
+                                << QStringLiteral("riadok 3: the Slovak side is empty");
+    }
+    void saysWhatCameOfTheImport()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, said);
+        QFETCH(QString, startCaption);
+        QFETCH(QString, detailsLine);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); },
+                   [&](QDialog* dialog) {
+                       const QString shown = shownText(dialog);
+                       for (const QString& part : said) QVERIFY2(shown.contains(part), qPrintable(shown));
+                       QPushButton* start = defaultButton(dialog);
+                       QVERIFY(start);
+                       QCOMPARE(start->text(), startCaption);
+                       QVERIFY(start->hasFocus());
+                       // A screen reader hears the box's heading and what it says.
+                       QVERIFY(dialog->accessibleName().contains(said.front()));
+                       QVERIFY(dialog->accessibleDescription().contains(said.at(1)));
+                       const QString heard = accessibleTexts(dialog);
+                       for (const QString& part : said) QVERIFY2(heard.contains(part), qPrintable(heard));
+                       QVERIFY(heard.contains(QString(startCaption).remove(QLatin1Char('&'))));
+
+                       auto* details = dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"));
+                       QVERIFY(details);
+                       QVERIFY(!details->isVisible());
+                       QVERIFY(details->toPlainText().contains(detailsLine));
+                       QVERIFY(details->toPlainText().contains(QStringLiteral("6: the Slovak side \"veľký dom\"")));
+                       for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                           if (button->isCheckable()) QTest::keyClick(button, Qt::Key_Space);
+                       QVERIFY(details->isVisible());
+                       dialog->reject();
+                   });
+    }
+
+    void morePairsThanKeptAreCounted()
+    {
+        kvizor::import::ImportReport report = leftOutReport();
+        report.leftOutTotal = 1002;
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), report); }, [&](QDialog* dialog) {
+            auto* details = dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"));
+            QVERIFY(details);
+            QVERIFY2(details->toPlainText().endsWith(QStringLiteral("and 1000 more")), qPrintable(details->toPlainText()));
+            dialog->reject();
+        });
+    }
+
+    void nothingToAskHasOnlyClose_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("buttons");
+        QTest::addRow("English") << QStringLiteral("en_GB.UTF-8")
+                                 << QStringLiteral("nothing.csv has nothing the quiz can ask, so no quiz starts.")
+                                 << QStringLiteral("Every pair of the list was left out; the details say why.")
+                                 << QStringList{QStringLiteral("&Details"), QStringLiteral("Close")};
+        QTest::addRow("Slovak") << QStringLiteral("sk_SK.UTF-8")
+                                << QStringLiteral("V zozname nothing.csv nie je nič, čo by sa dalo precvičovať")
+                                << QStringLiteral("Všetky dvojice zo zoznamu boli vynechané")
+                                << QStringList{QStringLiteral("&Podrobnosti"), QStringLiteral("Zavrieť")};
+    }
+    void nothingToAskHasOnlyClose()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, heading);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, buttons);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        kvizor::import::ImportReport report = leftOutReport();
+        report.written = 0;
+        report.errors = {{"/home/a/Kvizor/nothing/slovnik.txt", 0, 0, "no pair to write: nothing written"}};
+        whileShown([&] { kvizor::showNothingToAsk(QStringLiteral("nothing.csv"), report); }, [&](QDialog* dialog) {
+            const QString shown = shownText(dialog);
+            QVERIFY2(shown.contains(heading), qPrintable(shown));
+            QVERIFY2(shown.contains(reason), qPrintable(shown));
+            QCOMPARE(buttonCaptions(dialog), buttons);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+}  // namespace
+
+QTEST_MAIN(ReportDialogTest)
+#include "report_dialog_test.moc"

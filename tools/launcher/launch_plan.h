@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where the launcher starts the program, and whether it does: the decisions, the
+// folders they make and the dialogs they show, apart from starting the program.
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+
+namespace kvizor {
+
+struct InstalledFiles {
+    QString program;
+    QString sample;
+};
+
+struct LaunchPlan {
+    bool startQuiz = true;
+    QString folder;  // where the program is started
+    int status = 0;  // the launcher's exit status when no quiz starts
+};
+
+// The application the launcher's messages and dialogs need: one with widgets when
+// a list is opened where there is a display to show its report on, a core one
+// otherwise. Its translations, Slovak in a Slovak locale, are installed.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool withList);
+
+// From the menu: the user's Kvizor folder, made with a copy of the sample when it
+// has no list; the sample's own folder, with a message, when it cannot be had.
+LaunchPlan planMenuStart(const InstalledFiles& installed);
+
+// With a word list: its own folder (slovnik.txt) or its import's (any other).
+LaunchPlan planListStart(const QString& list);
+
+// "kvizor-launcher: MESSAGE" on stderr.
+void warn(const QString& message);
+
+}  // namespace kvizor

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/launcher/list_import.h"
+
+#include "dictionary/dictionary_file.h"
+#include "tools/import/import_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <iostream>
+#include <new>
+#include <sstream>
+
+namespace kvizor {
+
+ListImport importListInto(const QString& list, const QString& folder)
+{
+    import::ImportOptions options;
+    options.inputs = {QFile::encodeName(list).toStdString()};
+    options.output = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName))).toStdString();
+    options.force = true;
+
+    ListImport result;
+    try {
+        std::ostringstream unused;
+        result.status = import::runImport(options, unused, std::cerr, {}, posixFileAccess(), &result.report);
+    } catch (const std::bad_alloc&) {
+        result = {};
+        result.status = 2;
+        result.report.errors.push_back(
+            {options.inputs.front(), 0, 0,
+             QCoreApplication::translate("Launcher", "the list is too large for this computer's memory").toStdString()});
+    }
+    return result;
+}
+
+}  // namespace kvizor

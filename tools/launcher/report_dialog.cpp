@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/launcher/report_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kvizor {
+
+namespace {
+
+// "line 4: the Slovak side is empty", or the reason alone for the file as a whole.
+QString placed(const import::ReportedPlace& place)
+{
+    const QString reason = QString::fromStdString(place.reason);
+    return place.line == 0 ? reason : QCoreApplication::translate("ReportDialog", "line %1: %2").arg(place.line).arg(reason);
+}
+
+// Each left-out pair, one a line, and how many more there were than were kept.
+QString leftOutDetails(const import::ImportReport& report)
+{
+    QStringList lines;
+    for (const import::ReportedPlace& pair : report.leftOut) lines << placed(pair);
+    if (report.leftOutTotal > report.leftOut.size())
+        lines << QCoreApplication::translate("ReportDialog", "and %1 more").arg(report.leftOutTotal - report.leftOut.size());
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A label that a screen reader reads as its text, and whose text a person can
+// select and copy.
+QLabel* addLabel(QLayout* layout, const QString& shown)
+{
+    auto* label = new QLabel(shown);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    label->setAccessibleName(shown);
+    layout->addWidget(label);
+    return label;
+}
+
+// The report's box: a heading, what came of the import, the pairs left out behind
+// a Details button (Tab reaches it, Space opens them), and the buttons.
+class ReportBox {
+public:
+    ReportBox(const QString& heading, const QString& body, const QString& details)
+    {
+        dialog_.setWindowTitle(QStringLiteral("Kvizor"));
+        // Wide enough that a heading and the counts keep to a line or two.
+        dialog_.setMinimumWidth(440);
+        dialog_.setAccessibleName(heading);
+        dialog_.setAccessibleDescription(body);
+        auto* layout = new QVBoxLayout(&dialog_);
+        QLabel* title = addLabel(layout, heading);
+        QFont bold = title->font();
+        bold.setBold(true);
+        title->setFont(bold);
+        addLabel(layout, body);
+
+        if (!details.isEmpty()) {
+            auto* toggle = new QPushButton(QCoreApplication::translate("ReportDialog", "&Details"));
+            toggle->setCheckable(true);
+            toggle->setAutoDefault(false);
+            auto* list = new QPlainTextEdit(details);
+            list->setObjectName(QStringLiteral("leftOutPairs"));
+            list->setReadOnly(true);
+            list->setTabChangesFocus(true);
+            list->setAccessibleName(QCoreApplication::translate("ReportDialog", "Pairs left out"));
+            list->setVisible(false);
+            QObject::connect(toggle, &QPushButton::toggled, list, &QWidget::setVisible);
+            layout->addWidget(toggle, 0, Qt::AlignLeft);
+            layout->addWidget(list);
+        }
+        buttons_ = new QDialogButtonBox;
+        layout->addWidget(buttons_);
+        QObject::connect(buttons_, &QDialogButtonBox::accepted, &dialog_, &QDialog::accept);
+        QObject::connect(buttons_, &QDialogButtonBox::rejected, &dialog_, &QDialog::reject);
+    }
+
+    // The button Return presses; it has the focus when the box opens.
+    void addDefault(const QString& caption, QDialogButtonBox::ButtonRole role)
+    {
+        QPushButton* button = buttons_->addButton(caption, role);
+        button->setDefault(true);
+        button->setFocus();
+    }
+    void add(const QString& caption, QDialogButtonBox::ButtonRole role)
+    {
+        buttons_->addButton(caption, role)->setAutoDefault(false);
+    }
+    // True when the box was accepted; Escape and closing the window reject it.
+    bool run()
+    {
+        // Without a window manager nothing activates a new window: the box asks for
+        // the keyboard itself once it shows (exec shows it modal; shown before,
+        // it would stay modeless).
+        QTimer::singleShot(0, &dialog_, [this] { dialog_.activateWindow(); });
+        return dialog_.exec() == QDialog::Accepted;
+    }
+
+private:
+    QDialog dialog_;
+    QDialogButtonBox* buttons_ = nullptr;
+};
+
+}  // namespace
+
+bool confirmImportReport(const QString& listName, const import::ImportReport& report)
+{
+    const QString body = QCoreApplication::translate("ReportDialog", "Pairs in the quiz: %1\nPairs with a changed word: %2\nPairs left out: %3")
+                             .arg(report.written)
+                             .arg(report.changed)
+                             .arg(report.leftOutTotal);
+    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 is ready for the quiz, with changes.").arg(listName),
+                  body + QStringLiteral("\n\n") +
+                      QCoreApplication::translate("ReportDialog", "A word is changed where the quiz could not ask it as it was written, and a pair is "
+                           "left out where the quiz could not ask it at all."),
+                  leftOutDetails(report));
+    box.addDefault(QCoreApplication::translate("ReportDialog", "&Start the quiz"), QDialogButtonBox::AcceptRole);
+    box.add(QCoreApplication::translate("ReportDialog", "Cancel"), QDialogButtonBox::RejectRole);
+    return box.run();
+}
+
+void showNothingToAsk(const QString& listName, const import::ImportReport& report)
+{
+    // What stopped the import: the list's own errors by line, others (the folder's
+    // dictionary could not be written, say) by the file they are about.
+    QStringList reasons;
+    for (const import::ReportedPlace& error : report.errors) {
+        const bool aboutTheList = QString::fromStdString(error.file).endsWith(QLatin1Char('/') + listName) ||
+                                  QString::fromStdString(error.file) == listName;
+        if (aboutTheList)
+            reasons << placed(error);
+        else if (report.written > 0)
+            reasons << QStringLiteral("%1: %2").arg(QString::fromStdString(error.file), QString::fromStdString(error.reason));
+    }
+    if (reasons.isEmpty()) {
+        reasons << (report.leftOutTotal > 0
+                        ? QCoreApplication::translate("ReportDialog", "Every pair of the list was left out; the details say why.")
+                        : QCoreApplication::translate("ReportDialog", "The list holds no pairs of words."));
+    }
+    const QString heading =
+        report.written == 0
+            ? QCoreApplication::translate("ReportDialog", "%1 has nothing the quiz can ask, so no quiz starts.").arg(listName)
+            : QCoreApplication::translate("ReportDialog", "%1 could not be made ready for the quiz.").arg(listName);
+    ReportBox box(heading, reasons.join(QLatin1Char('\n')), leftOutDetails(report));
+    box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
+    box.run();
+}
+
+void showLaunchProblem(const QString& listName, const QString& problem)
+{
+    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 cannot be opened for a quiz.").arg(listName), problem, {});
+    box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
+    box.run();
+}
+
+}  // namespace kvizor

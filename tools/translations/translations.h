@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The language the tools and the launcher speak: the one that the locale's
+// messages category names (LC_ALL, else LC_MESSAGES, else LANG, as POSIX orders
+// them), where a translation of ours exists; English otherwise, which is the texts
+// as the code writes them. The translations are Qt's (.ts files a translator
+// edits, compiled by lrelease into the programs); kvizor_sk.ts is Slovak.
+//
+// What never changes with the language: the FILE:LINE:COLUMN: that starts every
+// finding, so that editors still jump to the place, and the quiz window's texts.
+
+#include <QCoreApplication>
+#include <QString>
+
+namespace kvizor {
+
+// "sk" for sk_SK.UTF-8, sk or sk_SK@euro; empty for C, POSIX or nothing set.
+QString messagesLanguage();
+
+// Installs the translation for messagesLanguage() into `application`, when there
+// is one. False when the texts stay English.
+bool installTranslations(QCoreApplication& application);
+
+}  // namespace kvizor
