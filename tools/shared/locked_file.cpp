@@ -43,7 +43,7 @@ LockedFile::LockedFile(const std::string& path)
         if (result != 0) {
             const int error = errno;
             ::close(fd_);
-            fail(error);
+            throw OutputError(std::string("cannot lock: ") + std::strerror(error) + "; it is left as it is");
         }
         struct stat named {};
         if (::fstat(fd_, &locked) == 0 && ::lstat(path.c_str(), &named) == 0 && named.st_dev == locked.st_dev &&
