@@ -61,6 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
         ListCase{"SwapTurnsTheColumns", "w.csv", "mačka;cat\npes;dog\n", {"--swap"}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // The changes to both words in the order of their columns, the columns turned
+        // round or not.
+        ListCase{"SwappedColumnsChangedInTheirOrder", "w.csv", " mačka ;ca  t\npes;dog\n", {"--swap"},
+                 "1 ca t mačka\n2 dog pes\n",
+                 {"w.csv:1:1: warning: a blank at the start removed", "w.csv:1:7: warning: a blank at the end removed",
+                  "w.csv:1:11: warning: 2 blanks made one blank", "w.csv: note: read as UTF-8, pairs split by \";\"",
+                  "standard output: 2 entries written; 3 changes to words"},
+                 1},
         ListCase{"SlovakLettersOnlyInTheFirstColumn", "w.csv", "mačka;cat\npes;dog\n", {}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"; only the first column has Slovak letters "
                   "(\"mačka\" at 1:1), so it is read as the Slovak one (--no-swap reads it as English)",
@@ -100,6 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "1 cat mačka\n", {"notes.txt:3:4: warning: a blank at the end removed",
                                     "notes.txt: note: read as UTF-8, a flash-card export", one + "; 1 change to a word"},
                  1},
+        // An entity's name of 32 characters is read, one of 33 is text.
+        ListCase{"EntityNamesAtTheLongestAndOneLonger", "notes.txt",
+                 "#separator:tab\n#html:true\ncaf&#" + std::string(28, '0') + "233;\tkáva\ncaf&#" +
+                     std::string(29, '0') + "233;\tkáva\n",
+                 {}, "1 café káva\n2 caf&#" + std::string(29, '0') + "233; káva\n",
+                 {"notes.txt: note: read as UTF-8, a flash-card export", two}},
         ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
                  "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
         ListCase{"DeckColumnLeftOut", "notes.txt", "#separator:comma\n#deck column:1\nAnimals,cat,mačka\nAnimals,dog,pes\n",

@@ -30,15 +30,19 @@ namespace {
 using check::Diagnostic;
 using check::Severity;
 
-// Findings as they come, each in the form compilers use, and the worst of them.
+// Findings as they come, each in the form compilers use, and the worst of them. They
+// are written in blocks, not a line at a time: a list can have a million of them, and
+// standard error takes each write as it comes.
 class Findings {
 public:
     Findings(std::ostream& err, ImportReport* record) : err_(err), record_(record) {}
+    ~Findings() { flush(); }
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
-        // One write a line: standard error is unbuffered.
-        err_ << check::formatDiagnostic(fileName, finding) + '\n';
+        line(check::formatDiagnostic(fileName, finding));
         worst_ = std::max(worst_, finding.severity);
         if (record_ && finding.severity == Severity::error)
             record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
@@ -47,11 +51,28 @@ public:
     {
         report(fileName, Diagnostic{Severity::error, place.line, place.column, message});
     }
+    // A line of its own, such as the summary.
+    void line(const std::string& text)
+    {
+        pending_ += text;
+        pending_ += '\n';
+        if (pending_.size() >= blockSize) flush();
+    }
     Severity worst() const { return worst_; }
 
 private:
+    static constexpr std::size_t blockSize = std::size_t{1} << 16;
+
+    void flush()
+    {
+        err_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        err_.flush();
+        pending_.clear();
+    }
+
     std::ostream& err_;
     ImportReport* record_;
+    std::string pending_;
     Severity worst_ = Severity::note;
 };
 
@@ -257,7 +278,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         readable = importList(input, options, collector, findings) && readable;
     }
     if (!readable) {
-        err << targetName << ": nothing written\n";
+        findings.line(targetName + ": nothing written");
         return 2;
     }
     collector.finish();
@@ -266,7 +287,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
             // Every pair is there already (an --append run twice): nothing to add.
-            err << targetName << ": every pair is there already: nothing written\n";
+            findings.line(targetName + ": every pair is there already: nothing written");
             return 1;
         }
         findings.error(targetName, "no pair to write: nothing written");
@@ -293,7 +314,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector, base.nextNumber) + '\n';
+    findings.line(summary(targetName, collector, base.nextNumber));
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 

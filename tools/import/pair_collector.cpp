@@ -218,6 +218,11 @@ bool PairCollector::pair(const RawPair& found)
                       std::min<std::uint64_t>(found.place.column, 0xFFFFFFFF));
     ++written_;
 
+    // In the order of their places in the file: with --swap the English word, cleaned
+    // first, is the second column.
+    std::stable_sort(changes.begin(), changes.end(), [](const Diagnostic& a, const Diagnostic& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
     for (const Diagnostic& change : changes) report_(change);
     changes_ += changes.size();
     if (!changes.empty()) ++changedPairs_;
