@@ -38,7 +38,7 @@ measure() {  # LABEL COMMAND...
     : > times
     for _ in $(seq "$runs"); do
         /usr/bin/time -f "%e %U %M" -o time.txt "$@" > /dev/null 2>&1 || true
-        cat time.txt >> times
+        tail -n 1 time.txt >> times  # after "Command exited with non-zero status N"
     done
     printf '%-34s %8s s %8s s %9s KB\n' "$label" "$(cut -d' ' -f1 times | median)" \
         "$(cut -d' ' -f2 times | median)" "$(cut -d' ' -f3 times | median)"

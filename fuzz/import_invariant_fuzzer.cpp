@@ -3,7 +3,8 @@
 
 // The import's promise, over any bytes: it exits with 0, 1 or 2; with 2 it writes
 // nothing; otherwise what it writes checks clean with the dictionary check. The first
-// byte picks the options (a forced format, --swap), the rest is the list.
+// byte picks the options (a forced format, --swap or --no-swap, --encoding), the rest
+// is the list.
 
 #include "tools/shared/dictionary_check.h"
 #include "tools/import/import_run.h"
@@ -75,7 +76,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     kvizor::import::ImportOptions options;
     options.inputs = {list.string()};
-    if (data[0] & 0x10) options.columnOrder = (data[0] & 0x20) ? kvizor::import::ColumnOrder::englishFirst : kvizor::import::ColumnOrder::slovakFirst;
+    if (data[0] & 0x10)
+        options.columnOrder = (data[0] & 0x20) ? kvizor::import::ColumnOrder::englishFirst
+                                               : kvizor::import::ColumnOrder::slovakFirst;
+    // An encoding named on the command line, whatever the bytes are.
+    constexpr const char* encodings[] = {"UTF-8", "UTF-16LE", "windows-1250", "ISO-8859-2"};
+    if (data[0] & 0x40) options.encoding = encodings[(data[0] >> 2) & 0x03];
     constexpr kvizor::import::InputFormat formats[] = {
         kvizor::import::InputFormat::pairs, kvizor::import::InputFormat::kvtml,
         kvizor::import::InputFormat::flashCards, kvizor::import::InputFormat::kvizor};

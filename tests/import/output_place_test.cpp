@@ -185,6 +185,23 @@ TEST_P(StandardOutput, IsNamedByADash)
     EXPECT_FALSE(fs::exists(folder.path() / "-"));
 }
 
+// A new file has the permission bits the umask leaves of 0666, as a file the tool
+// opened itself would.
+class NewFile : public ::testing::TestWithParam<Tool> {};
+
+TEST_P(NewFile, TakesItsModeFromTheUmask)
+{
+    const Tool& tool = GetParam();
+    TempFolder folder;
+    folder.write(tool.input, tool.bytes);
+    const mode_t previous = umask(027);
+    const ProcessRun run = runProcess(tool.program, {"-o", "out.txt", tool.input}, folder.path());
+    umask(previous);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readBytes(folder.path() / "out.txt"), tool.output);
+    EXPECT_EQ(modeOf(folder.path() / "out.txt") & 0777, 0640u);
+}
+
 // The reason a write failed, not only that it did.
 TEST_P(StandardOutput, ThatFailsGivesTheReason)
 {
@@ -198,6 +215,8 @@ TEST_P(StandardOutput, ThatFailsGivesTheReason)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, StandardOutput, ::testing::Values(importTool, exportTool),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tools, NewFile, ::testing::Values(importTool, exportTool),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -47,11 +48,19 @@ std::string cleanWord(std::mt19937& random)
 }
 
 // Pieces of the words in a random list, in UTF-8.
-constexpr std::array<std::string_view, 40> pieces{
+constexpr std::array<std::string_view, 53> pieces{
     "cat", "ice", "cream", "mačka", "ďaleko", "ŽĽŤ", "a", "Q", "x1", "ô", "ä",
     " ", "  ", "\t", "\u00A0", "\u2003", "\u200B", "\u00AD", "\x07", "\x1A", "\x7F", "\u0085",
     "ñ", "\u2010", "\u2212", "\uFB01", "ø", "c\u030C", "\u0301", "\U0001F600", "\u732B", "\uFFFD",
-    ",", ";", "\"", "\"\"", " - ", "&amp;", "<b>", "\r\n"};
+    ",", ";", "\"", "\"\"", " - ", "&amp;", "<b>", "\r\n",
+    " \u2013 ", " \u2014 ", "\u2019", "\u201E", "\u2026", "&scaron;", "&hellip;", "&shy;", "&NotEqualTilde;",
+    "1. ", "2)\t", "šťž", "ľ"};
+
+// The first lines that name the columns, or name them not.
+constexpr std::array<std::string_view, 6> headerNames{
+    "slovak|english", "en|sk", "Anglický|Slovenský", "AJ|SJ", "Slovo|Preklad", "Front|Back"};
+// The running numbers of a numbered list, before the number and after it.
+constexpr std::array<std::string_view, 4> numbering{". ", ") ", ".\t", "\t"};
 
 std::string randomWord(std::mt19937& random)
 {
@@ -83,17 +92,27 @@ std::string xmlText(const std::string& word)
 
 std::string delimitedList(std::mt19937& random, std::size_t pairs, bool flashCards)
 {
-    constexpr std::array<std::string_view, 5> separators{"\t", ";", ",", " - ", " = "};
+    constexpr std::array<std::string_view, 7> separators{"\t", ";", ",", " - ", " = ", " \u2013 ", " \u2014 "};
     const std::string separator(pick(random, separators));
     std::string list;
-    if (flashCards) list += std::string("#separator:") + (separator == "\t" ? "tab" : "semicolon") + "\n#html:true\n";
+    if (flashCards) list += std::string("#separator:") + (separator == "\t" ? "Tab" : "semicolon") + "\n#html:true\n";
     const std::string sep = flashCards ? (separator == "\t" ? "\t" : ";") : separator;
-    if (below(random, 3) == 0) list += below(random, 2) ? "slovak" + sep + "english\n" : "en" + sep + "sk\n";
+    if (below(random, 3) == 0) {
+        std::string header(pick(random, headerNames));
+        header.replace(header.find('|'), 1, sep);
+        list += header + "\n";
+    }
+    // Some lists mix their separators, some number their lines.
+    const bool mixed = !flashCards && below(random, 4) == 0;
+    const std::string_view numbered = !flashCards && below(random, 4) == 0 ? pick(random, numbering) : "";
     for (std::size_t i = 0; i < pairs; ++i) {
+        const std::string lineSeparator = mixed ? std::string(pick(random, separators)) : sep;
+        if (!numbered.empty()) list += std::to_string(i + 1) + std::string(numbered);
         const std::size_t fields = below(random, 8) == 0 ? below(random, 4) : 2;
-        for (std::size_t f = 0; f < fields; ++f) list += (f ? sep : "") + csvField(randomWord(random), random);
+        for (std::size_t f = 0; f < fields; ++f) list += (f ? lineSeparator : "") + csvField(randomWord(random), random);
         list += below(random, 4) == 0 ? "\r\n" : "\n";
     }
+    if (below(random, 8) == 0) list += "\x1A";  // a DOS editor's end of the file
     return list;
 }
 
@@ -121,9 +140,10 @@ std::string kvtml(std::mt19937& random, std::size_t pairs)
     return list + "</entries></kvtml>\n";
 }
 
+// The list in one of the encodings the import tells apart, or damaged in one.
 std::string encoded(const std::string& utf8, std::mt19937& random)
 {
-    switch (below(random, 5)) {
+    switch (below(random, 10)) {
     case 0: return "\xEF\xBB\xBF" + utf8;
     case 1: return utf16LittleEndian(utf8);
     case 2: return utf16BigEndian(utf8);
@@ -132,6 +152,20 @@ std::string encoded(const std::string& utf8, std::mt19937& random)
         const auto bytes = text::encodeCp1250(text.toStdU32String());
         if (bytes.unencodable.empty()) return bytes.bytes;
         return utf8;
+    }
+    case 4:
+        try {
+            return iso88592(utf8);
+        } catch (const std::invalid_argument&) {
+            return utf8;
+        }
+    case 5: return utf16LittleEndian(utf8).substr(2);  // no byte-order mark
+    case 6: return utf16BigEndian(utf8).substr(2) + (below(random, 2) ? "x" : "");  // and an odd last byte
+    case 7: {
+        // A stray Latin-1 byte in UTF-8.
+        std::string damaged = utf8;
+        damaged.insert(below(random, damaged.size() + 1), "\xE9");
+        return damaged;
     }
     default: return utf8;
     }

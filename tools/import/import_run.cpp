@@ -8,6 +8,7 @@
 #include "tools/import/flash_card_reader.h"
 #include "tools/import/input_format.h"
 #include "tools/import/kvtml_reader.h"
+#include "tools/import/list_reading.h"
 #include "tools/import/own_format_reader.h"
 #include "tools/import/pair_collector.h"
 #include "tools/import/pair_list_reader.h"
@@ -30,15 +31,19 @@ namespace {
 using check::Diagnostic;
 using check::Severity;
 
-// Findings as they come, each in the form compilers use, and the worst of them.
+// Findings as they come, each in the form compilers use, and the worst of them. They
+// are written in blocks, not a line at a time: a list can have a million of them, and
+// standard error takes each write as it comes.
 class Findings {
 public:
     Findings(std::ostream& err, ImportReport* record) : err_(err), record_(record) {}
+    ~Findings() { flush(); }
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
 
     void report(const std::string& fileName, const Diagnostic& finding)
     {
-        // One write a line: standard error is unbuffered.
-        err_ << check::formatDiagnostic(fileName, finding) + '\n';
+        line(check::formatDiagnostic(fileName, finding));
         worst_ = std::max(worst_, finding.severity);
         if (record_ && finding.severity == Severity::error)
             record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
@@ -47,11 +52,28 @@ public:
     {
         report(fileName, Diagnostic{Severity::error, place.line, place.column, message});
     }
+    // A line of its own, such as the summary.
+    void line(const std::string& text)
+    {
+        pending_ += text;
+        pending_ += '\n';
+        if (pending_.size() >= blockSize) flush();
+    }
     Severity worst() const { return worst_; }
 
 private:
+    static constexpr std::size_t blockSize = std::size_t{1} << 16;
+
+    void flush()
+    {
+        err_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        err_.flush();
+        pending_.clear();
+    }
+
     std::ostream& err_;
     ImportReport* record_;
+    std::string pending_;
     Severity worst_ = Severity::note;
 };
 
@@ -85,55 +107,6 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
-// "read as UTF-8, pairs split by \";\"", and what the reading chose.
-std::string describeList(InputFormat format, const DecodedText& decoded, const ReadOutcome& outcome)
-{
-    std::string what;
-    switch (format) {
-    case InputFormat::kvtml: what = "KVTML"; break;
-    case InputFormat::flashCards: what = decoded.encoding + ", a flash-card export"; break;
-    case InputFormat::kvizor: what = decoded.encoding + ", a Kvizor dictionary, renumbered"; break;
-    case InputFormat::pairs: what = decoded.encoding + ", " + outcome.description; break;
-    }
-    if (decoded.damaged > 0)
-        what += "; " + std::to_string(decoded.damaged) + (decoded.damaged == 1 ? " place" : " places") +
-                " the encoding could not read";
-    return what;
-}
-
-// Runs the reader of `format` over `text`.
-void readList(InputFormat format, std::string_view text, PairSink& sink, ReadOutcome& outcome)
-{
-    switch (format) {
-    case InputFormat::kvtml: readKvtml(text, sink, outcome); break;
-    case InputFormat::flashCards: readFlashCards(text, sink, outcome); break;
-    case InputFormat::kvizor: readOwnFormat(text, sink, outcome); break;
-    case InputFormat::pairs: readPairList(text, Place{}, detectListLayout(text), sink, outcome); break;
-    }
-}
-
-// Whether the list's pairs come Slovak side first, and what the note says of it.
-bool slovakFirst(InputFormat format, std::string_view text, ColumnOrder order, std::string& note)
-{
-    ColumnSample sample;
-    ReadOutcome sampled;
-    readList(format, text, sample, sampled);
-    const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
-    if (sampled.columnsNamed) {
-        note = order == ColumnOrder::guessed ? "; the file names its columns"
-                                             : std::string("; the file names its columns, so ") + option +
-                                                   " is not applied";
-        return false;
-    }
-    if (order != ColumnOrder::guessed) return order == ColumnOrder::slovakFirst;
-    // The program's own format says which side is which.
-    if (format == InputFormat::kvizor || !sample.slovakFirst()) return false;
-    note = "; only the first column has Slovak letters (\"" + sample.example() + "\" at " +
-           std::to_string(sample.examplePlace().line) + ":" + std::to_string(sample.examplePlace().column) +
-           "), so it is read as the Slovak one (--no-swap reads it as English)";
-    return true;
-}
-
 // Reads one list into the collector; false when it cannot be read.
 bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings)
 {
@@ -149,8 +122,9 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     ReadOutcome outcome;
     std::string columnsNote;
     try {
-        collector.setSwap(slovakFirst(format, text, options.columnOrder, columnsNote));
-        readList(format, text, collector, outcome);
+        const List list{format, text, format == InputFormat::pairs ? detectListLayout(text) : ListLayout{}};
+        collector.setSwap(slovakFirst(list, options.columnOrder, columnsNote));
+        readList(list, collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
         return false;
@@ -257,7 +231,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         readable = importList(input, options, collector, findings) && readable;
     }
     if (!readable) {
-        err << targetName << ": nothing written\n";
+        findings.line(targetName + ": nothing written");
         return 2;
     }
     collector.finish();
@@ -266,7 +240,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
             // Every pair is there already (an --append run twice): nothing to add.
-            err << targetName << ": every pair is there already: nothing written\n";
+            findings.line(targetName + ": every pair is there already: nothing written");
             return 1;
         }
         findings.error(targetName, "no pair to write: nothing written");
@@ -293,7 +267,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         findings.error(targetName, error.what());
         return 2;
     }
-    err << summary(targetName, collector, base.nextNumber) + '\n';
+    findings.line(summary(targetName, collector, base.nextNumber));
     return findings.worst() == Severity::warning ? 1 : 0;
 }
 

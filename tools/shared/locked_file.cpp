@@ -31,7 +31,11 @@ LockedFile::LockedFile(const std::string& path)
         fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd_ < 0) fail(errno);
         struct stat locked {};
-        if (::fstat(fd_, &locked) != 0) fail(errno);
+        if (::fstat(fd_, &locked) != 0) {
+            const int error = errno;
+            ::close(fd_);
+            fail(error);
+        }
         if (!S_ISREG(locked.st_mode)) {
             ::close(fd_);
             throw OutputError("is not a regular file: nothing is appended to it; it is left as it is");
@@ -43,7 +47,7 @@ LockedFile::LockedFile(const std::string& path)
         if (result != 0) {
             const int error = errno;
             ::close(fd_);
-            fail(error);
+            throw OutputError(std::string("cannot lock: ") + std::strerror(error) + "; it is left as it is");
         }
         struct stat named {};
         if (::fstat(fd_, &locked) == 0 && ::lstat(path.c_str(), &named) == 0 && named.st_dev == locked.st_dev &&
