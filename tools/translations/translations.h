@@ -20,7 +20,12 @@ namespace kvizor {
 QString messagesLanguage();
 
 // Installs the translation for messagesLanguage() into `application`, when there
-// is one. False when the texts stay English.
+// is one, for Qt's own tr() and the tools' toolText() alike. False when the texts
+// stay English.
 bool installTranslations(QCoreApplication& application);
+
+// The same for a tool that runs without a QCoreApplication (kvizor-check,
+// kvizor-export): the tools' toolText() asks the translation directly.
+bool installToolTranslations();
 
 }  // namespace kvizor
