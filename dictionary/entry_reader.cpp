@@ -67,6 +67,13 @@ void EntryReader::readNumberRun(Entry& entry)
 // A kept text is gathered as spans of the buffers it lies in; a buffer it runs past
 // is held, not copied, and the text is copied out once at its end. A read failing on
 // the way leaves `entry.lineText` with what was read, as the failure found it.
+namespace {
+
+// A text of this many bytes is long (DictionaryFile::takeBuffer).
+constexpr std::size_t longText = 4 * DictionaryFile::bufferSize;
+
+}  // namespace
+
 void EntryReader::readText(Entry& entry, const SplitParts* parts)
 {
     text_.clear([this](PageAlignedBuffer buffer) { file_.giveBack(std::move(buffer)); });
@@ -84,7 +91,7 @@ void EntryReader::readText(Entry& entry, const SplitParts* parts)
                 lineStart_ = bufferOffset_ + pos_;
                 break;
             }
-            if (heldHere) text_.hold(file_.takeBuffer());
+            if (heldHere) text_.hold(file_.takeBuffer(text_.size() >= longText));
         }
     } catch (const InOutError&) {
         if (!parts) copyText(entry, nullptr);

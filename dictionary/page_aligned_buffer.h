@@ -16,8 +16,9 @@ class PageAlignedBuffer {
 public:
     static constexpr std::size_t pageSize = 4096;
 
-    explicit PageAlignedBuffer(std::size_t size)
-        : bytes_(static_cast<unsigned char*>(::operator new[](size, std::align_val_t{pageSize}))), size_(size)
+    explicit PageAlignedBuffer(std::size_t size, std::size_t alignment = pageSize)
+        : bytes_(static_cast<unsigned char*>(::operator new[](size, std::align_val_t{alignment})), Release{alignment}),
+          size_(size)
     {
     }
 
@@ -27,7 +28,8 @@ public:
 
 private:
     struct Release {
-        void operator()(unsigned char* bytes) const noexcept { ::operator delete[](bytes, std::align_val_t{pageSize}); }
+        std::size_t alignment = pageSize;
+        void operator()(unsigned char* bytes) const noexcept { ::operator delete[](bytes, std::align_val_t{alignment}); }
     };
 
     std::unique_ptr<unsigned char[], Release> bytes_;

@@ -32,9 +32,15 @@ unsigned plainBytesAt(const char* at)
 std::size_t quotedSize(std::string_view bytes)
 {
     std::size_t size = bytes.size() + 2;
-    for (char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        size += standsForItself(byte) ? 0 : (c == '"' || c == '\\') ? 1 : 3;
+    const char* at = bytes.data();
+    const char* const end = at + bytes.size();
+    while (at != end) {
+        if (end - at >= 16 && plainBytesAt(at) == 16) {
+            at += 16;
+            continue;
+        }
+        const char c = *at++;
+        size += standsForItself(static_cast<unsigned char>(c)) ? 0 : (c == '"' || c == '\\') ? 1 : 3;
     }
     return size;
 }

@@ -8,6 +8,7 @@
 #include "tools/import/flash_card_reader.h"
 #include "tools/import/input_format.h"
 #include "tools/import/kvtml_reader.h"
+#include "tools/import/list_reading.h"
 #include "tools/import/own_format_reader.h"
 #include "tools/import/pair_collector.h"
 #include "tools/import/pair_list_reader.h"
@@ -106,55 +107,6 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
-// "read as UTF-8, pairs split by \";\"", and what the reading chose.
-std::string describeList(InputFormat format, const DecodedText& decoded, const ReadOutcome& outcome)
-{
-    std::string what;
-    switch (format) {
-    case InputFormat::kvtml: what = "KVTML"; break;
-    case InputFormat::flashCards: what = decoded.encoding + ", a flash-card export"; break;
-    case InputFormat::kvizor: what = decoded.encoding + ", a Kvizor dictionary, renumbered"; break;
-    case InputFormat::pairs: what = decoded.encoding + ", " + outcome.description; break;
-    }
-    if (decoded.damaged > 0)
-        what += "; " + std::to_string(decoded.damaged) + (decoded.damaged == 1 ? " place" : " places") +
-                " the encoding could not read";
-    return what;
-}
-
-// Runs the reader of `format` over `text`.
-void readList(InputFormat format, std::string_view text, PairSink& sink, ReadOutcome& outcome)
-{
-    switch (format) {
-    case InputFormat::kvtml: readKvtml(text, sink, outcome); break;
-    case InputFormat::flashCards: readFlashCards(text, sink, outcome); break;
-    case InputFormat::kvizor: readOwnFormat(text, sink, outcome); break;
-    case InputFormat::pairs: readPairList(text, Place{}, detectListLayout(text), sink, outcome); break;
-    }
-}
-
-// Whether the list's pairs come Slovak side first, and what the note says of it.
-bool slovakFirst(InputFormat format, std::string_view text, ColumnOrder order, std::string& note)
-{
-    ColumnSample sample;
-    ReadOutcome sampled;
-    readList(format, text, sample, sampled);
-    const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
-    if (sampled.columnsNamed) {
-        note = order == ColumnOrder::guessed ? "; the file names its columns"
-                                             : std::string("; the file names its columns, so ") + option +
-                                                   " is not applied";
-        return false;
-    }
-    if (order != ColumnOrder::guessed) return order == ColumnOrder::slovakFirst;
-    // The program's own format says which side is which.
-    if (format == InputFormat::kvizor || !sample.slovakFirst()) return false;
-    note = "; only the first column has Slovak letters (\"" + sample.example() + "\" at " +
-           std::to_string(sample.examplePlace().line) + ":" + std::to_string(sample.examplePlace().column) +
-           "), so it is read as the Slovak one (--no-swap reads it as English)";
-    return true;
-}
-
 // Reads one list into the collector; false when it cannot be read.
 bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings)
 {
@@ -170,8 +122,9 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     ReadOutcome outcome;
     std::string columnsNote;
     try {
-        collector.setSwap(slovakFirst(format, text, options.columnOrder, columnsNote));
-        readList(format, text, collector, outcome);
+        const List list{format, text, format == InputFormat::pairs ? detectListLayout(text) : ListLayout{}};
+        collector.setSwap(slovakFirst(list, options.columnOrder, columnsNote));
+        readList(list, collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
         return false;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/import/kvtml_reader.h"
 
+#include "tools/import/kvtml_source.h"
 #include "tools/import/language_names.h"
 
 #include <QString>
@@ -30,61 +31,6 @@ struct EntryText {
     std::string_view source;
     bool inSource = false;
     Place place;
-};
-
-// The start tag of the element with the most attributes, when it has more than a
-// vocabulary needs: Qt's reader takes time in the square of an element's attributes.
-std::optional<std::size_t> tooManyAttributes(std::string_view text)
-{
-    for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
-        const std::string_view rest = text.substr(at);
-        if (rest.starts_with("<!--") || rest.starts_with("<![CDATA[") || rest.starts_with("<?")) {
-            const std::string_view close = rest.starts_with("<!--") ? "-->" : rest.starts_with("<?") ? "?>" : "]]>";
-            at = text.find(close, at);
-            if (at == std::string_view::npos) return std::nullopt;
-            continue;
-        }
-        std::size_t attributes = 0;
-        char quote = 0;
-        for (++at; at < text.size(); ++at) {
-            const char c = text[at];
-            if (quote != 0) {
-                if (c == quote) quote = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '=') {
-                ++attributes;
-            } else if (c == '>' || c == '<') {
-                break;
-            }
-        }
-        if (attributes > maxKvtmlAttributes) return at;
-        if (at >= text.size()) return std::nullopt;
-        --at;
-    }
-    return std::nullopt;
-}
-
-// The UTF-8 offset in `text` of each UTF-16 offset that the XML reader gives, asked
-// for in increasing order.
-class SourceOffsets {
-public:
-    explicit SourceOffsets(std::string_view text) : text_(text) {}
-    std::size_t of(qint64 units)
-    {
-        while (units_ < units && byte_ < text_.size()) {
-            const auto lead = static_cast<unsigned char>(text_[byte_]);
-            const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-            byte_ = std::min(byte_ + length, text_.size());
-            units_ += length == 4 ? 2 : 1;
-        }
-        return byte_;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t byte_ = 0;
-    qint64 units_ = 0;
 };
 
 class KvtmlReader {

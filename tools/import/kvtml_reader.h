@@ -22,8 +22,6 @@ namespace kvizor::import {
 
 // How deep elements may nest; KVTML 2 needs six levels, its lesson folders a few more.
 inline constexpr int maxKvtmlDepth = 64;
-// How many attributes an element may have; KVTML's have at most a few.
-inline constexpr std::size_t maxKvtmlAttributes = 256;
 
 // Whether `text` looks like XML: it begins with "<", and with an XML declaration, a
 // document type, "<kvtml", or a first line that no pair separator splits.

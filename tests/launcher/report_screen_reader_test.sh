@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Kvizor developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# The report before a list's quiz as a screen reader finds it, in Slovak: the
+# launcher on an X server and a session bus of the test's own, with the
+# accessibility bus, opening a list with a pair left out under LANG=sk_SK.UTF-8.
+# report_screen_reader.py reads the dialog over AT-SPI and presses Return; the quiz
+# (a stand-in that records where it runs) then starts in the list's folder. Usage:
+#   report_screen_reader_test.sh LAUNCHER
+set -euo pipefail
+
+if [[ -z ${KVIZOR_TEST_SESSION_BUS:-} ]]; then
+    command -v dbus-run-session >/dev/null || { echo "report_screen_reader_test: dbus-run-session is not installed" >&2; exit 1; }
+    exec env KVIZOR_TEST_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+
+launcher=$(realpath "$1")
+test_name=report_screen_reader_test
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=../window/x_session.sh
+source "$here/../window/x_session.sh"
+
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+[[ -x $bus_launcher ]] || fail "at-spi2-core is not installed"
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+
+prefix=$work/prefix
+mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
+cp "$launcher" "$prefix/libexec/kvizor/kvizor-launcher"
+cat >"$prefix/bin/kvizor" <<'STANDIN'
+#!/bin/sh
+pwd > "$KVIZOR_TEST_RECORD"
+STANDIN
+chmod +x "$prefix/bin/kvizor"
+
+export HOME=$work/home
+mkdir -p "$HOME/.config"
+export XDG_CONFIG_HOME=$HOME/.config
+printf 'english,slovak\ncat,mačka\ndog,\nice cream,zmrzlina\n' >"$work/zvierata.csv"
+
+start_x_server
+"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+bus_pid=$!
+trap 'kill $bus_pid 2>/dev/null || true; cleanup' EXIT
+
+LANG=sk_SK.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KVIZOR_TEST_RECORD=$work/record \
+    "$prefix/libexec/kvizor/kvizor-launcher" "$work/zvierata.csv" 2>"$work/launcher.log" &
+launcher_pid=$!
+
+/usr/bin/python3 "$here/report_screen_reader.py" || fail "a screen reader did not find the report ($(cat "$work/launcher.log"))"
+status=0
+wait "$launcher_pid" || status=$?
+[[ $status -eq 0 ]] || fail "the launcher ended with status $status: $(cat "$work/launcher.log")"
+[[ $(cat "$work/record" 2>/dev/null) == "$HOME/Documents/Kvizor/zvierata" ]] ||
+    fail "Return did not start the quiz in the list's folder: $(cat "$work/record" 2>/dev/null)"
+echo "report_screen_reader_test: passed"

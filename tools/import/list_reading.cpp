@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/import/list_reading.h"
+
+#include "tools/import/flash_card_reader.h"
+#include "tools/import/kvtml_reader.h"
+#include "tools/import/own_format_reader.h"
+
+namespace kvizor::import {
+
+// "read as UTF-8, pairs split by \";\"", and what the reading chose.
+std::string describeList(InputFormat format, const DecodedText& decoded, const ReadOutcome& outcome)
+{
+    std::string what;
+    switch (format) {
+    case InputFormat::kvtml: what = "KVTML"; break;
+    case InputFormat::flashCards: what = decoded.encoding + ", a flash-card export"; break;
+    case InputFormat::kvizor: what = decoded.encoding + ", a Kvizor dictionary, renumbered"; break;
+    case InputFormat::pairs: what = decoded.encoding + ", " + outcome.description; break;
+    }
+    if (decoded.damaged > 0)
+        what += "; " + std::to_string(decoded.damaged) + (decoded.damaged == 1 ? " place" : " places") +
+                " the encoding could not read";
+    return what;
+}
+
+void readList(const List& list, PairSink& sink, ReadOutcome& outcome)
+{
+    switch (list.format) {
+    case InputFormat::kvtml: readKvtml(list.text, sink, outcome); break;
+    case InputFormat::flashCards: readFlashCards(list.text, sink, outcome); break;
+    case InputFormat::kvizor: readOwnFormat(list.text, sink, outcome); break;
+    case InputFormat::pairs: readPairList(list.text, Place{}, list.layout, sink, outcome); break;
+    }
+}
+
+// Whether the list's pairs come Slovak side first, and what the note says of it.
+bool slovakFirst(const List& list, ColumnOrder order, std::string& note)
+{
+    ColumnSample sample;
+    ReadOutcome sampled;
+    readList(list, sample, sampled);
+    const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
+    if (sampled.columnsNamed) {
+        note = order == ColumnOrder::guessed ? "; the file names its columns"
+                                             : std::string("; the file names its columns, so ") + option +
+                                                   " is not applied";
+        return false;
+    }
+    if (order != ColumnOrder::guessed) return order == ColumnOrder::slovakFirst;
+    // The program's own format says which side is which.
+    if (list.format == InputFormat::kvizor || !sample.slovakFirst()) return false;
+    note = "; only the first column has Slovak letters (\"" + sample.example() + "\" at " +
+           std::to_string(sample.examplePlace().line) + ":" + std::to_string(sample.examplePlace().column) +
+           "), so it is read as the Slovak one (--no-swap reads it as English)";
+    return true;
+}
+
+}  // namespace kvizor::import
