@@ -137,8 +137,23 @@ touch "$lists/school/words.csv"
 expect_quiz_in "$lists/school/words.csv" "$kvizor_folder/words" '1 cat ma\xe8ka\n2 dog pes\n'
 
 # ---- The report before the quiz -------------------------------------------------------
+# Escape cancels: no quiz, and nothing of the import is kept, so the next opening
+# reports again.
 open_list "$lists/school/left-out.csv"
 dialog=$(wait_for_class kvizor-launcher) || fail "left-out.csv: no dialog came up"
+class_shows kvizor && fail "left-out.csv: the quiz started before its report was read"
+xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool key --clearmodifiers Escape
+for _ in $(seq 50); do class_shows kvizor-launcher || break; sleep 0.1; done
+class_shows kvizor-launcher && fail "left-out.csv: Escape did not close the report"
+sleep 1
+class_shows kvizor && fail "left-out.csv: a quiz started although the report was cancelled"
+leftover=$(cd "$kvizor_folder/left-out" && find . -mindepth 1 ! -name .kvizor-list)
+[[ -z $leftover ]] || fail "left-out.csv: a cancelled import left $leftover"
+
+# Return starts the quiz.
+open_list "$lists/school/left-out.csv"
+dialog=$(wait_for_class kvizor-launcher) || fail "left-out.csv opened again: no report came up"
 class_shows kvizor && fail "left-out.csv: the quiz started before its report was read"
 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
 xdotool key --clearmodifiers Return

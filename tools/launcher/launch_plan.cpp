@@ -83,8 +83,12 @@ LaunchPlan planListStart(const QString& list)
         if (canShowDialogs()) showNothingToAsk(listName, imported.report);
         return {false, {}, 2};
     }
-    if (imported.status == 1 && canShowDialogs() && !confirmImportReport(listName, imported.report))
+    if (imported.status == 1 && canShowDialogs() && !confirmImportReport(listName, imported.report)) {
+        dropImport(own.path);
         return {false, {}, 0};
+    }
+    if (const QString problem = adoptImport(own.path); !problem.isEmpty())
+        return refuse(problem);
     return {true, own.path, 0};
 }
 

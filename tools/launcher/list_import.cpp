@@ -9,17 +9,29 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <new>
 #include <sstream>
 
 namespace kvizor {
 
+namespace {
+
+QString pendingDictionary(const QString& folder)
+{
+    return QDir(folder).filePath(QStringLiteral(".slovnik.txt.imported"));
+}
+
+}  // namespace
+
 ListImport importListInto(const QString& list, const QString& folder)
 {
     import::ImportOptions options;
     options.inputs = {QFile::encodeName(list).toStdString()};
-    options.output = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName))).toStdString();
+    options.output = QFile::encodeName(pendingDictionary(folder)).toStdString();
     options.force = true;
 
     ListImport result;
@@ -34,6 +46,21 @@ ListImport importListInto(const QString& list, const QString& folder)
              QCoreApplication::translate("Launcher", "the list is too large for this computer's memory").toStdString()});
     }
     return result;
+}
+
+QString adoptImport(const QString& folder)
+{
+    const QByteArray pending = QFile::encodeName(pendingDictionary(folder));
+    const QByteArray dictionary = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName)));
+    if (std::rename(pending.constData(), dictionary.constData()) == 0)
+        return {};
+    return QCoreApplication::translate("Launcher", "cannot make %1 the dictionary of %2: %3")
+        .arg(QFile::decodeName(pending), folder, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+void dropImport(const QString& folder)
+{
+    QFile::remove(pendingDictionary(folder));
 }
 
 }  // namespace kvizor

@@ -4,9 +4,11 @@
 
 // A word list opened from the desktop, made into the dictionary of its folder by
 // the import that kvizor-import runs, in this process: its counts and left-out
-// pairs come as they are, not read back from messages. The list is only read; the
-// dictionary is written whole or not at all (the import's output file), so a
-// failed import leaves the folder's old dictionary as it was.
+// pairs come as they are, not read back from messages. The list is only read. The
+// import is written whole or not at all (the import's output file) under a name of
+// its own in the folder, and becomes the folder's slovnik.txt only when the quiz
+// starts on it: a failed or cancelled import leaves the old dictionary as it was,
+// and the list's next opening imports it again.
 
 #include "tools/import/import_report.h"
 
@@ -19,8 +21,15 @@ struct ListImport {
     import::ImportReport report;
 };
 
-// Imports `list` into slovnik.txt in `folder`; the findings also go to stderr as
-// kvizor-import prints them, for the session's log.
+// Imports `list` into the folder's pending dictionary; the findings also go to
+// stderr as kvizor-import prints them, for the session's log.
 ListImport importListInto(const QString& list, const QString& folder);
+
+// The pending dictionary made the folder's slovnik.txt (one rename, so a quiz
+// never meets half of one); the reason when it cannot be.
+QString adoptImport(const QString& folder);
+
+// The pending dictionary removed: the import was cancelled.
+void dropImport(const QString& folder);
 
 }  // namespace kvizor
