@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary_file.h"
 
-#include "dictionary/huge_pages.h"
-
 #include <cerrno>
 #include <utility>
 
@@ -22,8 +20,7 @@ void DictionaryFile::open()
     int fd = access_.openForReading(path_.c_str());
     if (fd < 0) throw InOutError::fromErrno(errno);
     fd_ = fd;
-    // A long text's large buffer is not kept from one pass to the next.
-    if (!buffer_ || buffer_->size() != bufferSize) buffer_.emplace(bufferSize);
+    if (!buffer_) buffer_.emplace(bufferSize);
 }
 
 void DictionaryFile::close()
@@ -43,7 +40,7 @@ void DictionaryFile::release() noexcept
 std::size_t DictionaryFile::fill()
 {
     for (;;) {
-        ssize_t got = access_.read(fd_, buffer_->data(), buffer_->size());
+        ssize_t got = access_.read(fd_, buffer_->data(), bufferSize);
         if (got >= 0) return static_cast<std::size_t>(got);
         if (errno != EINTR) throw InOutError::fromErrno(errno);
     }
@@ -57,13 +54,10 @@ constexpr std::size_t sparesKept = 4;
 
 }  // namespace
 
-PageAlignedBuffer DictionaryFile::takeBuffer(bool textIsLong)
+PageAlignedBuffer DictionaryFile::takeBuffer()
 {
     PageAlignedBuffer taken = std::move(*buffer_);
-    if (textIsLong) {
-        buffer_.emplace(largeBufferSize, hugePageSize);
-        adviseHugePages(buffer_->data(), largeBufferSize);
-    } else if (spare_.empty()) {
+    if (spare_.empty()) {
         buffer_.emplace(bufferSize);
     } else {
         buffer_.emplace(std::move(spare_.back()));
@@ -74,7 +68,7 @@ PageAlignedBuffer DictionaryFile::takeBuffer(bool textIsLong)
 
 void DictionaryFile::giveBack(PageAlignedBuffer buffer)
 {
-    if (spare_.size() < sparesKept && buffer.size() == bufferSize) spare_.push_back(std::move(buffer));
+    if (spare_.size() < sparesKept) spare_.push_back(std::move(buffer));
 }
 
 }  // namespace kvizor

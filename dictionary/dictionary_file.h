@@ -23,7 +23,6 @@ inline constexpr const char* dictionaryFileName = "slovnik.txt";
 class DictionaryFile {
 public:
     static constexpr std::size_t bufferSize = 256 * 1024;
-    static constexpr std::size_t largeBufferSize = 8 * 1024 * 1024;
 
     explicit DictionaryFile(std::string path = dictionaryFileName, FileAccess& access = posixFileAccess());
     ~DictionaryFile();
@@ -46,9 +45,7 @@ public:
     // Gives the buffer, with the bytes it holds, to the caller, and takes another for
     // the next fill: for a text that runs on past the buffer's end. The caller gives it
     // back when done; a few are kept for the next such text.
-    // A text of a megabyte or more so far is long: its next buffers are large
-    // (largeBufferSize) and on huge pages.
-    PageAlignedBuffer takeBuffer(bool textIsLong);
+    PageAlignedBuffer takeBuffer();
     void giveBack(PageAlignedBuffer buffer);
 
 private:

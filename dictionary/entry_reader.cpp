@@ -67,13 +67,6 @@ void EntryReader::readNumberRun(Entry& entry)
 // A kept text is gathered as spans of the buffers it lies in; a buffer it runs past
 // is held, not copied, and the text is copied out once at its end. A read failing on
 // the way leaves `entry.lineText` with what was read, as the failure found it.
-namespace {
-
-// A text of this many bytes is long (DictionaryFile::takeBuffer).
-constexpr std::size_t longText = 4 * DictionaryFile::bufferSize;
-
-}  // namespace
-
 void EntryReader::readText(Entry& entry, const SplitParts* parts)
 {
     text_.clear([this](PageAlignedBuffer buffer) { file_.giveBack(std::move(buffer)); });
@@ -91,7 +84,7 @@ void EntryReader::readText(Entry& entry, const SplitParts* parts)
                 lineStart_ = bufferOffset_ + pos_;
                 break;
             }
-            if (heldHere) text_.hold(file_.takeBuffer(text_.size() >= longText));
+            if (heldHere) text_.hold(file_.takeBuffer());
         }
     } catch (const InOutError&) {
         if (!parts) copyText(entry, nullptr);

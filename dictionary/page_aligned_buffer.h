@@ -16,9 +16,8 @@ class PageAlignedBuffer {
 public:
     static constexpr std::size_t pageSize = 4096;
 
-    explicit PageAlignedBuffer(std::size_t size, std::size_t alignment = pageSize)
-        : bytes_(static_cast<unsigned char*>(::operator new[](size, std::align_val_t{alignment})), Release{alignment}),
-          size_(size)
+    explicit PageAlignedBuffer(std::size_t size)
+        : bytes_(static_cast<unsigned char*>(::operator new[](size, std::align_val_t{pageSize}))), size_(size)
     {
     }
 
@@ -28,8 +27,7 @@ public:
 
 private:
     struct Release {
-        std::size_t alignment = pageSize;
-        void operator()(unsigned char* bytes) const noexcept { ::operator delete[](bytes, std::align_val_t{alignment}); }
+        void operator()(unsigned char* bytes) const noexcept { ::operator delete[](bytes, std::align_val_t{pageSize}); }
     };
 
     std::unique_ptr<unsigned char[], Release> bytes_;

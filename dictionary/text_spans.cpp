@@ -4,7 +4,6 @@
 
 #include "dictionary/block_scan/text_copy.h"
 #include "dictionary/entry_syntax.h"
-#include "dictionary/huge_pages.h"
 
 #include <cstring>
 
@@ -29,7 +28,6 @@ void appendBetween(std::string& text, std::span<const ByteSpan> spans, Place fro
         size += static_cast<std::size_t>(end - begin);
     }
     text.reserve(text.size() + size);
-    if (size >= 2 * hugePageSize) adviseHugePages(text.data() + text.size(), size);
     for (std::size_t span = from.span; span <= to.span; ++span) {
         const unsigned char* begin = span == from.span ? from.at : spans[span].from;
         const unsigned char* end = span == to.span ? to.at : spans[span].to;
@@ -73,7 +71,6 @@ void appendSpansWithoutCarriageReturns(std::string& text, std::span<const ByteSp
     std::size_t size = 0;
     for (const ByteSpan& span : spans) size += static_cast<std::size_t>(span.to - span.from);
     text.reserve(text.size() + size);
-    if (size >= 2 * hugePageSize) adviseHugePages(text.data() + text.size(), size);
     for (const ByteSpan& span : spans) appendWithoutCarriageReturns(text, span.from, span.to);
 }
 

@@ -32,20 +32,14 @@ void appendSplitSpans(std::span<const ByteSpan> spans, std::string& firstPart, s
 // until the text has been copied out.
 class HeldText {
 public:
-    void add(const unsigned char* from, const unsigned char* to)
-    {
-        spans_.push_back({from, to});
-        size_ += static_cast<std::size_t>(to - from);
-    }
+    void add(const unsigned char* from, const unsigned char* to) { spans_.push_back({from, to}); }
     void hold(PageAlignedBuffer buffer) { buffers_.push_back(std::move(buffer)); }
     std::span<const ByteSpan> spans() const { return spans_; }
-    std::size_t size() const { return size_; }
     // Forgets the spans and hands each held buffer to `release`.
     template <class Release>
     void clear(Release release)
     {
         spans_.clear();
-        size_ = 0;
         for (PageAlignedBuffer& buffer : buffers_) release(std::move(buffer));
         buffers_.clear();
     }
@@ -53,7 +47,6 @@ public:
 private:
     std::vector<ByteSpan> spans_;
     std::vector<PageAlignedBuffer> buffers_;
-    std::size_t size_ = 0;
 };
 
 }  // namespace kvizor

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A text of megabytes runs past many buffers: the reader holds them, takes large
-// ones once the text is long, and copies the text out once at its end. Wherever the
-// text's last blank and carriage returns fall, and whatever follows it, both passes
-// give what the reference reader gives, and a failing read part way loses nothing.
+// A text of megabytes runs past many buffers: the reader holds them and copies the
+// text out once at its end. Wherever the text's last blank and carriage returns
+// fall, and whatever follows it, both passes give what the reference reader gives,
+// and a failing read part way loses nothing.
 
 #include "tests/reader/reader_passes.h"
 
