@@ -54,6 +54,10 @@ mkdir -p "$home"
 start "$home"
 expect_started_in "first start" "$home/Documents/Kvizor"
 cmp -s "$sample" "$home/Documents/Kvizor/slovnik.txt" || fail "first start: the folder has no copy of the sample"
+# The copy has the mode of any new file of the user's, not the temporary file's 600.
+wanted_mode=$(printf '%o' $((0666 & ~0$(umask))))
+[ "$(stat -c %a "$home/Documents/Kvizor/slovnik.txt")" = "$wanted_mode" ] ||
+    fail "first start: the copy has mode $(stat -c %a "$home/Documents/Kvizor/slovnik.txt"), not $wanted_mode"
 
 # Second start: the user's changed list is kept as it is.
 printf '1 bird vták\n' > "$home/Documents/Kvizor/slovnik.txt"
@@ -158,6 +162,29 @@ grep -q 'no home folder.*starting on the sample' "$work/stderr" || fail "HOME un
 if [ "$documents_before" = no ] && [ -e /Documents ]; then
     fail "HOME unset: /Documents was made"
 fi
+
+# A list opened eight times at the same moment (no display: no report): one folder
+# of its own, every start in it, on the whole list.
+home=$work/home-lists
+mkdir -p "$home" "$work/lists"
+printf 'english,slovak\ncat,mačka\ndog,pes\n' > "$work/lists/words.csv"
+pids=()
+for one in 1 2 3 4 5 6 7 8; do
+    (cd / && env -i PATH=/usr/bin:/bin HOME="$home" KVIZOR_TEST_RECORD="$work/list-$one" \
+        "$prefix/libexec/kvizor/kvizor-launcher" "$work/lists/words.csv") 2> "$work/list-$one.stderr" &
+    pids+=($!)
+done
+wait "${pids[@]}" || true
+for one in 1 2 3 4 5 6 7 8; do
+    if [ "$(head -n 1 "$work/list-$one" 2>/dev/null)" != "$home/Documents/Kvizor/words" ]; then
+        fail "list opening $one of 8 at once: not in the list's folder ($(tail -n 1 "$work/list-$one.stderr"))"
+    fi
+done
+printf '1 cat ma\xe8ka\n2 dog pes\n' | cmp -s - "$home/Documents/Kvizor/words/slovnik.txt" ||
+    fail "8 openings at once: the folder's dictionary is not the list's"
+made=$(cd "$home/Documents/Kvizor" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$made" = "./words ./words/.kvizor-list ./words/slovnik.txt " ] || fail "8 openings at once made $made"
+[ "$(ls "$work/lists")" = words.csv ] || fail "8 openings at once wrote beside the list: $(ls "$work/lists")"
 
 [ "$failures" -eq 0 ] && echo "launcher: all cases pass"
 exit $((failures > 0))

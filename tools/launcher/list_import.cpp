@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <unistd.h>
 #include <new>
 #include <sstream>
 
@@ -20,9 +21,11 @@ namespace kvizor {
 
 namespace {
 
+// This launcher's own: two that open one list at the same moment each import it
+// and rename their own, whole, to slovnik.txt.
 QString pendingDictionary(const QString& folder)
 {
-    return QDir(folder).filePath(QStringLiteral(".slovnik.txt.imported"));
+    return QDir(folder).filePath(QStringLiteral(".slovnik.txt.imported-%1").arg(::getpid()));
 }
 
 }  // namespace
