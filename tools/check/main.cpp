@@ -27,7 +27,8 @@ constexpr int writeErrorStatus = 3;
 // The usage, in the user's language.
 std::string usage()
 {
-    return kvizor::tools::toolText("kvizor-check",
+    return kvizor::tools::toolText(
+        "kvizor-check",
         "Usage: kvizor-check [FILE]\n"
         "Checks a Kvizor dictionary (default: slovnik.txt in the current folder) with the\n"
         "program's own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:\n"
@@ -81,8 +82,8 @@ int run(int argc, char** argv)
             return usageStatus;
         }
         if (havePath) {
-            std::fprintf(stderr, "kvizor-check: %s\n%s", kvizor::tools::toolText("kvizor-check", "one file only").c_str(),
-                         usage().c_str());
+            std::fprintf(stderr, "kvizor-check: %s\n%s",
+                         kvizor::tools::toolText("kvizor-check", "one file only").c_str(), usage().c_str());
             return usageStatus;
         }
         path = argument;

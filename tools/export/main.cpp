@@ -25,7 +25,8 @@ namespace {
 // The usage, in the user's language.
 std::string usage()
 {
-    return kvizor::tools::toolText("kvizor-export",
+    return kvizor::tools::toolText(
+        "kvizor-export",
         "Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]\n"
         "Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8\n"
         "CSV with an \"english,slovak\" header, one entry a line, split as the quiz splits\n"
@@ -49,8 +50,10 @@ std::optional<std::string> outputRefusal(const std::string& output, bool force)
     }
     if (force || place == kvizor::tools::OutputPlace::free) return std::nullopt;
     if (place == kvizor::tools::OutputPlace::symbolicLink)
-        return kvizor::tools::toolText("kvizor-export", "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-                                        "it is left as it is");
+        return kvizor::tools::toolText(
+            "kvizor-export",
+            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+            "it is left as it is");
     return kvizor::tools::toolText("kvizor-export", "exists: --force replaces it; it is left as it is");
 }
 
@@ -81,11 +84,15 @@ int run(int argc, char** argv)
             // "-" is standard output, as it is standard input.
             if (*output == "-") output.reset();
         } else if (argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "kvizor-export: " << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "unknown option %1"), {argument}) << "\n"
+            std::cerr << "kvizor-export: "
+                      << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "unknown option %1"),
+                                                 {argument})
+                      << "\n"
                       << usage();
             return 2;
         } else if (haveDictionary) {
-            std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "one dictionary only") << "\n" << usage();
+            std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "one dictionary only") << "\n"
+                      << usage();
             return 2;
         } else {
             dictionary = argument;
@@ -104,7 +111,9 @@ int run(int argc, char** argv)
     for (const auto& finding : exported.findings) std::cerr << kvizor::check::formatDiagnostic(dictionary, finding) << '\n';
     int status = kvizor::check::exitStatus(exported.findings);
     if (status == 2) {
-        std::cerr << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"), {outputName}) << '\n';
+        std::cerr << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
+                                             {outputName})
+                  << '\n';
         return 2;
     }
     try {
@@ -120,7 +129,9 @@ int run(int argc, char** argv)
         return 2;
     }
     const std::string count = std::to_string(exported.entries);
-    std::cerr << kvizor::tools::withArgs(exported.entries == 1 ? kvizor::tools::toolText("kvizor-export", "%1: %2 entry exported") : kvizor::tools::toolText("kvizor-export", "%1: %2 entries exported"),
+    std::cerr << kvizor::tools::withArgs(exported.entries == 1
+                                             ? kvizor::tools::toolText("kvizor-export", "%1: %2 entry exported")
+                                             : kvizor::tools::toolText("kvizor-export", "%1: %2 entries exported"),
                                          {outputName, count})
               << '\n';
     return status;
@@ -137,7 +148,8 @@ int main(int argc, char** argv)
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "out of memory: nothing written") << '\n';
+        std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "out of memory: nothing written")
+                  << '\n';
         return 2;
     }
 }

@@ -10,7 +10,8 @@ namespace kvizor::import {
 
 std::string importUsage()
 {
-    return tools::toolText("kvizor-import",
+    return tools::toolText(
+        "kvizor-import",
         "Usage: kvizor-import [OPTIONS] FILE...\n"
         "Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one\n"
         "\"N english slovak\" a line, in code page 1250.\n"
@@ -64,7 +65,8 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
                 return true;
             }
             if (argument != option) return false;
-            if (i + 1 >= arguments.size()) throw tools::withArgs(tools::toolText("kvizor-import", "%1 needs a value"), {option});
+            if (i + 1 >= arguments.size())
+                throw tools::withArgs(tools::toolText("kvizor-import", "%1 needs a value"), {option});
             into = arguments[++i];
             return true;
         };
@@ -83,15 +85,21 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
             else if (argument == "--my-folder") options.toUserFolder = true;
             else if (value("-o", text) || value("--output", text)) options.output = text;
             else if (value("--encoding", text)) {
-                if (!isKnownEncoding(text)) return fail(tools::withArgs(
-                    tools::toolText("kvizor-import", "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 or another that Qt knows"),
-                    {text}));
+                if (!isKnownEncoding(text))
+                    return fail(tools::withArgs(tools::toolText("kvizor-import",
+                                                                "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, "
+                                                                "windows-1250, ISO-8859-2 or another that Qt knows"),
+                                                {text}));
                 options.encoding = text;
             } else if (value("--format", text)) {
                 options.format = formatNamed(text);
-                if (!options.format) return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"), {text}));
+                if (!options.format)
+                    return fail(tools::withArgs(
+                        tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"),
+                        {text}));
             } else if (argument.starts_with("-o") && argument.size() > 2) options.output = argument.substr(2);
-            else return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown option %1"), {argument}));
+            else
+                return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown option %1"), {argument}));
         } catch (const std::string& message) {
             return fail(message);
         }
@@ -99,13 +107,17 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
     if (options.help) return parsed;
     // "-" is standard output, as it is standard input.
     if (options.output == "-") {
-        if (options.append) return fail(tools::toolText("kvizor-import", "--append adds to a file: -o - is standard output"));
+        if (options.append)
+            return fail(tools::toolText("kvizor-import", "--append adds to a file: -o - is standard output"));
         options.output.reset();
     }
     if (options.inputs.empty()) return fail(tools::toolText("kvizor-import", "no FILE to read"));
-    if (options.output && options.toUserFolder) return fail(tools::toolText("kvizor-import", "-o and --my-folder both name the output"));
-    if (options.append && !options.output && !options.toUserFolder) return fail(tools::toolText("kvizor-import", "--append needs -o FILE"));
-    if (options.append && options.force) return fail(tools::toolText("kvizor-import", "--append and --force: choose one"));
+    if (options.output && options.toUserFolder)
+        return fail(tools::toolText("kvizor-import", "-o and --my-folder both name the output"));
+    if (options.append && !options.output && !options.toUserFolder)
+        return fail(tools::toolText("kvizor-import", "--append needs -o FILE"));
+    if (options.append && options.force)
+        return fail(tools::toolText("kvizor-import", "--append and --force: choose one"));
     return parsed;
 }
 

@@ -92,7 +92,8 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     QFile file;
     const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
                                     : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
-    if (!opened) return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
+    if (!opened)
+        return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
     // Straight into the string, made as large as the file (a pipe's size is not
     // known: then growing by doubling): no second copy of a large list.
     bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
@@ -100,7 +101,9 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     for (;;) {
         if (size == bytes.size()) bytes.resize(2 * bytes.size());
         const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
-        if (got < 0) return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
+        if (got < 0)
+            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"),
+                                   {file.errorString().toStdString()});
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
     }
@@ -138,18 +141,27 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
 // how many entries the dictionary holds now.
 std::string summary(const std::string& target, const PairCollector& collector, std::int64_t firstNumber)
 {
+    using tools::toolText;
     using tools::withArgs;
     const std::uint64_t written = collector.written();
-    std::string text = withArgs(written == 1 ? tools::toolText("kvizor-import", "%1: %2 entry written") : tools::toolText("kvizor-import", "%1: %2 entries written"),
+    std::string text = withArgs(written == 1 ? toolText("kvizor-import", "%1: %2 entry written")
+                                             : toolText("kvizor-import", "%1: %2 entries written"),
                                 {target, std::to_string(written)});
-    if (firstNumber > 1)
-        text += withArgs(tools::toolText("kvizor-import", ", %1 in all"), {std::to_string(firstNumber - 1 + static_cast<std::int64_t>(written))});
+    if (firstNumber > 1) {
+        const std::int64_t total = firstNumber - 1 + static_cast<std::int64_t>(written);
+        text += withArgs(toolText("kvizor-import", ", %1 in all"), {std::to_string(total)});
+    }
     const std::uint64_t changes = collector.changes();
-    if (changes > 0)
-        text += withArgs(changes == 1 ? tools::toolText("kvizor-import", "; %1 change to a word") : tools::toolText("kvizor-import", "; %1 changes to words"), {std::to_string(changes)});
+    if (changes > 0) {
+        text += withArgs(changes == 1 ? toolText("kvizor-import", "; %1 change to a word")
+                                      : toolText("kvizor-import", "; %1 changes to words"),
+                         {std::to_string(changes)});
+    }
     const std::uint64_t leftOut = collector.leftOutTotal();
     if (leftOut == 0) return text;
-    text += withArgs(leftOut == 1 ? tools::toolText("kvizor-import", "; %1 pair left out (") : tools::toolText("kvizor-import", "; %1 pairs left out ("), {std::to_string(leftOut)});
+    text += withArgs(leftOut == 1 ? toolText("kvizor-import", "; %1 pair left out (")
+                                  : toolText("kvizor-import", "; %1 pairs left out ("),
+                     {std::to_string(leftOut)});
     bool first = true;
     for (std::size_t i = 0; i < leftOutKinds; ++i) {
         const std::uint64_t count = collector.leftOut()[i];
@@ -171,8 +183,10 @@ std::optional<std::string> outputRefusal(const std::string& target, const Import
     }
     if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
     if (place == tools::OutputPlace::symbolicLink)
-        return tools::toolText("kvizor-import", "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-                                         "it is left as it is");
+        return tools::toolText(
+            "kvizor-import",
+            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+            "it is left as it is");
     return tools::toolText("kvizor-import", "exists: --force replaces it, --append adds to it; it is left as it is");
 }
 
@@ -245,7 +259,8 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
             // Every pair is there already (an --append run twice): nothing to add.
-            findings.line(tools::withArgs(tools::toolText("kvizor-import", "%1: every pair is there already: nothing written"), {targetName}));
+            findings.line(tools::withArgs(
+                tools::toolText("kvizor-import", "%1: every pair is there already: nothing written"), {targetName}));
             return 1;
         }
         findings.error(targetName, tools::toolText("kvizor-import", "no pair to write: nothing written"));

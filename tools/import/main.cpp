@@ -24,9 +24,12 @@ int run(int argc, char** argv)
     const auto parsed = kvizor::import::parseImportOptions(arguments);
     const std::string userFolder = kvizor::userFolder().toStdString();
     if (parsed.options.help) {
-        const std::string folder = userFolder.empty() ? kvizor::tools::toolText("kvizor-import", "none (no home folder)") : userFolder;
+        const std::string folder =
+            userFolder.empty() ? kvizor::tools::toolText("kvizor-import", "none (no home folder)") : userFolder;
         std::cout << kvizor::import::importUsage() << '\n'
-                  << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-import", "Your Kvizor folder: %1"), {folder}) << '\n';
+                  << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-import", "Your Kvizor folder: %1"),
+                                             {folder})
+                  << '\n';
         return std::cout ? 0 : 2;
     }
     if (!parsed.error.empty()) {
@@ -35,7 +38,9 @@ int run(int argc, char** argv)
     }
     if (parsed.options.toUserFolder && userFolder.empty()) {
         std::cerr << "kvizor-import: "
-                  << kvizor::tools::toolText("kvizor-import", "no Kvizor folder: the documents folder has no name (no home folder?)") << '\n';
+                  << kvizor::tools::toolText("kvizor-import",
+                                             "no Kvizor folder: the documents folder has no name (no home folder?)")
+                  << '\n';
         return 2;
     }
     return kvizor::import::runImport(parsed.options, std::cout, std::cerr, userFolder);
@@ -52,7 +57,8 @@ int main(int argc, char** argv)
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::cerr << "kvizor-import: " << kvizor::tools::toolText("kvizor-import", "out of memory: nothing written") << '\n';
+        std::cerr << "kvizor-import: " << kvizor::tools::toolText("kvizor-import", "out of memory: nothing written")
+                  << '\n';
         return 2;
     }
 }

@@ -46,14 +46,22 @@ std::optional<Place> damagedPlace(const FieldText& field)
 std::string leftOutName(LeftOut why)
 {
     switch (why) {
-    case LeftOut::slovakBlank: return tools::toolText("kvizor-import", "a Slovak side with a blank");
-    case LeftOut::emptySide: return tools::toolText("kvizor-import", "an empty side");
-    case LeftOut::noSecondField: return tools::toolText("kvizor-import", "no second field");
-    case LeftOut::noForm: return tools::toolText("kvizor-import", "a character with no plain form");
-    case LeftOut::extraFields: return tools::toolText("kvizor-import", "more fields than the header names");
-    case LeftOut::unclosedQuote: return tools::toolText("kvizor-import", "a quote never closed");
-    case LeftOut::damaged: return tools::toolText("kvizor-import", "damaged text");
-    case LeftOut::repeat: return tools::toolText("kvizor-import", "a repeat");
+        case LeftOut::slovakBlank:
+            return tools::toolText("kvizor-import", "a Slovak side with a blank");
+        case LeftOut::emptySide:
+            return tools::toolText("kvizor-import", "an empty side");
+        case LeftOut::noSecondField:
+            return tools::toolText("kvizor-import", "no second field");
+        case LeftOut::noForm:
+            return tools::toolText("kvizor-import", "a character with no plain form");
+        case LeftOut::extraFields:
+            return tools::toolText("kvizor-import", "more fields than the header names");
+        case LeftOut::unclosedQuote:
+            return tools::toolText("kvizor-import", "a quote never closed");
+        case LeftOut::damaged:
+            return tools::toolText("kvizor-import", "damaged text");
+        case LeftOut::repeat:
+            return tools::toolText("kvizor-import", "a repeat");
     }
     return "";
 }
@@ -69,7 +77,8 @@ void PairCollector::leave(LeftOut why, Place at, std::string message)
 {
     ++leftOut_[static_cast<std::size_t>(why)];
     if (leftOutReport_) leftOutReport_(Diagnostic{Severity::warning, at.line, at.column, message});
-    report_(Diagnostic{Severity::warning, at.line, at.column, tools::withArgs(tools::toolText("kvizor-import", "pair left out: %1"), {message})});
+    report_(Diagnostic{Severity::warning, at.line, at.column,
+                       tools::withArgs(tools::toolText("kvizor-import", "pair left out: %1"), {message})});
 }
 
 void PairCollector::setReport(Report report)
@@ -150,27 +159,35 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
         if (side == &pair.slovak && !pair.hasSecondField) break;
         if (const auto at = damagedPlace(*side)) {
             leave(LeftOut::damaged, *at,
-                  tools::toolText("kvizor-import", "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding"));
+                  tools::toolText(
+                      "kvizor-import",
+                      "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding"));
             return true;
         }
     }
     if (pair.unclosedQuote) {
         leave(LeftOut::unclosedQuote, pair.unclosedQuotePlace,
-              tools::toolText("kvizor-import", "no quote closes the field this quote opens: close it, or double a quote that is part of the word"));
+              tools::toolText(
+                  "kvizor-import",
+                  "no quote closes the field this quote opens: close it, or double a quote that is part of the word"));
         return true;
     }
     if (pair.namedFields > 0 && pair.fields > pair.namedFields) {
         leave(LeftOut::extraFields, pair.extraField,
-              tools::withArgs(tools::toolText("kvizor-import", "%1 fields where the header names %2: quote a field that holds the separator, as in "
-                                                 "\"thank you, sir\""),
-                              {std::to_string(pair.fields), std::to_string(pair.namedFields)}));
+              tools::withArgs(
+                  tools::toolText("kvizor-import",
+                                  "%1 fields where the header names %2: quote a field that holds the separator, as in "
+                                  "\"thank you, sir\""),
+                  {std::to_string(pair.fields), std::to_string(pair.namedFields)}));
         return true;
     }
     if (!pair.hasSecondField) {
         leave(LeftOut::noSecondField, pair.place,
               pair.lookedFor.empty()
                   ? tools::toolText("kvizor-import", "no second field")
-                  : tools::withArgs(tools::toolText("kvizor-import", "no second field: the line holds no separator (looked for %1)"), {pair.lookedFor}));
+                  : tools::withArgs(tools::toolText("kvizor-import",
+                                                    "no second field: the line holds no separator (looked for %1)"),
+                                    {pair.lookedFor}));
         return true;
     }
     return false;
@@ -187,25 +204,27 @@ bool PairCollector::pair(const RawPair& found)
     for (const CleanWord* side : {&english, &slovak}) {
         if (side->hasNoForm) {
             leave(LeftOut::noForm, side->noFormPlace,
-                  tools::withArgs(tools::toolText("kvizor-import", "%1 has no form in code page 1250, plain or not"), {side->noFormCharacter}));
+                  tools::withArgs(tools::toolText("kvizor-import", "%1 has no form in code page 1250, plain or not"),
+                                  {side->noFormCharacter}));
             return true;
         }
     }
     if (english.bytes.empty() || slovak.bytes.empty()) {
         const bool englishEmpty = english.bytes.empty();
         leave(LeftOut::emptySide, englishEmpty ? englishField.start : slovakField.start,
-              englishEmpty ? tools::toolText("kvizor-import",
-                                                             "the English side is empty") : tools::toolText("kvizor-import",
-                                                             "the Slovak side is empty"));
+              englishEmpty ? tools::toolText("kvizor-import", "the English side is empty")
+                           : tools::toolText("kvizor-import", "the Slovak side is empty"));
         return true;
     }
     if (slovak.bytes.find(' ') != std::string::npos) {
         leave(LeftOut::slovakBlank, slovakField.start,
-              tools::withArgs(tools::toolText("kvizor-import", "the Slovak side %1 holds a blank: only the English side can be a phrase, as the "
-                                                 "quiz splits a line at its last blank; move the note or the "
-                                                 "particle to the English side, as in \"to learn (sa)\" and "
-                                                 "\"učiť\""),
-                              {quoted(slovak.bytes)}));
+              tools::withArgs(
+                  tools::toolText("kvizor-import",
+                                  "the Slovak side %1 holds a blank: only the English side can be a phrase, as the "
+                                  "quiz splits a line at its last blank; move the note or the "
+                                  "particle to the English side, as in \"to learn (sa)\" and "
+                                  "\"učiť\""),
+                  {quoted(slovak.bytes)}));
         return true;
     }
 

@@ -47,10 +47,12 @@ public:
             if (startsWithByteOrderMark(entry)) {
                 byteOrderMark_ = true;
             } else {
-                located_.push_back({Severity::error, entry.line, entry.column,
-                                    tools::withArgs(tools::toolText("kvizor-check", "invalid number %1: every pass of the program fails with "
-                                                                     "\"Invalid numeric input\""),
-                                                    {quotedWord(entry.run())})});
+                located_.push_back(
+                    {Severity::error, entry.line, entry.column,
+                     tools::withArgs(tools::toolText("kvizor-check",
+                                                     "invalid number %1: every pass of the program fails with "
+                                                     "\"Invalid numeric input\""),
+                                     {quotedWord(entry.run())})});
             }
         }
         surveyUtf8(entry, textPlace);
@@ -128,7 +130,8 @@ public:
         if (failure) {
             report({Severity::error, 0, 0, failure->what()});
         } else if (changed_) {
-            report({Severity::error, 0, 0, tools::toolText("kvizor-check", "the file changed while it was checked: check it again")});
+            report({Severity::error, 0, 0,
+                    tools::toolText("kvizor-check", "the file changed while it was checked: check it again")});
         } else if (entries_ == 0) {
             report({Severity::error, 0, 0, tools::toolText("kvizor-check", "no entries: every question is empty")});
         } else if (!invalid_) {

@@ -24,8 +24,10 @@ constexpr std::size_t joinedBytesShown = 200;
 
 std::string numberRange(std::int64_t low, std::int64_t high)
 {
-    if (low == high) return tools::withArgs(tools::toolText("kvizor-check", "no entry is numbered %1"), {std::to_string(low)});
-    return tools::withArgs(tools::toolText("kvizor-check", "no entries are numbered %1 to %2"), {std::to_string(low), std::to_string(high)});
+    if (low == high)
+        return tools::withArgs(tools::toolText("kvizor-check", "no entry is numbered %1"), {std::to_string(low)});
+    return tools::withArgs(tools::toolText("kvizor-check", "no entries are numbered %1 to %2"),
+                           {std::to_string(low), std::to_string(high)});
 }
 
 void appendCut(std::string& joined, std::string_view part, bool& cut)
@@ -75,9 +77,10 @@ void NumberingCheck::analyse(bool countKnown)
 
         if (countKnown && count > 0 && range.contains(number)) {
             if (number > nextExpected) {
-                findings_.push_back({Kind::gap, byNumber[from],
-                                     tools::withArgs(tools::toolText("kvizor-check", "%1: drawing one asks an empty question"),
-                                                     {numberRange(nextExpected, number - 1)})});
+                findings_.push_back(
+                    {Kind::gap, byNumber[from],
+                     tools::withArgs(tools::toolText("kvizor-check", "%1: drawing one asks an empty question"),
+                                     {numberRange(nextExpected, number - 1)})});
                 want(byNumber[from]);
             }
             nextExpected = std::int64_t{number} + 1;
@@ -169,14 +172,16 @@ std::optional<std::string> NumberingCheck::orderFinding(std::uint32_t index, std
 {
     if (countKnown_ && !DrawRange(count_).contains(number)) {
         if (count_ <= 0) return std::nullopt;
-        return tools::withArgs(tools::toolText("kvizor-check", "number %1 is never drawn: the program draws 1 to %2, the number on the last entry"),
-                               {std::to_string(number), std::to_string(count_)});
+        return tools::withArgs(
+            tools::toolText("kvizor-check",
+                            "number %1 is never drawn: the program draws 1 to %2, the number on the last entry"),
+            {std::to_string(number), std::to_string(count_)});
     }
     std::optional<std::string> finding;
     if (previous_ && number < previous_->number && !repeated_[index])
-        finding = tools::withArgs(tools::toolText("kvizor-check", "number %1 comes after %2 on line %3: out of order"),
-                                  {std::to_string(number), std::to_string(previous_->number),
-                                   std::to_string(previous_->line)});
+        finding = tools::withArgs(
+            tools::toolText("kvizor-check", "number %1 comes after %2 on line %3: out of order"),
+            {std::to_string(number), std::to_string(previous_->number), std::to_string(previous_->line)});
     previous_ = Previous{number, line};
     return finding;
 }
@@ -198,12 +203,18 @@ std::optional<Diagnostic> NumberingCheck::countFinding() const
         return Diagnostic{severity, last_.line, last_.column, std::move(message)};
     };
     if (count > 0)
-        return at(Severity::note, tools::withArgs(tools::toolText("kvizor-check", "count %1: the program draws numbers 1 to %1"), {std::to_string(count)}));
-    if (count == 0) return at(Severity::error, tools::toolText("kvizor-check", "the last entry is numbered 0: every question asks number 1"));
+        return at(Severity::note,
+                  tools::withArgs(tools::toolText("kvizor-check", "count %1: the program draws numbers 1 to %1"),
+                                  {std::to_string(count)}));
+    if (count == 0)
+        return at(Severity::error,
+                  tools::toolText("kvizor-check", "the last entry is numbered 0: every question asks number 1"));
     return at(Severity::error,
-              tools::withArgs(tools::toolText("kvizor-check", "the last entry is numbered %1: the draw wraps around to some 4 billion numbers and "
-                                               "almost every question is empty"),
-                              {std::to_string(count)}));
+              tools::withArgs(
+                  tools::toolText("kvizor-check",
+                                  "the last entry is numbered %1: the draw wraps around to some 4 billion numbers and "
+                                  "almost every question is empty"),
+                  {std::to_string(count)}));
 }
 
 }  // namespace kvizor::check
