@@ -144,14 +144,15 @@ std::string NumberingCheck::repeatMessage(const Repeat& repeat) const
     std::string lines;
     for (std::size_t i = 0; i < repeat.lines.size(); ++i) {
         const bool last = i + 1 == repeat.lines.size() && repeat.entries == repeat.lines.size();
-        if (i > 0) lines += last ? " and " : ", ";
+        if (i > 0) lines += last ? tools::toolText("kvizor-check", " and ") : ", ";
         lines += std::to_string(repeat.lines[i]);
     }
     if (repeat.entries > repeat.lines.size())
-        lines += " and " + std::to_string(repeat.entries - repeat.lines.size()) + " more";
-    return "number " + std::to_string(repeat.number) + " is on lines " + lines + ": the quiz joins them into " +
-           quotedWord(repeat.joinedFirst) + (repeat.firstCut ? "..." : "") + " and " +
-           quotedWord(repeat.joinedSecond) + (repeat.secondCut ? "..." : "");
+        lines += tools::withArgs(tools::toolText("kvizor-check", " and %1 more"), {std::to_string(repeat.entries - repeat.lines.size())});
+    return tools::withArgs(tools::toolText("kvizor-check", "number %1 is on lines %2: the quiz joins them into %3 and %4"),
+                           {std::to_string(repeat.number), lines,
+                            quotedWord(repeat.joinedFirst) + (repeat.firstCut ? "..." : ""),
+                            quotedWord(repeat.joinedSecond) + (repeat.secondCut ? "..." : "")});
 }
 
 void NumberingCheck::finish(std::vector<Diagnostic>& out) const

@@ -222,6 +222,114 @@ alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je pln�
         <source>the last entry is numbered %1: the draw wraps around to some 4 billion numbers and almost every question is empty</source>
         <translation>posledná položka má číslo %1: losovanie pretečie na asi 4 miliardy čísel a takmer každá otázka je prázdna</translation>
     </message>
+    <message>
+        <source>no words after the number: the question and the answer are empty</source>
+        <translation>za číslom nie sú slová: otázka aj odpoveď sú prázdne</translation>
+    </message>
+    <message>
+        <source>no blank splits %1 into two parts (a tab does not split): the second part is empty</source>
+        <translation>žiadna medzera nerozdeľuje %1 na dve časti (tabulátor nerozdeľuje): druhá časť je prázdna</translation>
+    </message>
+    <message>
+        <source>no blank splits %1 into two parts: the second part is empty</source>
+        <translation>žiadna medzera nerozdeľuje %1 na dve časti: druhá časť je prázdna</translation>
+    </message>
+    <message>
+        <source>the line ends with a blank: the second part is empty, the first is %1</source>
+        <translation>riadok končí medzerou: druhá časť je prázdna, prvá je %1</translation>
+    </message>
+    <message>
+        <source>the first part is empty: the second is %1</source>
+        <translation>prvá časť je prázdna: druhá je %1</translation>
+    </message>
+    <message>
+        <source>the first part %1 begins with a blank, which an answer must repeat</source>
+        <translation>prvá časť %1 sa začína medzerou, ktorú musí zopakovať aj odpoveď</translation>
+    </message>
+    <message>
+        <source>the first part %1 ends with a blank, which an answer must repeat</source>
+        <translation>prvá časť %1 končí medzerou, ktorú musí zopakovať aj odpoveď</translation>
+    </message>
+    <message>
+        <source>a tab in %1: it cannot be typed as an answer</source>
+        <translation>tabulátor v %1: ten sa do odpovede napísať nedá</translation>
+    </message>
+    <message>
+        <source>a control character in %1: it cannot be typed as an answer</source>
+        <translation>riadiaci znak v %1: ten sa do odpovede napísať nedá</translation>
+    </message>
+    <message>
+        <source>every pass of the program fails with "Invalid numeric input"</source>
+        <translation>program pri každom čítaní zlyhá s hlásením "Invalid numeric input"</translation>
+    </message>
+    <message>
+        <source>%1 text (it begins with that byte-order mark), not code page 1250: %2; make a dictionary of it: %3</source>
+        <translation>text v %1 (začína sa touto značkou poradia bajtov), nie v kódovej stránke 1250: %2; urobte z neho slovník: %3</translation>
+    </message>
+    <message>
+        <source>lines end with a carriage return alone (%1 of them, the first here): the program ends no line there and reads the lines as one; make a dictionary of it: %2</source>
+        <translation>riadky končia samotným znakom CR (takých je %1, prvý je tu): program tam riadok neukončí a prečíta všetky riadky ako jeden; urobte z neho slovník: %2</translation>
+    </message>
+    <message>
+        <source>no number on this line: this is %2, not a numbered dictionary, and %3; make a dictionary of it: %4</source>
+        <translation>na tomto riadku nie je číslo: je to %2, nie očíslovaný slovník, a %3; urobte z neho slovník: %4</translation>
+    </message>
+    <message>
+        <source>no number on %1 lines, the first here: this is %2, not a numbered dictionary, and %3; make a dictionary of it: %4</source>
+        <translation>riadky bez čísla: %1, prvý je tu: je to %2, nie očíslovaný slovník, a %3; urobte z neho slovník: %4</translation>
+    </message>
+    <message>
+        <source>UTF-8 byte-order mark before the first number: %1</source>
+        <translation>značka poradia bajtov UTF-8 pred prvým číslom: %1</translation>
+    </message>
+    <message>
+        <source>; remove it: %1</source>
+        <translation>; odstráňte ju: %1</translation>
+    </message>
+    <message>
+        <source>text looks like UTF-8, not code page 1250 (1 line): the quiz shows and expects wrong letters; make a code page 1250 dictionary of it: %2</source>
+        <translation>text vyzerá ako UTF-8, nie ako kódová stránka 1250 (1 riadok): kvíz ukazuje a očakáva nesprávne písmená; urobte z neho slovník v kódovej stránke 1250: %2</translation>
+    </message>
+    <message>
+        <source>text looks like UTF-8, not code page 1250 (%1 lines): the quiz shows and expects wrong letters; make a code page 1250 dictionary of it: %2</source>
+        <translation>text vyzerá ako UTF-8, nie ako kódová stránka 1250 (riadky: %1): kvíz ukazuje a očakáva nesprávne písmená; urobte z neho slovník v kódovej stránke 1250: %2</translation>
+    </message>
+    <message>
+        <source>a tab-separated list</source>
+        <translation>zoznam oddelený tabulátormi</translation>
+    </message>
+    <message>
+        <source>a list separated by ";"</source>
+        <translation>zoznam oddelený znakom ";"</translation>
+    </message>
+    <message>
+        <source>a comma-separated (CSV) list</source>
+        <translation>zoznam oddelený čiarkami (CSV)</translation>
+    </message>
+    <message>
+        <source>a list of "word - word" pairs</source>
+        <translation>zoznam dvojíc "slovo - slovo"</translation>
+    </message>
+    <message>
+        <source>a list of "word = word" pairs</source>
+        <translation>zoznam dvojíc "slovo = slovo"</translation>
+    </message>
+    <message>
+        <source>a list of words</source>
+        <translation>zoznam slov</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> a ďalšie (%1)</translation>
+    </message>
+    <message>
+        <source>number %1 is on lines %2: the quiz joins them into %3 and %4</source>
+        <translation>číslo %1 je na riadkoch %2: kvíz ich spojí do %3 a %4</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-export</name>
@@ -286,6 +394,18 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
     <message>
         <source>out of memory: nothing written</source>
         <translation>nedostatok pamäti: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>invalid number %1: the program fails on this file with "Invalid numeric input"; the entry is exported all the same</source>
+        <translation>neplatné číslo %1: program na tomto súbore zlyhá s hlásením "Invalid numeric input"; položka sa aj tak exportuje</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the file changed while it was exported: export it again</source>
+        <translation>súbor sa počas exportu zmenil: exportujte ho znova</translation>
     </message>
 </context>
 <context>
