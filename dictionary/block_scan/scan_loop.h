@@ -102,7 +102,7 @@ ScanOutcome outcomeOf(ScanState state, const unsigned char* data, std::size_t be
 // One block at `base`; false, with the state as it was, when it holds anything unusual.
 template <bool lookup, bool hasPopcount>
 [[gnu::always_inline]] inline bool passBlock(ScanState& state, const BlockMasks& m, std::size_t base,
-                                             const unsigned char* data, LookupTarget* wanted)
+                                             const unsigned char* data, LookupTarget* wanted, const SoughtDigits& sought)
 {
     const std::uint64_t nonBlank = ~m.blank;
     std::uint64_t skipOut = 0, runOut = 0;
@@ -126,8 +126,8 @@ template <bool lookup, bool hasPopcount>
     [[maybe_unused]] std::uint64_t candidates = 0;
     [[maybe_unused]] std::size_t size = 0;
     if constexpr (lookup) {
-        size = static_cast<std::size_t>(wanted->sought.length);
-        if (wanted->sought.isZero()) {
+        size = static_cast<std::size_t>(sought.length);
+        if (sought.isZero()) {
             unusual |= numberStart & m.zero & ~(m.blank >> 1);
             candidates = numberStart & m.soughtPair;
         } else if (size != 0) {
@@ -169,7 +169,7 @@ template <bool lookup, bool hasPopcount>
                 const auto bit = static_cast<unsigned>(std::countr_zero(deferred));
                 const std::size_t start = state.deferredBase + bit;
                 if ((m.blank >> (bit + size - 64) & 1) == 0) continue;
-                if (!wanted->sought.matches(data + start)) continue;
+                if (!sought.matches(data + start)) continue;
                 matched(start, m.lineFeed);
             }
             state.deferred = candidates & ~(~std::uint64_t{0} >> size);
@@ -177,7 +177,7 @@ template <bool lookup, bool hasPopcount>
             for (std::uint64_t here = candidates & m.blank >> size; here != 0; here &= here - 1) {
                 const auto bit = static_cast<unsigned>(std::countr_zero(here));
                 const std::size_t start = base + bit;
-                if (!wanted->sought.matches(data + start)) continue;
+                if (!sought.matches(data + start)) continue;
                 matched(start, m.lineFeed >> (bit + 1) << (bit + 1));
             }
         }
@@ -195,11 +195,14 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
                                                      LookupTarget* wanted, const Constants& constants, Masks masksOf)
 {
     constexpr std::size_t ahead = lookup ? blockSize : 0;
+    // A copy of its own, which the calls that append a match's parts cannot change, so
+    // that it stays in registers.
+    const SoughtDigits sought = wanted ? wanted->sought : SoughtDigits{};
     ScanState state;
     state.begin = begin;
     std::size_t base = begin;
     for (; base + blockSize + ahead <= end; base += blockSize) {
-        if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted))
+        if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted, sought))
             return outcomeOf(state, data, begin, base, base + blockSize, !lookup);
     }
     return outcomeOf(state, data, begin, base, end, !lookup);

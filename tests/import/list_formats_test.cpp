@@ -131,6 +131,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {"slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
         ListCase{"EndsAtCtrlZ", "slovnik.txt", "1 cat mačka\n2 dog pes\n\x1A" "3 ice cream zmrzlina\n", {}, catDog,
                  {"slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
+        ListCase{"EndsAtCtrlZAfterBlanks", "slovnik.txt", "1 cat mačka\n2 dog pes\n \t\x1A" "3 ice cream zmrzlina\n", {},
+                 catDog, {"slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
+        // What follows the Ctrl-Z that ends the file is not looked at to tell the format.
+        ListCase{"NotesAfterTheCtrlZ", "slovnik.txt", "1 cat mačka\n2 dog pes\n\x1A" "notes\tin columns\n", {}, catDog,
+                 {"slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
+        // Inside a word a Ctrl-Z is a byte of the text, which the import removes.
+        ListCase{"CtrlZInsideAWord", "slovnik.txt", "1 cat ma\x1A" "čka\n2 dog pes\n", {}, catDog,
+                 {"slovnik.txt:1:9: warning: invisible character (U+001A) removed",
+                  "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two + "; 1 change to a word"},
+                 1},
         ListCase{"EntryWithoutSplit", "slovnik.txt", "1 cat mačka\n2 tree\n3 dog pes\n", {}, catDog,
                  {"slovnik.txt:2:1: warning: pair left out: no second field",
                   "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered",

@@ -158,6 +158,24 @@ INSTANTIATE_TEST_SUITE_P(
         plainForm("CapitalHWithStroke", "\u0126", "U+0126", "H")),
     caseName);
 
+// The typographic marks the code page has, that the rows above do not meet: each is
+// written as the keyboard types it.
+ChangeCase typedForm(const char* name, const std::string& character, const std::string& codePoint,
+                     const std::string& typed)
+{
+    return ChangeCase{name, "a" + character + "b;c", "a" + typed + "b c",
+                      {"w.csv:2:2: warning: \"" + character + "\" (" + codePoint +
+                       ") is a typographic mark that a keyboard does not type: written as \"" + typed + "\""}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TypedForms, WordChanges,
+    ::testing::Values(typedForm("LeftSingleQuote", "\u2018", "U+2018", "'"),
+                      typedForm("LowSingleQuote", "\u201A", "U+201A", "'"),
+                      typedForm("RightDoubleQuote", "\u201D", "U+201D", "\""),
+                      typedForm("EmDash", "\u2014", "U+2014", "-")),
+    caseName);
+
 INSTANTIATE_TEST_SUITE_P(
     LeftOut, WordChanges,
     ::testing::Values(

@@ -54,6 +54,10 @@ mkdir -p "$home"
 start "$home"
 expect_started_in "first start" "$home/Documents/Kvizor"
 cmp -s "$sample" "$home/Documents/Kvizor/slovnik.txt" || fail "first start: the folder has no copy of the sample"
+# The copy has the mode of any new file of the user's, not the temporary file's 600.
+wanted_mode=$(printf '%o' $((0666 & ~0$(umask))))
+[ "$(stat -c %a "$home/Documents/Kvizor/slovnik.txt")" = "$wanted_mode" ] ||
+    fail "first start: the copy has mode $(stat -c %a "$home/Documents/Kvizor/slovnik.txt"), not $wanted_mode"
 
 # Second start: the user's changed list is kept as it is.
 printf '1 bird vták\n' > "$home/Documents/Kvizor/slovnik.txt"

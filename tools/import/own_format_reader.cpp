@@ -4,6 +4,7 @@
 
 #include "dictionary/entry_reader.h"
 #include "dictionary/number_syntax.h"
+#include "tools/shared/end_mark.h"
 
 #include <algorithm>
 
@@ -12,7 +13,6 @@ namespace kvizor::import {
 namespace {
 
 constexpr std::size_t sampleLines = 500;
-constexpr char ctrlZ = 26;
 
 bool isBlankByte(char c) { return static_cast<unsigned char>(c) <= 32 && c != '\n' && c != '\r'; }
 
@@ -49,20 +49,13 @@ struct NumberedLine {
     std::size_t numberStart = 0;  // offset of the number run in the line
     std::string_view run;
     std::string_view text;  // from the byte that ended the run
-    bool stops = false;     // a Ctrl-Z before the number ends the list
 };
 
 std::optional<NumberedLine> numbered(std::string_view line)
 {
     NumberedLine result;
     std::size_t at = 0;
-    while (at < line.size() && isBlankByte(line[at])) {
-        if (line[at] == ctrlZ) {
-            result.stops = true;
-            return result;
-        }
-        ++at;
-    }
+    while (at < line.size() && isBlankByte(line[at])) ++at;
     if (at == line.size()) return std::nullopt;
     std::size_t end = at;
     while (end < line.size() && static_cast<unsigned char>(line[end]) > 32 && end - at < maxNumberLength) ++end;
@@ -76,13 +69,12 @@ std::optional<NumberedLine> numbered(std::string_view line)
 
 bool looksLikeOwnFormat(std::string_view text)
 {
-    Lines lines(text);
+    Lines lines(tools::bytesBeforeEndMark(text));
     std::string_view line;
     std::size_t seen = 0;
     while (seen < sampleLines && lines.next(line)) {
         const auto entry = numbered(line);
         if (!entry) continue;
-        if (entry->stops) break;
         ++seen;
         if (!parseEntryNumber(entry->run) || !entry->text.starts_with(' ')) return false;
         if (line.find('\t') != std::string_view::npos) return false;
@@ -93,12 +85,14 @@ bool looksLikeOwnFormat(std::string_view text)
 void readOwnFormat(std::string_view text, PairSink& sink, ReadOutcome& outcome)
 {
     (void)outcome;
-    Lines lines(text);
+    // The lines before the Ctrl-Z where the program's reader stops; any Ctrl-Z before it
+    // is a byte of an entry's text. (A lone carriage return, which ends a line here and
+    // not in the program, can put one among the blank bytes of the next line.)
+    Lines lines(tools::bytesBeforeEndMark(text));
     std::string_view line;
     while (lines.next(line)) {
         const auto entry = numbered(line);
         if (!entry) continue;
-        if (entry->stops) break;
         const std::uint64_t lineNumber = lines.lineNumber();
         // A part the text is too short to hold is placed at the line's end.
         auto field = [&](std::string_view part) {

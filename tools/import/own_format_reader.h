@@ -17,8 +17,8 @@ namespace kvizor::import {
 // entry number and a blank, and no line holds a tab.
 bool looksLikeOwnFormat(std::string_view text);
 
-// Hands every entry to `sink` as a pair. Like the program, it stops at a Ctrl-Z
-// before a number.
+// Hands every entry to `sink` as a pair. It stops where the program's reader stops,
+// at the Ctrl-Z that ends the file (tools/shared/end_mark.h).
 void readOwnFormat(std::string_view text, PairSink& sink, ReadOutcome& outcome);
 
 }  // namespace kvizor::import

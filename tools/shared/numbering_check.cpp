@@ -61,27 +61,33 @@ void NumberingCheck::analyse(bool countKnown)
     auto drawn = [&](std::int32_t number) { return !countKnown || range.contains(number); };
     const auto entries = static_cast<std::uint32_t>(numbers_.size());
 
-    // The entries by number; entries that share one stay in file order.
-    std::vector<std::uint32_t> byNumber(entries);
-    std::iota(byNumber.begin(), byNumber.end(), std::uint32_t{0});
-    std::sort(byNumber.begin(), byNumber.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return numbers_[a] != numbers_[b] ? numbers_[a] < numbers_[b] : a < b;
-    });
+    // The entries by number; entries that share one stay in file order. A file in
+    // order, the usual one, is that order already and needs no second list.
+    const bool inOrder = std::is_sorted(numbers_.begin(), numbers_.end());
+    std::vector<std::uint32_t> sorted;
+    if (!inOrder) {
+        sorted.resize(entries);
+        std::iota(sorted.begin(), sorted.end(), std::uint32_t{0});
+        std::sort(sorted.begin(), sorted.end(), [&](std::uint32_t a, std::uint32_t b) {
+            return numbers_[a] != numbers_[b] ? numbers_[a] < numbers_[b] : a < b;
+        });
+    }
+    auto byNumber = [&](std::size_t k) { return inOrder ? static_cast<std::uint32_t>(k) : sorted[k]; };
 
     repeated_.assign(entries, false);
     std::int64_t nextExpected = 1;  // the lowest drawn number not yet seen, for the gaps
-    for (std::size_t from = 0; from < byNumber.size();) {
-        const std::int32_t number = numbers_[byNumber[from]];
+    for (std::size_t from = 0; from < entries;) {
+        const std::int32_t number = numbers_[byNumber(from)];
         std::size_t to = from;
-        while (to < byNumber.size() && numbers_[byNumber[to]] == number) ++to;
+        while (to < entries && numbers_[byNumber(to)] == number) ++to;
 
         if (countKnown && count > 0 && range.contains(number)) {
             if (number > nextExpected) {
                 findings_.push_back(
-                    {Kind::gap, byNumber[from],
+                    {Kind::gap, byNumber(from),
                      tools::withArgs(tools::toolText("kvizor-check", "%1: drawing one asks an empty question"),
                                      {numberRange(nextExpected, number - 1)})});
-                want(byNumber[from]);
+                want(byNumber(from));
             }
             nextExpected = std::int64_t{number} + 1;
         }
@@ -89,14 +95,14 @@ void NumberingCheck::analyse(bool countKnown)
             const auto repeat = static_cast<std::uint32_t>(repeats_.size());
             repeats_.push_back(Repeat{number, to - from, {}, {}, {}, false, false});
             for (std::size_t i = from; i < to; ++i) {
-                repeated_[byNumber[i]] = true;
-                want(byNumber[i], repeat);
+                repeated_[byNumber(i)] = true;
+                want(byNumber(i), repeat);
             }
-            findings_.push_back({Kind::repeat, byNumber[from + 1], {}, repeat});
+            findings_.push_back({Kind::repeat, byNumber(from + 1), {}, repeat});
         }
         from = to;
     }
-    byNumber = {};
+    sorted = {};
     // Each finding at its own entry: in file order.
     std::sort(findings_.begin(), findings_.end(), [](const Finding& a, const Finding& b) { return a.at < b.at; });
 
