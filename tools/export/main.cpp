@@ -25,18 +25,17 @@ namespace {
 // The usage, in the user's language.
 std::string usage()
 {
-    return kvizor::tools::toolText(
-        "kvizor-export",
-        "Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]\n"
-        "Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8\n"
-        "CSV with an \"english,slovak\" header, one entry a line, split as the quiz splits\n"
-        "it, to standard output (also -o -) or, atomically, to FILE (--force replaces an\n"
-        "existing one, or a symbolic link itself; never a folder, FIFO, device or socket).\n"
-        "Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV\n"
-        "does not show: repeated or missing numbers, entries never drawn or not split.\n"
-        "kvizor-import FILE.csv gives the entries back, numbered 1 to N.\n"
-        "\n"
-        "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n");
+    return kvizor::tools::toolText("kvizor-export",
+                                   "Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]\n"
+                                   "Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8\n"
+                                   "CSV with an \"english,slovak\" header, one entry a line, split as the quiz splits\n"
+                                   "it, to standard output (also -o -) or, atomically, to FILE (--force replaces an\n"
+                                   "existing one, or a symbolic link itself; never a folder, FIFO, device or socket).\n"
+                                   "Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV\n"
+                                   "does not show: repeated or missing numbers, entries never drawn or not split.\n"
+                                   "kvizor-import FILE.csv gives the entries back, numbered 1 to N.\n"
+                                   "\n"
+                                   "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n");
 }
 
 // Why nothing may be written at the output, if anything stands in the way.

@@ -27,9 +27,12 @@ std::string listShape(std::string_view line)
 {
     if (line.find('\t') != std::string_view::npos) return tools::toolText("kvizor-check", "a tab-separated list");
     if (line.find(';') != std::string_view::npos) return tools::toolText("kvizor-check", "a list separated by \";\"");
-    if (line.find(',') != std::string_view::npos) return tools::toolText("kvizor-check", "a comma-separated (CSV) list");
-    if (line.find(" - ") != std::string_view::npos) return tools::toolText("kvizor-check", "a list of \"word - word\" pairs");
-    if (line.find(" = ") != std::string_view::npos) return tools::toolText("kvizor-check", "a list of \"word = word\" pairs");
+    if (line.find(',') != std::string_view::npos)
+        return tools::toolText("kvizor-check", "a comma-separated (CSV) list");
+    if (line.find(" - ") != std::string_view::npos)
+        return tools::toolText("kvizor-check", "a list of \"word - word\" pairs");
+    if (line.find(" = ") != std::string_view::npos)
+        return tools::toolText("kvizor-check", "a list of \"word = word\" pairs");
     return tools::toolText("kvizor-check", "a list of words");
 }
 

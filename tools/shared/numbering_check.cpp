@@ -154,11 +154,12 @@ std::string NumberingCheck::repeatMessage(const Repeat& repeat) const
         lines += std::to_string(repeat.lines[i]);
     }
     if (repeat.entries > repeat.lines.size())
-        lines += tools::withArgs(tools::toolText("kvizor-check", " and %1 more"), {std::to_string(repeat.entries - repeat.lines.size())});
-    return tools::withArgs(tools::toolText("kvizor-check", "number %1 is on lines %2: the quiz joins them into %3 and %4"),
-                           {std::to_string(repeat.number), lines,
-                            quotedWord(repeat.joinedFirst) + (repeat.firstCut ? "..." : ""),
-                            quotedWord(repeat.joinedSecond) + (repeat.secondCut ? "..." : "")});
+        lines += tools::withArgs(tools::toolText("kvizor-check", " and %1 more"),
+                                 {std::to_string(repeat.entries - repeat.lines.size())});
+    return tools::withArgs(
+        tools::toolText("kvizor-check", "number %1 is on lines %2: the quiz joins them into %3 and %4"),
+        {std::to_string(repeat.number), lines, quotedWord(repeat.joinedFirst) + (repeat.firstCut ? "..." : ""),
+         quotedWord(repeat.joinedSecond) + (repeat.secondCut ? "..." : "")});
 }
 
 void NumberingCheck::finish(std::vector<Diagnostic>& out) const
