@@ -3,6 +3,10 @@
 // kvizor-check: checks a Kvizor dictionary before the program meets it.
 
 #include "tools/shared/dictionary_check.h"
+#include "tools/shared/tool_text.h"
+#ifdef KVIZOR_TRANSLATED
+#include "tools/translations/translations.h"
+#endif
 #include "dictionary/dictionary_file.h"
 
 #include <algorithm>
@@ -20,19 +24,24 @@ constexpr int usageStatus = 2;
 constexpr int outOfMemoryStatus = 2;
 constexpr int writeErrorStatus = 3;
 
-constexpr std::string_view usage =
-    "Usage: kvizor-check [FILE]\n"
-    "Checks a Kvizor dictionary (default: slovnik.txt in the current folder) with the\n"
-    "program's own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:\n"
-    "what would make the program fail or quiz wrongly: invalid numbers, a UTF-8\n"
-    "byte-order mark or UTF-8 text, numbers out of order, missing or repeated numbers,\n"
-    "entries that do not split into two parts; and last the count it draws from.\n"
-    "A word list without numbers, UTF-16 text and lines ended by a carriage return\n"
-    "alone are one error each, with the kvizor-import command that makes a dictionary\n"
-    "of the file. The file is only read.\n"
-    "\n"
-    "Exit status: 0 no findings, 1 warnings only, 2 errors (or a usage error, or out of\n"
-    "memory), 3 the report could not be written (for instance, the disk is full).\n";
+// The usage, in the user's language.
+std::string usage()
+{
+    return kvizor::tools::toolText(
+        "kvizor-check",
+        "Usage: kvizor-check [FILE]\n"
+        "Checks a Kvizor dictionary (default: slovnik.txt in the current folder) with the\n"
+        "program's own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:\n"
+        "what would make the program fail or quiz wrongly: invalid numbers, a UTF-8\n"
+        "byte-order mark or UTF-8 text, numbers out of order, missing or repeated numbers,\n"
+        "entries that do not split into two parts; and last the count it draws from.\n"
+        "A word list without numbers, UTF-16 text and lines ended by a carriage return\n"
+        "alone are one error each, with the kvizor-import command that makes a dictionary\n"
+        "of the file. The file is only read.\n"
+        "\n"
+        "Exit status: 0 no findings, 1 warnings only, 2 errors (or a usage error, or out of\n"
+        "memory), 3 the report could not be written (for instance, the disk is full).\n");
+}
 
 // Standard output that failed: the report is lost, which must not read as a verdict
 // on the dictionary.
@@ -58,7 +67,7 @@ int run(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (options && (argument == "--help" || argument == "-h")) {
-            writeOut(usage);
+            writeOut(usage());
             finishOutput();
             return 0;
         }
@@ -67,12 +76,14 @@ int run(int argc, char** argv)
             continue;
         }
         if (options && argument.size() > 1 && argument.front() == '-') {
-            std::fprintf(stderr, "kvizor-check: unknown option %s\n%.*s", argument.c_str(),
-                         static_cast<int>(usage.size()), usage.data());
+            const std::string message =
+                kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "unknown option %1"), {argument});
+            std::fprintf(stderr, "kvizor-check: %s\n%s", message.c_str(), usage().c_str());
             return usageStatus;
         }
         if (havePath) {
-            std::fprintf(stderr, "kvizor-check: one file only\n%.*s", static_cast<int>(usage.size()), usage.data());
+            std::fprintf(stderr, "kvizor-check: %s\n%s",
+                         kvizor::tools::toolText("kvizor-check", "one file only").c_str(), usage().c_str());
             return usageStatus;
         }
         path = argument;
@@ -95,13 +106,18 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+#ifdef KVIZOR_TRANSLATED
+    kvizor::installToolTranslations();
+#endif
     try {
         return run(argc, argv);
     } catch (const WriteError& failure) {
-        std::fprintf(stderr, "kvizor-check: write error: %s\n", std::strerror(failure.error));
+        const std::string message = kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "write error: %1"),
+                                                            {std::strerror(failure.error)});
+        std::fprintf(stderr, "kvizor-check: %s\n", message.c_str());
         return writeErrorStatus;
     } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "kvizor-check: out of memory\n");
+        std::fprintf(stderr, "kvizor-check: %s\n", kvizor::tools::toolText("kvizor-check", "out of memory").c_str());
         return outOfMemoryStatus;
     }
 }

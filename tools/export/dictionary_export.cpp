@@ -8,6 +8,7 @@
 #include "tools/shared/entry_text_check.h"
 #include "tools/shared/message_text.h"
 #include "tools/shared/numbering_check.h"
+#include "tools/shared/tool_text.h"
 
 #include <algorithm>
 
@@ -59,10 +60,13 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
             numbering.add(*entry.number, entry.line, entry.column);
         } else {
             everyNumberValid = false;
-            result.findings.push_back({Severity::warning, entry.line, entry.column,
-                                       "invalid number " + check::quotedWord(entry.run()) +
-                                           ": the program fails on this file with \"Invalid numeric input\"; "
-                                           "the entry is exported all the same"});
+            result.findings.push_back(
+                {Severity::warning, entry.line, entry.column,
+                 tools::withArgs(tools::toolText("kvizor-export",
+                                                 "invalid number %1: the program fails on this file with "
+                                                 "\"Invalid numeric input\"; the entry is "
+                                                 "exported all the same"),
+                                 {check::quotedWord(entry.run())})});
         }
         appendCsvField(text::utf8FromCp1250(parts.firstPart), result.csv);
         result.csv += ',';
@@ -72,7 +76,9 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
     });
     if (failure) {
         result.csv.clear();
-        result.findings.push_back({Severity::error, 0, 0, std::string("cannot read: ") + failure->what()});
+        result.findings.push_back(
+            {Severity::error, 0, 0,
+             tools::withArgs(tools::toolText("kvizor-export", "cannot read: %1"), {failure->what()})});
         return result;
     }
     numbering.analyse(everyNumberValid);
@@ -80,7 +86,9 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
     numbering.finish(result.findings);
     if (same && numbering.hasOrderFindings()) same = readOrderFindings(path, access, numbering, result.findings);
     if (!same)
-        result.findings.push_back({Severity::warning, 0, 0, "the file changed while it was exported: export it again"});
+        result.findings.push_back(
+            {Severity::warning, 0, 0,
+             tools::toolText("kvizor-export", "the file changed while it was exported: export it again")});
     std::stable_sort(result.findings.begin(), result.findings.end(), [](const Diagnostic& a, const Diagnostic& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });

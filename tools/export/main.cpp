@@ -6,6 +6,10 @@
 #include "dictionary/dictionary_file.h"
 #include "tools/export/dictionary_export.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/tool_text.h"
+#ifdef KVIZOR_TRANSLATED
+#include "tools/translations/translations.h"
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -18,17 +22,21 @@
 
 namespace {
 
-constexpr const char* usage =
-    "Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]\n"
-    "Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8\n"
-    "CSV with an \"english,slovak\" header, one entry a line, split as the quiz splits\n"
-    "it, to standard output (also -o -) or, atomically, to FILE (--force replaces an\n"
-    "existing one, or a symbolic link itself; never a folder, FIFO, device or socket).\n"
-    "Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV\n"
-    "does not show: repeated or missing numbers, entries never drawn or not split.\n"
-    "kvizor-import FILE.csv gives the entries back, numbered 1 to N.\n"
-    "\n"
-    "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n";
+// The usage, in the user's language.
+std::string usage()
+{
+    return kvizor::tools::toolText("kvizor-export",
+                                   "Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]\n"
+                                   "Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8\n"
+                                   "CSV with an \"english,slovak\" header, one entry a line, split as the quiz splits\n"
+                                   "it, to standard output (also -o -) or, atomically, to FILE (--force replaces an\n"
+                                   "existing one, or a symbolic link itself; never a folder, FIFO, device or socket).\n"
+                                   "Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV\n"
+                                   "does not show: repeated or missing numbers, entries never drawn or not split.\n"
+                                   "kvizor-import FILE.csv gives the entries back, numbered 1 to N.\n"
+                                   "\n"
+                                   "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n");
+}
 
 // Why nothing may be written at the output, if anything stands in the way.
 std::optional<std::string> outputRefusal(const std::string& output, bool force)
@@ -41,9 +49,11 @@ std::optional<std::string> outputRefusal(const std::string& output, bool force)
     }
     if (force || place == kvizor::tools::OutputPlace::free) return std::nullopt;
     if (place == kvizor::tools::OutputPlace::symbolicLink)
-        return "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-               "it is left as it is";
-    return "exists: --force replaces it; it is left as it is";
+        return kvizor::tools::toolText(
+            "kvizor-export",
+            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+            "it is left as it is");
+    return kvizor::tools::toolText("kvizor-export", "exists: --force replaces it; it is left as it is");
 }
 
 // Standard output, written whole: the reason when it fails.
@@ -63,7 +73,7 @@ int run(int argc, char** argv)
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         if (argument == "-h" || argument == "--help") {
-            std::cout << usage;
+            std::cout << usage();
             return 0;
         }
         if (argument == "--force") {
@@ -73,17 +83,22 @@ int run(int argc, char** argv)
             // "-" is standard output, as it is standard input.
             if (*output == "-") output.reset();
         } else if (argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "kvizor-export: unknown option " << argument << "\n" << usage;
+            std::cerr << "kvizor-export: "
+                      << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "unknown option %1"),
+                                                 {argument})
+                      << "\n"
+                      << usage();
             return 2;
         } else if (haveDictionary) {
-            std::cerr << "kvizor-export: one dictionary only\n" << usage;
+            std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "one dictionary only") << "\n"
+                      << usage();
             return 2;
         } else {
             dictionary = argument;
             haveDictionary = true;
         }
     }
-    const std::string outputName = output ? *output : "standard output";
+    const std::string outputName = output ? *output : kvizor::tools::toolText("kvizor-export", "standard output");
     if (output) {
         if (auto refusal = outputRefusal(*output, force)) {
             std::cerr << *output << ": error: " << *refusal << '\n';
@@ -95,7 +110,9 @@ int run(int argc, char** argv)
     for (const auto& finding : exported.findings) std::cerr << kvizor::check::formatDiagnostic(dictionary, finding) << '\n';
     int status = kvizor::check::exitStatus(exported.findings);
     if (status == 2) {
-        std::cerr << outputName << ": nothing written\n";
+        std::cerr << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
+                                             {outputName})
+                  << '\n';
         return 2;
     }
     try {
@@ -110,8 +127,12 @@ int run(int argc, char** argv)
         std::cerr << outputName << ": error: " << error.what() << '\n';
         return 2;
     }
-    std::cerr << outputName << ": " << exported.entries << (exported.entries == 1 ? " entry" : " entries")
-              << " exported\n";
+    const std::string count = std::to_string(exported.entries);
+    std::cerr << kvizor::tools::withArgs(exported.entries == 1
+                                             ? kvizor::tools::toolText("kvizor-export", "%1: %2 entry exported")
+                                             : kvizor::tools::toolText("kvizor-export", "%1: %2 entries exported"),
+                                         {outputName, count})
+              << '\n';
     return status;
 }
 
@@ -119,11 +140,15 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+#ifdef KVIZOR_TRANSLATED
+    kvizor::installToolTranslations();
+#endif
     // What is written is made whole in memory first: running out of memory writes nothing.
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fputs("kvizor-export: out of memory: nothing written\n", stderr);
+        std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "out of memory: nothing written")
+                  << '\n';
         return 2;
     }
 }

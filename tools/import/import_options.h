@@ -32,6 +32,7 @@ struct ParsedOptions {
 
 ParsedOptions parseImportOptions(const std::vector<std::string>& arguments);
 
-extern const char* const importUsage;
+// The usage, in the user's language.
+std::string importUsage();
 
 }  // namespace kvizor::import

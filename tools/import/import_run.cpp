@@ -14,6 +14,7 @@
 #include "tools/import/pair_list_reader.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/tool_text.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,7 +92,8 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     QFile file;
     const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
                                     : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
-    if (!opened) return "cannot read: " + file.errorString().toStdString();
+    if (!opened)
+        return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
     // Straight into the string, made as large as the file (a pipe's size is not
     // known: then growing by doubling): no second copy of a large list.
     bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
@@ -99,7 +101,9 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     for (;;) {
         if (size == bytes.size()) bytes.resize(2 * bytes.size());
         const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
-        if (got < 0) return "cannot read: " + file.errorString().toStdString();
+        if (got < 0)
+            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"),
+                                   {file.errorString().toStdString()});
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
     }
@@ -137,19 +141,32 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
 // how many entries the dictionary holds now.
 std::string summary(const std::string& target, const PairCollector& collector, std::int64_t firstNumber)
 {
+    using tools::toolText;
+    using tools::withArgs;
     const std::uint64_t written = collector.written();
-    std::string text = target + ": " + std::to_string(written) + (written == 1 ? " entry" : " entries") + " written";
-    if (firstNumber > 1) text += ", " + std::to_string(firstNumber - 1 + static_cast<std::int64_t>(written)) + " in all";
+    std::string text = withArgs(written == 1 ? toolText("kvizor-import", "%1: %2 entry written")
+                                             : toolText("kvizor-import", "%1: %2 entries written"),
+                                {target, std::to_string(written)});
+    if (firstNumber > 1) {
+        const std::int64_t total = firstNumber - 1 + static_cast<std::int64_t>(written);
+        text += withArgs(toolText("kvizor-import", ", %1 in all"), {std::to_string(total)});
+    }
     const std::uint64_t changes = collector.changes();
-    if (changes > 0) text += "; " + std::to_string(changes) + (changes == 1 ? " change to a word" : " changes to words");
+    if (changes > 0) {
+        text += withArgs(changes == 1 ? toolText("kvizor-import", "; %1 change to a word")
+                                      : toolText("kvizor-import", "; %1 changes to words"),
+                         {std::to_string(changes)});
+    }
     const std::uint64_t leftOut = collector.leftOutTotal();
     if (leftOut == 0) return text;
-    text += "; " + std::to_string(leftOut) + (leftOut == 1 ? " pair" : " pairs") + " left out (";
+    text += withArgs(leftOut == 1 ? toolText("kvizor-import", "; %1 pair left out (")
+                                  : toolText("kvizor-import", "; %1 pairs left out ("),
+                     {std::to_string(leftOut)});
     bool first = true;
     for (std::size_t i = 0; i < leftOutKinds; ++i) {
         const std::uint64_t count = collector.leftOut()[i];
         if (count == 0) continue;
-        text += (first ? "" : ", ") + std::string(leftOutName(static_cast<LeftOut>(i))) + ": " + std::to_string(count);
+        text += (first ? "" : ", ") + leftOutName(static_cast<LeftOut>(i)) + ": " + std::to_string(count);
         first = false;
     }
     return text + ")";
@@ -166,9 +183,11 @@ std::optional<std::string> outputRefusal(const std::string& target, const Import
     }
     if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
     if (place == tools::OutputPlace::symbolicLink)
-        return "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-               "it is left as it is";
-    return "exists: --force replaces it, --append adds to it; it is left as it is";
+        return tools::toolText(
+            "kvizor-import",
+            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+            "it is left as it is");
+    return tools::toolText("kvizor-import", "exists: --force replaces it, --append adds to it; it is left as it is");
 }
 
 // Standard output, written and flushed: the reason when it fails.
@@ -188,7 +207,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     Findings findings(err, report);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
-    const std::string targetName = target ? *target : "standard output";
+    const std::string targetName = target ? *target : tools::toolText("kvizor-import", "standard output");
 
     if (target) {
         if (auto refusal = outputRefusal(*target, options)) {
@@ -231,7 +250,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         readable = importList(input, options, collector, findings) && readable;
     }
     if (!readable) {
-        findings.line(targetName + ": nothing written");
+        findings.line(tools::withArgs(tools::toolText("kvizor-import", "%1: nothing written"), {targetName}));
         return 2;
     }
     collector.finish();
@@ -240,10 +259,11 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
         if (repeats > 0 && repeats == collector.leftOutTotal()) {
             // Every pair is there already (an --append run twice): nothing to add.
-            findings.line(targetName + ": every pair is there already: nothing written");
+            findings.line(tools::withArgs(
+                tools::toolText("kvizor-import", "%1: every pair is there already: nothing written"), {targetName}));
             return 1;
         }
-        findings.error(targetName, "no pair to write: nothing written");
+        findings.error(targetName, tools::toolText("kvizor-import", "no pair to write: nothing written"));
         return 2;
     }
     try {

@@ -5,6 +5,8 @@
 // programs made into one Kvizor dictionary.
 
 #include "tools/import/import_run.h"
+#include "tools/shared/tool_text.h"
+#include "tools/translations/translations.h"
 #include "tools/user_folder/user_folder.h"
 
 #include <cstdio>
@@ -22,16 +24,23 @@ int run(int argc, char** argv)
     const auto parsed = kvizor::import::parseImportOptions(arguments);
     const std::string userFolder = kvizor::userFolder().toStdString();
     if (parsed.options.help) {
-        std::cout << kvizor::import::importUsage << "\nYour Kvizor folder: "
-                  << (userFolder.empty() ? "none (no home folder)" : userFolder) << "\n";
+        const std::string folder =
+            userFolder.empty() ? kvizor::tools::toolText("kvizor-import", "none (no home folder)") : userFolder;
+        std::cout << kvizor::import::importUsage() << '\n'
+                  << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-import", "Your Kvizor folder: %1"),
+                                             {folder})
+                  << '\n';
         return std::cout ? 0 : 2;
     }
     if (!parsed.error.empty()) {
-        std::cerr << "kvizor-import: " << parsed.error << "\n" << kvizor::import::importUsage;
+        std::cerr << "kvizor-import: " << parsed.error << "\n" << kvizor::import::importUsage();
         return 2;
     }
     if (parsed.options.toUserFolder && userFolder.empty()) {
-        std::cerr << "kvizor-import: no Kvizor folder: the documents folder has no name (no home folder?)\n";
+        std::cerr << "kvizor-import: "
+                  << kvizor::tools::toolText("kvizor-import",
+                                             "no Kvizor folder: the documents folder has no name (no home folder?)")
+                  << '\n';
         return 2;
     }
     return kvizor::import::runImport(parsed.options, std::cout, std::cerr, userFolder);
@@ -41,13 +50,15 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::installToolTranslations();
     // The dictionary is made whole in memory before anything is written, and a
     // file of the tool's own beside FILE goes when its write fails: running out of
     // memory writes nothing.
     try {
         return run(argc, argv);
     } catch (const std::bad_alloc&) {
-        std::fputs("kvizor-import: out of memory: nothing written\n", stderr);
+        std::cerr << "kvizor-import: " << kvizor::tools::toolText("kvizor-import", "out of memory: nothing written")
+                  << '\n';
         return 2;
     }
 }

@@ -5,6 +5,7 @@
 #include "text/code_page_1250.h"
 #include "tools/import/field_characters.h"
 #include "tools/import/word_cleaner.h"
+#include "tools/shared/tool_text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -42,17 +43,25 @@ std::optional<Place> damagedPlace(const FieldText& field)
 
 }  // namespace
 
-std::string_view leftOutName(LeftOut why)
+std::string leftOutName(LeftOut why)
 {
     switch (why) {
-    case LeftOut::slovakBlank: return "a Slovak side with a blank";
-    case LeftOut::emptySide: return "an empty side";
-    case LeftOut::noSecondField: return "no second field";
-    case LeftOut::noForm: return "a character with no plain form";
-    case LeftOut::extraFields: return "more fields than the header names";
-    case LeftOut::unclosedQuote: return "a quote never closed";
-    case LeftOut::damaged: return "damaged text";
-    case LeftOut::repeat: return "a repeat";
+        case LeftOut::slovakBlank:
+            return tools::toolText("kvizor-import", "a Slovak side with a blank");
+        case LeftOut::emptySide:
+            return tools::toolText("kvizor-import", "an empty side");
+        case LeftOut::noSecondField:
+            return tools::toolText("kvizor-import", "no second field");
+        case LeftOut::noForm:
+            return tools::toolText("kvizor-import", "a character with no plain form");
+        case LeftOut::extraFields:
+            return tools::toolText("kvizor-import", "more fields than the header names");
+        case LeftOut::unclosedQuote:
+            return tools::toolText("kvizor-import", "a quote never closed");
+        case LeftOut::damaged:
+            return tools::toolText("kvizor-import", "damaged text");
+        case LeftOut::repeat:
+            return tools::toolText("kvizor-import", "a repeat");
     }
     return "";
 }
@@ -68,7 +77,8 @@ void PairCollector::leave(LeftOut why, Place at, std::string message)
 {
     ++leftOut_[static_cast<std::size_t>(why)];
     if (leftOutReport_) leftOutReport_(Diagnostic{Severity::warning, at.line, at.column, message});
-    report_(Diagnostic{Severity::warning, at.line, at.column, "pair left out: " + std::move(message)});
+    report_(Diagnostic{Severity::warning, at.line, at.column,
+                       tools::withArgs(tools::toolText("kvizor-import", "pair left out: %1"), {message})});
 }
 
 void PairCollector::setReport(Report report)
@@ -124,7 +134,7 @@ void PairCollector::finish()
         report_ = reports_[list];
         leftOutReport_ = leftOutReports_[list];
         leave(LeftOut::repeat, Place{places_[entry] >> 32, places_[entry] & 0xFFFFFFFF},
-              "the same pair as entry " + earlier);
+              tools::withArgs(tools::toolText("kvizor-import", "the same pair as entry %1"), {earlier}));
         --written_;
     }
 
@@ -149,26 +159,35 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
         if (side == &pair.slovak && !pair.hasSecondField) break;
         if (const auto at = damagedPlace(*side)) {
             leave(LeftOut::damaged, *at,
-                  "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding");
+                  tools::toolText(
+                      "kvizor-import",
+                      "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding"));
             return true;
         }
     }
     if (pair.unclosedQuote) {
         leave(LeftOut::unclosedQuote, pair.unclosedQuotePlace,
-              "no quote closes the field this quote opens: close it, or double a quote that is part of the word");
+              tools::toolText(
+                  "kvizor-import",
+                  "no quote closes the field this quote opens: close it, or double a quote that is part of the word"));
         return true;
     }
     if (pair.namedFields > 0 && pair.fields > pair.namedFields) {
         leave(LeftOut::extraFields, pair.extraField,
-              std::to_string(pair.fields) + " fields where the header names " + std::to_string(pair.namedFields) +
-                  ": quote a field that holds the separator, as in \"thank you, sir\"");
+              tools::withArgs(
+                  tools::toolText("kvizor-import",
+                                  "%1 fields where the header names %2: quote a field that holds the separator, as in "
+                                  "\"thank you, sir\""),
+                  {std::to_string(pair.fields), std::to_string(pair.namedFields)}));
         return true;
     }
     if (!pair.hasSecondField) {
         leave(LeftOut::noSecondField, pair.place,
-              pair.lookedFor.empty() ? std::string("no second field")
-                                     : "no second field: the line holds no separator (looked for " +
-                                           std::string(pair.lookedFor) + ")");
+              pair.lookedFor.empty()
+                  ? tools::toolText("kvizor-import", "no second field")
+                  : tools::withArgs(tools::toolText("kvizor-import",
+                                                    "no second field: the line holds no separator (looked for %1)"),
+                                    {pair.lookedFor}));
         return true;
     }
     return false;
@@ -185,22 +204,27 @@ bool PairCollector::pair(const RawPair& found)
     for (const CleanWord* side : {&english, &slovak}) {
         if (side->hasNoForm) {
             leave(LeftOut::noForm, side->noFormPlace,
-                  side->noFormCharacter + " has no form in code page 1250, plain or not");
+                  tools::withArgs(tools::toolText("kvizor-import", "%1 has no form in code page 1250, plain or not"),
+                                  {side->noFormCharacter}));
             return true;
         }
     }
     if (english.bytes.empty() || slovak.bytes.empty()) {
         const bool englishEmpty = english.bytes.empty();
         leave(LeftOut::emptySide, englishEmpty ? englishField.start : slovakField.start,
-              englishEmpty ? "the English side is empty" : "the Slovak side is empty");
+              englishEmpty ? tools::toolText("kvizor-import", "the English side is empty")
+                           : tools::toolText("kvizor-import", "the Slovak side is empty"));
         return true;
     }
     if (slovak.bytes.find(' ') != std::string::npos) {
         leave(LeftOut::slovakBlank, slovakField.start,
-              "the Slovak side " + quoted(slovak.bytes) +
-                  " holds a blank: only the English side can be a phrase, as the quiz splits a line at its last "
-                  "blank; move the note or the particle to the English side, as in \"to learn (sa)\" and "
-                  "\"učiť\"");
+              tools::withArgs(
+                  tools::toolText("kvizor-import",
+                                  "the Slovak side %1 holds a blank: only the English side can be a phrase, as the "
+                                  "quiz splits a line at its last blank; move the note or the "
+                                  "particle to the English side, as in \"to learn (sa)\" and "
+                                  "\"učiť\""),
+                  {quoted(slovak.bytes)}));
         return true;
     }
 

@@ -77,6 +77,6 @@ private:
 };
 
 // "a Slovak side with a blank", ... for the summary.
-std::string_view leftOutName(LeftOut why);
+std::string leftOutName(LeftOut why);
 
 }  // namespace kvizor::import

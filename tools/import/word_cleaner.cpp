@@ -7,6 +7,7 @@
 #include "tools/import/character_folding.h"
 #include "tools/import/field_characters.h"
 #include "tools/import/plain_word.h"
+#include "tools/shared/tool_text.h"
 
 #include <QChar>
 
@@ -58,12 +59,18 @@ std::string shown(std::u32string_view cluster)
 std::string blankName(char32_t c)
 {
     switch (c) {
-    case ' ': return "a blank";
-    case '\t': return "a tab";
-    case '\n':
-    case '\r': return "a line break";
-    case 0xA0: return "a non-breaking space (U+00A0)";
-    default: return "white space " + shown(std::u32string_view(&c, 1));
+        case ' ':
+            return tools::toolText("kvizor-import", "a blank");
+        case '\t':
+            return tools::toolText("kvizor-import", "a tab");
+        case '\n':
+        case '\r':
+            return tools::toolText("kvizor-import", "a line break");
+        case 0xA0:
+            return tools::toolText("kvizor-import", "a non-breaking space (U+00A0)");
+        default:
+            return tools::withArgs(tools::toolText("kvizor-import", "white space %1"),
+                                   {shown(std::u32string_view(&c, 1))});
     }
 }
 
@@ -82,7 +89,9 @@ struct BlankRun {
 std::string describe(const BlankRun& run)
 {
     if (run.length == 1) return blankName(run.first);
-    return std::to_string(run.length) + (run.onlyBlanks ? " blanks" : " blanks and other white space");
+    return tools::withArgs(run.onlyBlanks ? tools::toolText("kvizor-import", "%1 blanks")
+                                          : tools::toolText("kvizor-import", "%1 blanks and other white space"),
+                           {std::to_string(run.length)});
 }
 
 class Cleaner {
@@ -101,13 +110,16 @@ public:
                 continue;
             }
             if (isInvisible(c)) {
-                warn(at, "invisible character " + shown(std::u32string_view(&c, 1)) + " removed");
+                warn(at, tools::withArgs(tools::toolText("kvizor-import", "invisible character %1 removed"),
+                                         {shown(std::u32string_view(&c, 1))}));
                 have = characters_.next(c, at);
                 continue;
             }
             if (isCombiningMark(c)) {
                 // A mark with no letter before it: at the start, or after a blank.
-                warn(at, "combining mark " + shown(std::u32string_view(&c, 1)) + " with no letter before it removed");
+                warn(at, tools::withArgs(
+                             tools::toolText("kvizor-import", "combining mark %1 with no letter before it removed"),
+                             {shown(std::u32string_view(&c, 1))}));
                 have = characters_.next(c, at);
                 continue;
             }
@@ -147,11 +159,17 @@ private:
         if (run_.empty()) return;
         const bool typed = run_.length > 0;
         if (word_.bytes.empty()) {
-            if (typed) warn(run_.start, describe(run_) + " at the start removed");
+            if (typed)
+                warn(run_.start,
+                     tools::withArgs(tools::toolText("kvizor-import", "%1 at the start removed"), {describe(run_)}));
         } else if (atEnd) {
-            if (typed) warn(run_.start, describe(run_) + " at the end removed");
+            if (typed)
+                warn(run_.start,
+                     tools::withArgs(tools::toolText("kvizor-import", "%1 at the end removed"), {describe(run_)}));
         } else {
-            if (run_.length > 1 || !run_.onlyBlanks) warn(run_.start, describe(run_) + " made one blank");
+            if (run_.length > 1 || !run_.onlyBlanks)
+                warn(run_.start,
+                     tools::withArgs(tools::toolText("kvizor-import", "%1 made one blank"), {describe(run_)}));
             word_.bytes += ' ';
         }
         run_ = BlankRun{};
@@ -164,16 +182,19 @@ private:
             return;
         }
         if (const auto typed = cluster.size() == 1 ? typedForm(cluster[0]) : std::nullopt) {
-            warn(at, shown(cluster) + " is a typographic mark that a keyboard does not type: written as \"" +
-                         std::string(*typed) + "\"");
+            warn(at, tools::withArgs(
+                         tools::toolText("kvizor-import",
+                                         "%1 is a typographic mark that a keyboard does not type: written as \"%2\""),
+                         {shown(cluster), *typed}));
             word_.bytes += *typed;
             return;
         }
         bool changed = false;
         if (const auto form = cp1250Form(cluster, changed)) {
             if (changed) {
-                warn(at, shown(cluster) + " is not in code page 1250: written as \"" + text::utf8FromCp1250(*form) +
-                             "\"");
+                warn(at,
+                     tools::withArgs(tools::toolText("kvizor-import", "%1 is not in code page 1250: written as \"%2\""),
+                                     {shown(cluster), text::utf8FromCp1250(*form)}));
             }
             word_.bytes += *form;
             return;

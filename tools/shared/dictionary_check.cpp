@@ -11,6 +11,7 @@
 #include "tools/shared/list_shape.h"
 #include "tools/shared/message_text.h"
 #include "tools/shared/numbering_check.h"
+#include "tools/shared/tool_text.h"
 #include "tools/shared/utf8_sequence.h"
 
 #include <algorithm>
@@ -46,9 +47,12 @@ public:
             if (startsWithByteOrderMark(entry)) {
                 byteOrderMark_ = true;
             } else {
-                located_.push_back({Severity::error, entry.line, entry.column,
-                                    "invalid number " + quotedWord(entry.run()) +
-                                        ": every pass of the program fails with \"Invalid numeric input\""});
+                located_.push_back(
+                    {Severity::error, entry.line, entry.column,
+                     tools::withArgs(tools::toolText("kvizor-check",
+                                                     "invalid number %1: every pass of the program fails with "
+                                                     "\"Invalid numeric input\""),
+                                     {quotedWord(entry.run())})});
             }
         }
         surveyUtf8(entry, textPlace);
@@ -126,9 +130,10 @@ public:
         if (failure) {
             report({Severity::error, 0, 0, failure->what()});
         } else if (changed_) {
-            report({Severity::error, 0, 0, "the file changed while it was checked: check it again"});
+            report({Severity::error, 0, 0,
+                    tools::toolText("kvizor-check", "the file changed while it was checked: check it again")});
         } else if (entries_ == 0) {
-            report({Severity::error, 0, 0, "no entries: every question is empty"});
+            report({Severity::error, 0, 0, tools::toolText("kvizor-check", "no entries: every question is empty")});
         } else if (!invalid_) {
             if (auto count = numbering_.countFinding()) report(*count);
         }

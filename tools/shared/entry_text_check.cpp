@@ -4,6 +4,7 @@
 
 #include "dictionary/entry_syntax.h"
 #include "tools/shared/message_text.h"
+#include "tools/shared/tool_text.h"
 
 #include <algorithm>
 
@@ -32,33 +33,53 @@ void checkEntryText(std::string_view lineText, TextPlace place, std::vector<Diag
     const SplitText parts = splitEntryText(lineText);
     const std::string_view rest = parts.words;
     if (!hasWords(rest)) {
-        warn(place.column, "no words after the number: the question and the answer are empty");
+        warn(place.column,
+             tools::toolText("kvizor-check", "no words after the number: the question and the answer are empty"));
         return;
     }
     const std::size_t split = parts.split;
     if (!parts.hasSplit()) {
         const bool tab = rest.find('\t') != std::string_view::npos;
-        warn(at(0), std::string("no blank splits ") + quotedWord(rest) + " into two parts" +
-                        (tab ? " (a tab does not split)" : "") + ": the second part is empty");
+        warn(at(0),
+             tools::withArgs(
+                 tab ? tools::toolText("kvizor-check",
+                                       "no blank splits %1 into two parts (a tab does not split): the second "
+                                       "part is empty")
+                     : tools::toolText("kvizor-check", "no blank splits %1 into two parts: the second part is empty"),
+                 {quotedWord(rest)}));
         return;
     }
     const std::string_view first = parts.firstPart;
     const std::string_view second = parts.secondPart;
     if (second.empty())
-        warn(at(split), "the line ends with a blank: the second part is empty, the first is " + quotedWord(first));
+        warn(at(split),
+             tools::withArgs(tools::toolText("kvizor-check",
+                                             "the line ends with a blank: the second part is empty, the first is %1"),
+                             {quotedWord(first)}));
     if (first.empty())
-        warn(at(0), "the first part is empty: the second is " + quotedWord(second));
+        warn(at(0), tools::withArgs(tools::toolText("kvizor-check", "the first part is empty: the second is %1"),
+                                    {quotedWord(second)}));
     else if (first.front() == ' ')
-        warn(at(0), "the first part " + quotedWord(first) + " begins with a blank, which an answer must repeat");
+        warn(at(0),
+             tools::withArgs(
+                 tools::toolText("kvizor-check", "the first part %1 begins with a blank, which an answer must repeat"),
+                 {quotedWord(first)}));
     else if (first.back() == ' ')
-        warn(at(split - 1), "the first part " + quotedWord(first) + " ends with a blank, which an answer must repeat");
+        warn(at(split - 1),
+             tools::withArgs(
+                 tools::toolText("kvizor-check", "the first part %1 ends with a blank, which an answer must repeat"),
+                 {quotedWord(first)}));
 
     auto control = std::find_if(rest.begin(), rest.end(), isControl);
     if (control != rest.end()) {
         const std::size_t offset = static_cast<std::size_t>(control - rest.begin());
         const std::string_view part = offset < split ? first : second;
-        warn(at(offset), std::string(*control == '\t' ? "a tab" : "a control character") + " in " +
-                             quotedWord(part) + ": it cannot be typed as an answer");
+        warn(at(offset),
+             tools::withArgs(
+                 *control == '\t'
+                     ? tools::toolText("kvizor-check", "a tab in %1: it cannot be typed as an answer")
+                     : tools::toolText("kvizor-check", "a control character in %1: it cannot be typed as an answer"),
+                 {quotedWord(part)}));
     }
 }
 

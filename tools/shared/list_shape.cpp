@@ -3,6 +3,7 @@
 #include "tools/shared/list_shape.h"
 
 #include "text/hex_digit.h"
+#include "tools/shared/tool_text.h"
 
 namespace kvizor::check {
 
@@ -24,12 +25,15 @@ bool startsLikeNumber(std::string_view run)
 
 std::string listShape(std::string_view line)
 {
-    if (line.find('\t') != std::string_view::npos) return "a tab-separated list";
-    if (line.find(';') != std::string_view::npos) return "a list separated by \";\"";
-    if (line.find(',') != std::string_view::npos) return "a comma-separated (CSV) list";
-    if (line.find(" - ") != std::string_view::npos) return "a list of \"word - word\" pairs";
-    if (line.find(" = ") != std::string_view::npos) return "a list of \"word = word\" pairs";
-    return "a list of words";
+    if (line.find('\t') != std::string_view::npos) return tools::toolText("kvizor-check", "a tab-separated list");
+    if (line.find(';') != std::string_view::npos) return tools::toolText("kvizor-check", "a list separated by \";\"");
+    if (line.find(',') != std::string_view::npos)
+        return tools::toolText("kvizor-check", "a comma-separated (CSV) list");
+    if (line.find(" - ") != std::string_view::npos)
+        return tools::toolText("kvizor-check", "a list of \"word - word\" pairs");
+    if (line.find(" = ") != std::string_view::npos)
+        return tools::toolText("kvizor-check", "a list of \"word = word\" pairs");
+    return tools::toolText("kvizor-check", "a list of words");
 }
 
 }  // namespace kvizor::check

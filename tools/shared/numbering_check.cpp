@@ -5,6 +5,7 @@
 #include "dictionary/entry_syntax.h"
 #include "quiz/draw_range.h"
 #include "tools/shared/message_text.h"
+#include "tools/shared/tool_text.h"
 
 #include <algorithm>
 #include <limits>
@@ -23,8 +24,10 @@ constexpr std::size_t joinedBytesShown = 200;
 
 std::string numberRange(std::int64_t low, std::int64_t high)
 {
-    if (low == high) return "no entry is numbered " + std::to_string(low);
-    return "no entries are numbered " + std::to_string(low) + " to " + std::to_string(high);
+    if (low == high)
+        return tools::withArgs(tools::toolText("kvizor-check", "no entry is numbered %1"), {std::to_string(low)});
+    return tools::withArgs(tools::toolText("kvizor-check", "no entries are numbered %1 to %2"),
+                           {std::to_string(low), std::to_string(high)});
 }
 
 void appendCut(std::string& joined, std::string_view part, bool& cut)
@@ -80,8 +83,10 @@ void NumberingCheck::analyse(bool countKnown)
 
         if (countKnown && count > 0 && range.contains(number)) {
             if (number > nextExpected) {
-                findings_.push_back({Kind::gap, byNumber(from),
-                                     numberRange(nextExpected, number - 1) + ": drawing one asks an empty question"});
+                findings_.push_back(
+                    {Kind::gap, byNumber(from),
+                     tools::withArgs(tools::toolText("kvizor-check", "%1: drawing one asks an empty question"),
+                                     {numberRange(nextExpected, number - 1)})});
                 want(byNumber(from));
             }
             nextExpected = std::int64_t{number} + 1;
@@ -145,14 +150,16 @@ std::string NumberingCheck::repeatMessage(const Repeat& repeat) const
     std::string lines;
     for (std::size_t i = 0; i < repeat.lines.size(); ++i) {
         const bool last = i + 1 == repeat.lines.size() && repeat.entries == repeat.lines.size();
-        if (i > 0) lines += last ? " and " : ", ";
+        if (i > 0) lines += last ? tools::toolText("kvizor-check", " and ") : ", ";
         lines += std::to_string(repeat.lines[i]);
     }
     if (repeat.entries > repeat.lines.size())
-        lines += " and " + std::to_string(repeat.entries - repeat.lines.size()) + " more";
-    return "number " + std::to_string(repeat.number) + " is on lines " + lines + ": the quiz joins them into " +
-           quotedWord(repeat.joinedFirst) + (repeat.firstCut ? "..." : "") + " and " +
-           quotedWord(repeat.joinedSecond) + (repeat.secondCut ? "..." : "");
+        lines += tools::withArgs(tools::toolText("kvizor-check", " and %1 more"),
+                                 {std::to_string(repeat.entries - repeat.lines.size())});
+    return tools::withArgs(
+        tools::toolText("kvizor-check", "number %1 is on lines %2: the quiz joins them into %3 and %4"),
+        {std::to_string(repeat.number), lines, quotedWord(repeat.joinedFirst) + (repeat.firstCut ? "..." : ""),
+         quotedWord(repeat.joinedSecond) + (repeat.secondCut ? "..." : "")});
 }
 
 void NumberingCheck::finish(std::vector<Diagnostic>& out) const
@@ -173,13 +180,16 @@ std::optional<std::string> NumberingCheck::orderFinding(std::uint32_t index, std
 {
     if (countKnown_ && !DrawRange(count_).contains(number)) {
         if (count_ <= 0) return std::nullopt;
-        return "number " + std::to_string(number) + " is never drawn: the program draws 1 to " +
-               std::to_string(count_) + ", the number on the last entry";
+        return tools::withArgs(
+            tools::toolText("kvizor-check",
+                            "number %1 is never drawn: the program draws 1 to %2, the number on the last entry"),
+            {std::to_string(number), std::to_string(count_)});
     }
     std::optional<std::string> finding;
     if (previous_ && number < previous_->number && !repeated_[index])
-        finding = "number " + std::to_string(number) + " comes after " + std::to_string(previous_->number) +
-                  " on line " + std::to_string(previous_->line) + ": out of order";
+        finding = tools::withArgs(
+            tools::toolText("kvizor-check", "number %1 comes after %2 on line %3: out of order"),
+            {std::to_string(number), std::to_string(previous_->number), std::to_string(previous_->line)});
     previous_ = Previous{number, line};
     return finding;
 }
@@ -202,10 +212,17 @@ std::optional<Diagnostic> NumberingCheck::countFinding() const
     };
     if (count > 0)
         return at(Severity::note,
-                  "count " + std::to_string(count) + ": the program draws numbers 1 to " + std::to_string(count));
-    if (count == 0) return at(Severity::error, "the last entry is numbered 0: every question asks number 1");
-    return at(Severity::error, "the last entry is numbered " + std::to_string(count) +
-                                   ": the draw wraps around to some 4 billion numbers and almost every question is empty");
+                  tools::withArgs(tools::toolText("kvizor-check", "count %1: the program draws numbers 1 to %1"),
+                                  {std::to_string(count)}));
+    if (count == 0)
+        return at(Severity::error,
+                  tools::toolText("kvizor-check", "the last entry is numbered 0: every question asks number 1"));
+    return at(Severity::error,
+              tools::withArgs(
+                  tools::toolText("kvizor-check",
+                                  "the last entry is numbered %1: the draw wraps around to some 4 billion numbers and "
+                                  "almost every question is empty"),
+                  {std::to_string(count)}));
 }
 
 }  // namespace kvizor::check

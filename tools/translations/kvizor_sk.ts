@@ -4,7 +4,7 @@
 <context>
     <name>Launcher</name>
     <message>
-        <source>the list is too large for this computer&apos;s memory</source>
+        <source>the list is too large for this computer's memory</source>
         <translation>zoznam je pre pamäť tohto počítača príliš veľký</translation>
     </message>
     <message>
@@ -58,6 +58,10 @@
     <message>
         <source>cannot create %1: %2</source>
         <translation>%1 sa nedá vytvoriť: %2</translation>
+    </message>
+    <message>
+        <source>cannot make %1 the dictionary of %2: %3</source>
+        <translation>z %1 sa nedá urobiť slovník priečinka %2: %3</translation>
     </message>
 </context>
 <context>
@@ -125,6 +129,595 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>%1 could not be made ready for the quiz.</source>
         <translation>Zoznam %1 sa nepodarilo pripraviť na precvičovanie.</translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-check</name>
+    <message>
+        <source>Usage: kvizor-check [FILE]
+Checks a Kvizor dictionary (default: slovnik.txt in the current folder) with the
+program's own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:
+what would make the program fail or quiz wrongly: invalid numbers, a UTF-8
+byte-order mark or UTF-8 text, numbers out of order, missing or repeated numbers,
+entries that do not split into two parts; and last the count it draws from.
+A word list without numbers, UTF-16 text and lines ended by a carriage return
+alone are one error each, with the kvizor-import command that makes a dictionary
+of the file. The file is only read.
+
+Exit status: 0 no findings, 1 warnings only, 2 errors (or a usage error, or out of
+memory), 3 the report could not be written (for instance, the disk is full).
+</source>
+        <translation>Použitie: kvizor-check [SÚBOR]
+Skontroluje slovník programu Kvizor (predvolene slovnik.txt v aktuálnom priečinku)
+vlastnou čítačkou programu a ohlási, každé na jednom riadku v tvare
+SÚBOR:RIADOK:STĹPEC: error|warning:, čo by spôsobilo, že program zlyhá alebo sa pýta
+nesprávne: neplatné čísla, značku poradia bajtov UTF-8 alebo text v UTF-8, čísla mimo
+poradia, chýbajúce alebo opakované čísla, položky, ktoré sa nerozdelia na dve časti;
+a nakoniec počet, z ktorého program vyberá.
+Zoznam slovíčok bez čísel, text v UTF-16 a riadky ukončené samotným znakom CR sú po
+jednej chybe, s príkazom kvizor-import, ktorý zo súboru urobí slovník.
+Súbor sa iba číta.
+
+Návratový kód: 0 nič sa nenašlo, 1 iba upozornenia, 2 chyby (alebo chybné použitie,
+alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je plný disk).
+</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>one file only</source>
+        <translation>iba jeden súbor</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>chyba zápisu: %1</translation>
+    </message>
+    <message>
+        <source>out of memory</source>
+        <translation>nedostatok pamäti</translation>
+    </message>
+    <message>
+        <source>invalid number %1: every pass of the program fails with "Invalid numeric input"</source>
+        <translation>neplatné číslo %1: program pri každom čítaní zlyhá s hlásením "Invalid numeric input"</translation>
+    </message>
+    <message>
+        <source>the file changed while it was checked: check it again</source>
+        <translation>súbor sa počas kontroly zmenil: skontrolujte ho znova</translation>
+    </message>
+    <message>
+        <source>no entries: every question is empty</source>
+        <translation>žiadne položky: každá otázka je prázdna</translation>
+    </message>
+    <message>
+        <source>no entry is numbered %1</source>
+        <translation>žiadna položka nemá číslo %1</translation>
+    </message>
+    <message>
+        <source>no entries are numbered %1 to %2</source>
+        <translation>žiadna položka nemá čísla od %1 po %2</translation>
+    </message>
+    <message>
+        <source>%1: drawing one asks an empty question</source>
+        <translation>%1: keď sa vylosuje, otázka je prázdna</translation>
+    </message>
+    <message>
+        <source>number %1 is never drawn: the program draws 1 to %2, the number on the last entry</source>
+        <translation>číslo %1 sa nikdy nevylosuje: program vyberá od 1 po %2, teda po číslo poslednej položky</translation>
+    </message>
+    <message>
+        <source>number %1 comes after %2 on line %3: out of order</source>
+        <translation>číslo %1 je až za číslom %2 z riadka %3: čísla nie sú po poradí</translation>
+    </message>
+    <message>
+        <source>count %1: the program draws numbers 1 to %1</source>
+        <translation>počet %1: program vyberá čísla od 1 po %1</translation>
+    </message>
+    <message>
+        <source>the last entry is numbered 0: every question asks number 1</source>
+        <translation>posledná položka má číslo 0: každá otázka sa pýta na číslo 1</translation>
+    </message>
+    <message>
+        <source>the last entry is numbered %1: the draw wraps around to some 4 billion numbers and almost every question is empty</source>
+        <translation>posledná položka má číslo %1: losovanie pretečie na asi 4 miliardy čísel a takmer každá otázka je prázdna</translation>
+    </message>
+    <message>
+        <source>no words after the number: the question and the answer are empty</source>
+        <translation>za číslom nie sú slová: otázka aj odpoveď sú prázdne</translation>
+    </message>
+    <message>
+        <source>no blank splits %1 into two parts (a tab does not split): the second part is empty</source>
+        <translation>žiadna medzera nerozdeľuje %1 na dve časti (tabulátor nerozdeľuje): druhá časť je prázdna</translation>
+    </message>
+    <message>
+        <source>no blank splits %1 into two parts: the second part is empty</source>
+        <translation>žiadna medzera nerozdeľuje %1 na dve časti: druhá časť je prázdna</translation>
+    </message>
+    <message>
+        <source>the line ends with a blank: the second part is empty, the first is %1</source>
+        <translation>riadok končí medzerou: druhá časť je prázdna, prvá je %1</translation>
+    </message>
+    <message>
+        <source>the first part is empty: the second is %1</source>
+        <translation>prvá časť je prázdna: druhá je %1</translation>
+    </message>
+    <message>
+        <source>the first part %1 begins with a blank, which an answer must repeat</source>
+        <translation>prvá časť %1 sa začína medzerou, ktorú musí zopakovať aj odpoveď</translation>
+    </message>
+    <message>
+        <source>the first part %1 ends with a blank, which an answer must repeat</source>
+        <translation>prvá časť %1 končí medzerou, ktorú musí zopakovať aj odpoveď</translation>
+    </message>
+    <message>
+        <source>a tab in %1: it cannot be typed as an answer</source>
+        <translation>tabulátor v %1: ten sa do odpovede napísať nedá</translation>
+    </message>
+    <message>
+        <source>a control character in %1: it cannot be typed as an answer</source>
+        <translation>riadiaci znak v %1: ten sa do odpovede napísať nedá</translation>
+    </message>
+    <message>
+        <source>every pass of the program fails with "Invalid numeric input"</source>
+        <translation>program pri každom čítaní zlyhá s hlásením "Invalid numeric input"</translation>
+    </message>
+    <message>
+        <source>%1 text (it begins with that byte-order mark), not code page 1250: %2; make a dictionary of it: %3</source>
+        <translation>text v %1 (začína sa touto značkou poradia bajtov), nie v kódovej stránke 1250: %2; urobte z neho slovník: %3</translation>
+    </message>
+    <message>
+        <source>lines end with a carriage return alone (%1 of them, the first here): the program ends no line there and reads the lines as one; make a dictionary of it: %2</source>
+        <translation>riadky končia samotným znakom CR (takých je %1, prvý je tu): program tam riadok neukončí a prečíta všetky riadky ako jeden; urobte z neho slovník: %2</translation>
+    </message>
+    <message>
+        <source>no number on this line: this is %2, not a numbered dictionary, and %3; make a dictionary of it: %4</source>
+        <translation>na tomto riadku nie je číslo: je to %2, nie očíslovaný slovník, a %3; urobte z neho slovník: %4</translation>
+    </message>
+    <message>
+        <source>no number on %1 lines, the first here: this is %2, not a numbered dictionary, and %3; make a dictionary of it: %4</source>
+        <translation>riadky bez čísla: %1, prvý je tu: je to %2, nie očíslovaný slovník, a %3; urobte z neho slovník: %4</translation>
+    </message>
+    <message>
+        <source>UTF-8 byte-order mark before the first number: %1</source>
+        <translation>značka poradia bajtov UTF-8 pred prvým číslom: %1</translation>
+    </message>
+    <message>
+        <source>; remove it: %1</source>
+        <translation>; odstráňte ju: %1</translation>
+    </message>
+    <message>
+        <source>text looks like UTF-8, not code page 1250 (1 line): the quiz shows and expects wrong letters; make a code page 1250 dictionary of it: %2</source>
+        <translation>text vyzerá ako UTF-8, nie ako kódová stránka 1250 (1 riadok): kvíz ukazuje a očakáva nesprávne písmená; urobte z neho slovník v kódovej stránke 1250: %2</translation>
+    </message>
+    <message>
+        <source>text looks like UTF-8, not code page 1250 (%1 lines): the quiz shows and expects wrong letters; make a code page 1250 dictionary of it: %2</source>
+        <translation>text vyzerá ako UTF-8, nie ako kódová stránka 1250 (riadky: %1): kvíz ukazuje a očakáva nesprávne písmená; urobte z neho slovník v kódovej stránke 1250: %2</translation>
+    </message>
+    <message>
+        <source>a tab-separated list</source>
+        <translation>zoznam oddelený tabulátormi</translation>
+    </message>
+    <message>
+        <source>a list separated by ";"</source>
+        <translation>zoznam oddelený znakom ";"</translation>
+    </message>
+    <message>
+        <source>a comma-separated (CSV) list</source>
+        <translation>zoznam oddelený čiarkami (CSV)</translation>
+    </message>
+    <message>
+        <source>a list of "word - word" pairs</source>
+        <translation>zoznam dvojíc "slovo - slovo"</translation>
+    </message>
+    <message>
+        <source>a list of "word = word" pairs</source>
+        <translation>zoznam dvojíc "slovo = slovo"</translation>
+    </message>
+    <message>
+        <source>a list of words</source>
+        <translation>zoznam slov</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> and %1 more</source>
+        <translation> a ďalšie (%1)</translation>
+    </message>
+    <message>
+        <source>number %1 is on lines %2: the quiz joins them into %3 and %4</source>
+        <translation>číslo %1 je na riadkoch %2: kvíz ich spojí do %3 a %4</translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-export</name>
+    <message>
+        <source>Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]
+Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8
+CSV with an "english,slovak" header, one entry a line, split as the quiz splits
+it, to standard output (also -o -) or, atomically, to FILE (--force replaces an
+existing one, or a symbolic link itself; never a folder, FIFO, device or socket).
+Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV
+does not show: repeated or missing numbers, entries never drawn or not split.
+kvizor-import FILE.csv gives the entries back, numbered 1 to N.
+
+Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).
+</source>
+        <translation>Použitie: kvizor-export [-o SÚBOR [--force]] [SLOVNÍK]
+Zapíše slovník programu Kvizor (predvolene slovnik.txt v aktuálnom priečinku) ako CSV
+v UTF-8 s úvodným riadkom "english,slovak", jednu položku na riadok, rozdelenú tak,
+ako ju delí kvíz, na štandardný výstup (aj -o -) alebo atomicky do SÚBORU (--force
+nahradí existujúci súbor alebo samotný symbolický odkaz; nikdy nie priečinok, FIFO,
+zariadenie ani soket).
+Upozorní v tvare SLOVNÍK:RIADOK:STĹPEC: warning: ... tam, kde kvíz robí niečo, čo
+CSV neukáže: opakované alebo chýbajúce čísla, položky, ktoré sa nikdy nevylosujú
+alebo sa nerozdelia.
+kvizor-import SÚBOR.csv vráti položky späť, očíslované od 1 po N.
+
+Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>one dictionary only</source>
+        <translation>iba jeden slovník</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>štandardný výstup</translation>
+    </message>
+    <message>
+        <source>%1: nothing written</source>
+        <translation>%1: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>%1: %2 entry exported</source>
+        <translation>%1: exportované položky: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries exported</source>
+        <translation>%1: exportované položky: %2</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing written</source>
+        <translation>nedostatok pamäti: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>invalid number %1: the program fails on this file with "Invalid numeric input"; the entry is exported all the same</source>
+        <translation>neplatné číslo %1: program na tomto súbore zlyhá s hlásením "Invalid numeric input"; položka sa aj tak exportuje</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the file changed while it was exported: export it again</source>
+        <translation>súbor sa počas exportu zmenil: exportujte ho znova</translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-import</name>
+    <message>
+        <source>Usage: kvizor-import [OPTIONS] FILE...
+Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
+"N english slovak" a line, in code page 1250.
+
+Inputs, recognised by their content:
+  pairs       two fields a line split by a tab, ";", ",", " - ", " – ", " — "
+              or " = ", mixed as the lines have them; CSV quoting; a header row
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
+              the columns; running numbers ("1.", "2)") before the pairs are dropped
+  kvtml       KVTML 1 and 2, the KDE vocabulary trainers' files
+  flashcards  flash-card note exports with "#separator:" and "#html:" lines
+  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
+in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
+page 1250 or ISO-8859-2, told by the bytes. FILE "-" is standard input.
+
+Options:
+  -o FILE          write FILE (atomically) instead of standard output
+  --force          replace FILE when it exists
+  --append         add the pairs after the entries FILE has, numbered on
+  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
+                   entry starts Kvizor in (named below)
+  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
+  --swap           the first column is Slovak, the second English
+  --no-swap        the first column is English, whatever its letters (without
+                   either, a first column of Slovak letters beside one of none
+                   is taken as the Slovak one)
+  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
+                   ISO-8859-2, ...) instead of telling it by the bytes
+  -h, --help       show this help
+
+Every change to a word and every pair left out is reported on standard error as
+FILE:LINE:COLUMN: warning: ...; the last line sums up.
+Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
+</source>
+        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
+Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
+očíslované od 1 po N, na každom riadku jedna v tvare "N anglicky slovensky",
+v kódovej stránke 1250.
+
+Čo prečíta (pozná to podľa obsahu):
+  pairs       dve polia na riadku oddelené tabulátorom, ";", ",", " - ", " – ", " — "
+              alebo " = ", tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
+              stĺpce; poradové čísla ("1.", "2)") pred dvojicami sa vynechajú
+  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
+  flashcards  exporty poznámok z programov na kartičky s riadkami "#separator:"
+              a "#html:"
+  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
+v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
+v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR "-" je štandardný vstup.
+
+Voľby:
+  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
+  --force           nahradí SÚBOR, ak existuje
+  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
+  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
+                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
+  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
+  --swap            prvý stĺpec je slovenský, druhý anglický
+  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
+                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
+                    písmenami vedľa stĺpca bez nich)
+  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
+                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
+  -h, --help        vypíše tento návod
+
+Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
+výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
+Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
+nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 potrebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 or another that Qt knows</source>
+        <translation>neznáme kódovanie %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 alebo iné, ktoré Qt pozná</translation>
+    </message>
+    <message>
+        <source>unknown format %1: pairs, kvtml, flashcards or kvizor</source>
+        <translation>neznámy formát %1: pairs, kvtml, flashcards alebo kvizor</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>--append adds to a file: -o - is standard output</source>
+        <translation>--append pridáva do súboru: -o - je štandardný výstup</translation>
+    </message>
+    <message>
+        <source>no FILE to read</source>
+        <translation>chýba SÚBOR, ktorý sa má prečítať</translation>
+    </message>
+    <message>
+        <source>-o and --my-folder both name the output</source>
+        <translation>-o aj --my-folder určujú výstup: stačí jedna z nich</translation>
+    </message>
+    <message>
+        <source>--append needs -o FILE</source>
+        <translation>--append potrebuje -o SÚBOR</translation>
+    </message>
+    <message>
+        <source>--append and --force: choose one</source>
+        <translation>--append a --force: vyberte si jednu z nich</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 entry written</source>
+        <translation>%1: zapísané položky: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 entries written</source>
+        <translation>%1: zapísané položky: %2</translation>
+    </message>
+    <message>
+        <source>, %1 in all</source>
+        <translation>, spolu %1</translation>
+    </message>
+    <message>
+        <source>; %1 change to a word</source>
+        <translation>; zmeny slov: %1</translation>
+    </message>
+    <message>
+        <source>; %1 changes to words</source>
+        <translation>; zmeny slov: %1</translation>
+    </message>
+    <message>
+        <source>; %1 pair left out (</source>
+        <translation>; vynechané dvojice: %1 (</translation>
+    </message>
+    <message>
+        <source>; %1 pairs left out (</source>
+        <translation>; vynechané dvojice: %1 (</translation>
+    </message>
+    <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>štandardný výstup</translation>
+    </message>
+    <message>
+        <source>%1: nothing written</source>
+        <translation>%1: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>%1: every pair is there already: nothing written</source>
+        <translation>%1: všetky dvojice tam už sú: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>no pair to write: nothing written</source>
+        <translation>niet dvojice, ktorú by bolo možné zapísať: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>none (no home folder)</source>
+        <translation>žiadny (chýba domovský priečinok)</translation>
+    </message>
+    <message>
+        <source>Your Kvizor folder: %1</source>
+        <translation>Váš priečinok Kvizor: %1</translation>
+    </message>
+    <message>
+        <source>no Kvizor folder: the documents folder has no name (no home folder?)</source>
+        <translation>chýba priečinok Kvizor: priečinok dokumentov nemá názov (chýba domovský priečinok?)</translation>
+    </message>
+    <message>
+        <source>out of memory: nothing written</source>
+        <translation>nedostatok pamäti: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source>a Slovak side with a blank</source>
+        <translation>slovenská strana s medzerou</translation>
+    </message>
+    <message>
+        <source>an empty side</source>
+        <translation>prázdna strana</translation>
+    </message>
+    <message>
+        <source>no second field</source>
+        <translation>chýba druhé pole</translation>
+    </message>
+    <message>
+        <source>a character with no plain form</source>
+        <translation>znak bez jednoduchého tvaru</translation>
+    </message>
+    <message>
+        <source>more fields than the header names</source>
+        <translation>viac polí, než pomenúva úvodný riadok</translation>
+    </message>
+    <message>
+        <source>a quote never closed</source>
+        <translation>neuzavretá úvodzovka</translation>
+    </message>
+    <message>
+        <source>damaged text</source>
+        <translation>poškodený text</translation>
+    </message>
+    <message>
+        <source>a repeat</source>
+        <translation>opakovanie</translation>
+    </message>
+    <message>
+        <source>pair left out: %1</source>
+        <translation>dvojica vynechaná: %1</translation>
+    </message>
+    <message>
+        <source>the same pair as entry %1</source>
+        <translation>tá istá dvojica ako položka %1</translation>
+    </message>
+    <message>
+        <source>damaged text: U+FFFD stands where the file's bytes could not be read as its encoding</source>
+        <translation>poškodený text: U+FFFD stojí tam, kde sa bajty súboru nedali prečítať v jeho kódovaní</translation>
+    </message>
+    <message>
+        <source>no quote closes the field this quote opens: close it, or double a quote that is part of the word</source>
+        <translation>pole, ktoré otvára táto úvodzovka, nič neuzatvára: uzavrite ho alebo zdvojte úvodzovku, ktorá patrí k slovu</translation>
+    </message>
+    <message>
+        <source>%1 fields where the header names %2: quote a field that holds the separator, as in "thank you, sir"</source>
+        <translation>%1 polí tam, kde úvodný riadok pomenúva %2: pole, ktoré obsahuje oddeľovač, dajte do úvodzoviek, napríklad "thank you, sir"</translation>
+    </message>
+    <message>
+        <source>no second field: the line holds no separator (looked for %1)</source>
+        <translation>chýba druhé pole: na riadku nie je oddeľovač (hľadané: %1)</translation>
+    </message>
+    <message>
+        <source>%1 has no form in code page 1250, plain or not</source>
+        <translation>%1 nemá v kódovej stránke 1250 žiadny tvar, ani jednoduchý</translation>
+    </message>
+    <message>
+        <source>the English side is empty</source>
+        <translation>anglická strana je prázdna</translation>
+    </message>
+    <message>
+        <source>the Slovak side is empty</source>
+        <translation>slovenská strana je prázdna</translation>
+    </message>
+    <message>
+        <source>the Slovak side %1 holds a blank: only the English side can be a phrase, as the quiz splits a line at its last blank; move the note or the particle to the English side, as in "to learn (sa)" and "učiť"</source>
+        <translation>slovenská strana %1 obsahuje medzeru: slovným spojením môže byť iba anglická strana, lebo kvíz delí riadok pri poslednej medzere; poznámku alebo časticu presuňte na anglickú stranu, napríklad "to learn (sa)" a "učiť"</translation>
+    </message>
+    <message>
+        <source>a blank</source>
+        <translation>medzera</translation>
+    </message>
+    <message>
+        <source>a tab</source>
+        <translation>tabulátor</translation>
+    </message>
+    <message>
+        <source>a line break</source>
+        <translation>zalomenie riadka</translation>
+    </message>
+    <message>
+        <source>a non-breaking space (U+00A0)</source>
+        <translation>nezalomiteľná medzera (U+00A0)</translation>
+    </message>
+    <message>
+        <source>white space %1</source>
+        <translation>biely znak %1</translation>
+    </message>
+    <message>
+        <source>%1 blanks</source>
+        <translation>medzery (%1)</translation>
+    </message>
+    <message>
+        <source>%1 blanks and other white space</source>
+        <translation>medzery a iné biele znaky (%1)</translation>
+    </message>
+    <message>
+        <source>invisible character %1 removed</source>
+        <translation>odstránený neviditeľný znak %1</translation>
+    </message>
+    <message>
+        <source>combining mark %1 with no letter before it removed</source>
+        <translation>odstránené kombinujúce znamienko %1, pred ktorým nie je písmeno</translation>
+    </message>
+    <message>
+        <source>%1 at the start removed</source>
+        <translation>odstránené na začiatku: %1</translation>
+    </message>
+    <message>
+        <source>%1 at the end removed</source>
+        <translation>odstránené na konci: %1</translation>
+    </message>
+    <message>
+        <source>%1 made one blank</source>
+        <translation>zmenené na jednu medzeru: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a typographic mark that a keyboard does not type: written as "%2"</source>
+        <translation>%1 je typografický znak, ktorý klávesnica nenapíše: zapísané ako "%2"</translation>
+    </message>
+    <message>
+        <source>%1 is not in code page 1250: written as "%2"</source>
+        <translation>%1 nie je v kódovej stránke 1250: zapísané ako "%2"</translation>
     </message>
 </context>
 </TS>
