@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(29, '0') + "233;\tkáva\n",
                  {}, "1 café káva\n2 caf&#" + std::string(29, '0') + "233; káva\n",
                  {"notes.txt: note: read as UTF-8, a flash-card export", two}},
+        // The highest character a reference can name, and one above it.
+        ListCase{"ReferencesAtTheEndOfUnicode", "notes.txt",
+                 "#separator:tab\n#html:true\ncat\tmačka\na&#x10FFFF;b\tc\nd&#x110000;e\tf\n", {}, "1 cat mačka\n",
+                 {"notes.txt:4:2: warning: pair left out: \"\U0010FFFF\" (U+10FFFF) has no form in code page 1250, plain "
+                  "or not",
+                  "notes.txt:5:2: warning: pair left out: \"\uFFFD\" (U+FFFD) has no form in code page 1250, plain or not",
+                  "notes.txt: note: read as UTF-8, a flash-card export",
+                  "standard output: 1 entry written; 2 pairs left out (a character with no plain form: 2)"},
+                 1},
         ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
                  "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
         ListCase{"DeckColumnLeftOut", "notes.txt", "#separator:comma\n#deck column:1\nAnimals,cat,mačka\nAnimals,dog,pes\n",
