@@ -114,6 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(29, '0') + "233;\tkáva\n",
                  {}, "1 café káva\n2 caf&#" + std::string(29, '0') + "233; káva\n",
                  {"notes.txt: note: read as UTF-8, a flash-card export", two}},
+        // A block tag of three letters between words parts them too.
+        ListCase{"BlockTagBetweenWords", "notes.txt", "#separator:tab\n#html:true\nice<div>cream</div>\tzmrzlina\n", {},
+                 "1 ice cream zmrzlina\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
         // The highest character a reference can name, and one above it.
         ListCase{"ReferencesAtTheEndOfUnicode", "notes.txt",
                  "#separator:tab\n#html:true\ncat\tmačka\na&#x10FFFF;b\tc\nd&#x110000;e\tf\n", {}, "1 cat mačka\n",
