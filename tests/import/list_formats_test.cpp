@@ -153,6 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
                  {"slovnik.txt:1:9: warning: invisible character (U+001A) removed",
                   "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two + "; 1 change to a word"},
                  1},
+        // A number run ends after 32 bytes, where the program's reader ends it: the
+        // 33rd byte stands where the blank after a number stands.
+        ListCase{"NumberRunCutWhereTheProgramCutsIt", "slovnik.txt",
+                 "1 cat mačka\n" + std::string(31, '0') + "2 dog pes\n" + std::string(32, '0') + "3 ice cream\n",
+                 {"--format", "kvizor"}, catDog + "3 ice cream\n",
+                 {"slovnik.txt:3:34: warning: a blank at the start removed",
+                  "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered",
+                  "standard output: 3 entries written; 1 change to a word"},
+                 1},
         ListCase{"EntryWithoutSplit", "slovnik.txt", "1 cat mačka\n2 tree\n3 dog pes\n", {}, catDog,
                  {"slovnik.txt:2:1: warning: pair left out: no second field",
                   "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered",
