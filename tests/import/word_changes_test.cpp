@@ -182,6 +182,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"Emoji", "smile;\U0001F600", "",
                    {"w.csv:2:7: warning: pair left out: \"\U0001F600\" (U+1F600) has no form in code page 1250, plain or "
                     "not"}},
+        // Its compatibility form is a blank and a combining mark: a blank is no plain
+        // form of a letter.
+        ChangeCase{"SmallTilde", "a\u02DCb;c", "",
+                   {"w.csv:2:2: warning: pair left out: \"\u02DC\" (U+02DC) has no form in code page 1250, plain or not"}},
         ChangeCase{"ChineseCharacter", "cat  ;\u732B", "",
                    {"w.csv:2:7: warning: pair left out: \"\u732B\" (U+732B) has no form in code page 1250, plain or not"}},
         ChangeCase{"SlovakPhrase", "good day;dobrý deň", "",
