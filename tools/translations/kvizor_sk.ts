@@ -719,5 +719,92 @@ nezapísalo).
         <source>%1 is not in code page 1250: written as "%2"</source>
         <translation>%1 nie je v kódovej stránke 1250: zapísané ako "%2"</translation>
     </message>
+    <message>
+        <source>is a symbolic link: --append adds only to a regular file (name the file it points to); it is left as it is</source>
+        <translation>je symbolický odkaz: --append pridáva iba do obyčajného súboru (uveďte súbor, na ktorý ukazuje); zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>has errors: nothing is appended to it (kvizor-check %1 lists them; kvizor-import --format kvizor repairs the numbering)</source>
+        <translation>má chyby: nič sa doň nepridá (vypíše ich kvizor-check %1; číslovanie opraví kvizor-import --format kvizor)</translation>
+    </message>
+    <message>
+        <source>number %1 where %2 is due: --append numbers on only after entries numbered 1 to N in their order</source>
+        <translation>číslo %1 tam, kde má byť %2: --append čísluje ďalej iba za položkami očíslovanými od 1 po N v poradí</translation>
+    </message>
+    <message>
+        <source>nothing is appended: repair the numbering first with --format kvizor (kvizor-import --format kvizor --force -o %1 %1)</source>
+        <translation>nič sa nepridá: najprv opravte číslovanie voľbou --format kvizor (kvizor-import --format kvizor --force -o %1 %1)</translation>
+    </message>
+    <message>
+        <source>the program stops reading at this Ctrl-Z, and text follows it that the quiz never shows</source>
+        <translation>pri tomto Ctrl-Z program prestane čítať a za ním nasleduje text, ktorý kvíz nikdy neukáže</translation>
+    </message>
+    <message>
+        <source>nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, or the text after it, first</source>
+        <translation>nič sa nepridá, aby sa žiadny text nestratil ani neskryl: najprv odstráňte Ctrl-Z alebo text za ním</translation>
+    </message>
+    <message>
+        <source>the list is full: its last entry is numbered %1, and %2 more would pass %3, the largest number the program reads; nothing is appended</source>
+        <translation>zoznam je plný: jeho posledná položka má číslo %1 a ďalšie položky (%2) by prekročili %3, najväčšie číslo, ktoré program prečíta; nič sa nepridá</translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-tools</name>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file: nothing is appended to it; it is left as it is</source>
+        <translation>nie je obyčajný súbor: nič sa doň nepridá; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>cannot lock: %1; it is left as it is</source>
+        <translation>nedá sa zamknúť: %1; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>%1: %2; the file is left as it was</source>
+        <translation>%1: %2; súbor zostáva taký, aký bol</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>priečinok</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>zariadenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>soket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>nedá sa zapisovať: %1</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: nothing is written to it, --force or not; it is left as it is</source>
+        <translation>je %1, nie obyčajný súbor: nič sa doň nezapíše, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>nedá sa zapisovať</translation>
+    </message>
+    <message>
+        <source>changed while it was read and the new file made: another program writes to it; nothing is appended, and it is left as that program left it</source>
+        <translation>zmenil sa, kým sa čítal a vytváral sa nový súbor: zapisuje doň iný program; nič sa nepridá a súbor zostane taký, ako ho ten program nechal</translation>
+    </message>
+    <message>
+        <source>was made by another program meanwhile: it is left as it is; --force replaces it</source>
+        <translation>medzitým ho vytvoril iný program: zostáva taký, aký je; --force ho nahradí</translation>
+    </message>
 </context>
 </TS>
