@@ -91,6 +91,18 @@ Dvojice s upraveným slovom: %2
 Vynechané dvojice: %3</translation>
     </message>
     <message>
+        <source>%1 is ready for the quiz, but some words had to be changed and some pairs left out.</source>
+        <translation>Zoznam %1 je pripravený na precvičovanie, niektoré slová však bolo treba upraviť a niektoré dvojice vynechať.</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the quiz, but some pairs had to be left out.</source>
+        <translation>Zoznam %1 je pripravený na precvičovanie, niektoré dvojice však bolo treba vynechať.</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the quiz, but some words had to be changed.</source>
+        <translation>Zoznam %1 je pripravený na precvičovanie, niektoré slová však bolo treba upraviť.</translation>
+    </message>
+    <message>
         <source>%1 is ready for the quiz, with changes.</source>
         <translation>Zoznam %1 je pripravený na precvičovanie, niečo v ňom však bolo treba upraviť.</translation>
     </message>
