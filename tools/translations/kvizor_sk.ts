@@ -747,6 +747,98 @@ nezapísalo).
         <source>the list is full: its last entry is numbered %1, and %2 more would pass %3, the largest number the program reads; nothing is appended</source>
         <translation>zoznam je plný: jeho posledná položka má číslo %1 a ďalšie položky (%2) by prekročili %3, najväčšie číslo, ktoré program prečíta; nič sa nepridá</translation>
     </message>
+    <message>
+        <source>read as %1</source>
+        <translation>prečítané ako %1</translation>
+    </message>
+    <message>
+        <source>%1, a flash-card export</source>
+        <translation>%1, export kartičiek</translation>
+    </message>
+    <message>
+        <source>%1, a Kvizor dictionary, renumbered</source>
+        <translation>%1, slovník programu Kvizor, prečíslovaný</translation>
+    </message>
+    <message>
+        <source>; %1 place the encoding could not read</source>
+        <translation>; miesta, ktoré sa v kódovaní nedali prečítať: %1</translation>
+    </message>
+    <message>
+        <source>; %1 places the encoding could not read</source>
+        <translation>; miesta, ktoré sa v kódovaní nedali prečítať: %1</translation>
+    </message>
+    <message>
+        <source>; the file names its columns</source>
+        <translation>; súbor pomenúva svoje stĺpce</translation>
+    </message>
+    <message>
+        <source>; the file names its columns, so %1 is not applied</source>
+        <translation>; súbor pomenúva svoje stĺpce, preto sa %1 nepoužije</translation>
+    </message>
+    <message>
+        <source>; only the first column has Slovak letters ("%1" at %2:%3), so it is read as the Slovak one (--no-swap reads it as English)</source>
+        <translation>; slovenské písmená má iba prvý stĺpec ("%1" na %2:%3), preto sa číta ako slovenský (s --no-swap ako anglický)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> alebo </translation>
+    </message>
+    <message>
+        <source>the first line names its columns, %1, but no English and Slovak one: it is left out as a header; name them "english" and "slovak" to say which is which</source>
+        <translation>prvý riadok pomenúva svoje stĺpce, %1, ale žiadny z nich nie je anglický a slovenský: vynechá sa ako úvodný riadok; pomenujte stĺpce "english" a "slovak", aby bolo jasné, ktorý je ktorý</translation>
+    </message>
+    <message>
+        <source>pairs, but no line holds %1</source>
+        <translation>dvojice, ale žiadny riadok neobsahuje %1</translation>
+    </message>
+    <message>
+        <source>pairs split by tabs</source>
+        <translation>dvojice oddelené tabulátormi</translation>
+    </message>
+    <message>
+        <source>pairs split by %1</source>
+        <translation>dvojice oddelené: %1</translation>
+    </message>
+    <message>
+        <source>; the running number before each pair left out</source>
+        <translation>; poradové číslo pred každou dvojicou vynechané</translation>
+    </message>
+    <message>
+        <source>unknown separator "%1": the names are %2, in any case, or the character itself</source>
+        <translation>neznámy oddeľovač "%1": názvy sú %2, akýmikoľvek písmenami, alebo priamo ten znak</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes: not a vocabulary</source>
+        <translation>prvok má viac ako %1 atribútov: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>the entity reference &amp;%1; names nothing the file may use</source>
+        <translation>odkaz na entitu &amp;%1; nepomenúva nič, čo súbor smie použiť</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>chybne utvorené XML: %1</translation>
+    </message>
+    <message>
+        <source>no &lt;kvtml&gt; element: not a KVTML vocabulary</source>
+        <translation>chýba prvok &lt;kvtml&gt;: nie je to zoznam slovíčok KVTML</translation>
+    </message>
+    <message>
+        <source>the document type declares entities: refused, for they can expand without bound or read other files</source>
+        <translation>definícia typu dokumentu deklaruje entity: odmietnuté, lebo sa môžu rozvinúť bez hraníc alebo čítať iné súbory</translation>
+    </message>
+    <message>
+        <source>elements nest deeper than %1 levels: not a vocabulary</source>
+        <translation>prvky sú vnorené hlbšie ako %1 úrovní: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;kvtml&gt;</source>
+        <translation>koreňový prvok je &lt;%1&gt;, nie &lt;kvtml&gt;</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>
