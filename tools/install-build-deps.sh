@@ -33,6 +33,8 @@ packages=(
     # desktop integration checks, and opening a list as a file manager does: the
     # MIME and desktop-entry databases and gio, which launches an entry with a file
     desktop-file-utils appstream shared-mime-info libglib2.0-bin
+    # xdg-user-dir, which names the documents folder the launcher's tests expect
+    xdg-user-dirs
     # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
     # package Qt6LinguistTools (qt_add_translations)
     qt6-l10n-tools qt6-tools-dev

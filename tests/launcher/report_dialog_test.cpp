@@ -3,13 +3,14 @@
 
 // The report a person reads before the quiz of an imported list: what it says, in
 // English and in Slovak, which button Return and Escape press, and that the pairs
-// left out are in its details. Run on Qt's offscreen platform; the box is driven
-// from a timer while it runs modal, as a person would drive it.
+// left out are in its details; and that it shows every text whole. Run on Qt's
+// offscreen platform; the box is driven from a timer while it runs modal, as a person
+// would drive it.
 
+#include "tests/launcher/report_box_probes.h"
 #include "tools/launcher/report_dialog.h"
 #include "tools/translations/translations.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -23,6 +24,8 @@
 
 namespace {
 
+using namespace kvizor::testing;
+
 kvizor::import::ImportReport leftOutReport()
 {
     kvizor::import::ImportReport report;
@@ -32,41 +35,6 @@ kvizor::import::ImportReport leftOutReport()
     report.leftOut = {{"/home/a/words.csv", 3, 5, "the Slovak side is empty"},
                       {"/home/a/words.csv", 6, 11, "the Slovak side \"veľký dom\" holds a blank"}};
     return report;
-}
-
-QString shownText(QWidget* dialog)
-{
-    QStringList texts;
-    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
-    return texts.join(QLatin1Char('\n'));
-}
-
-// Every name and description in the accessibility tree below `dialog`: what the
-// AT-SPI bridge hands a screen reader.
-QString accessibleTexts(QWidget* dialog)
-{
-    QStringList texts;
-    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* node) {
-        if (!node) return;
-        texts << node->text(QAccessible::Name) << node->text(QAccessible::Description);
-        for (int i = 0; i < node->childCount(); ++i) walk(node->child(i));
-    };
-    walk(QAccessible::queryAccessibleInterface(dialog));
-    return texts.join(QLatin1Char('\n'));
-}
-
-QStringList buttonCaptions(QWidget* dialog)
-{
-    QStringList captions;
-    for (const QPushButton* button : dialog->findChildren<QPushButton*>()) captions << button->text();
-    return captions;
-}
-
-QPushButton* defaultButton(QWidget* dialog)
-{
-    for (QPushButton* button : dialog->findChildren<QPushButton*>())
-        if (button->isDefault()) return button;
-    return nullptr;
 }
 
 // Runs `look` on the box once it is shown, modal and has the keyboard focus, while
@@ -82,7 +50,8 @@ void whileShown(Show show, const std::function<void(QDialog*)>& look)
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
-        if (looked || ++ticks > 500) {
+        ++ticks;
+        if (looked || ticks > 500) {
             if (ticks > 500 + 200) dialog->reject();
             return;
         }
@@ -95,6 +64,7 @@ void whileShown(Show show, const std::function<void(QDialog*)>& look)
     show();
     QVERIFY2(looked, "no modal box with the keyboard focus was shown");
 }
+
 
 class ReportDialogTest : public QObject {
     Q_OBJECT
@@ -192,6 +162,86 @@ private slots:
                        for (QPushButton* button : dialog->findChildren<QPushButton*>())
                            if (button->isCheckable()) QTest::keyClick(button, Qt::Key_Space);
                        QVERIFY(details->isVisible());
+                       dialog->reject();
+                   });
+    }
+
+    void headingSaysWhatHappened_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("changed");
+        QTest::addColumn<int>("leftOut");
+        QTest::addColumn<QString>("heading");
+        QTest::addRow("English, words changed and pairs left out")
+            << QStringLiteral("C.UTF-8") << 1 << 2
+            << QStringLiteral("words.csv is ready for the quiz, but some words had to be changed and some pairs left out.");
+        QTest::addRow("English, pairs only left out")
+            << QStringLiteral("C.UTF-8") << 0 << 1
+            << QStringLiteral("words.csv is ready for the quiz, but some pairs had to be left out.");
+        QTest::addRow("English, words only changed")
+            << QStringLiteral("C.UTF-8") << 2 << 0
+            << QStringLiteral("words.csv is ready for the quiz, but some words had to be changed.");
+        QTest::addRow("Slovak, words changed and pairs left out")
+            << QStringLiteral("sk_SK.UTF-8") << 1 << 2
+            << QStringLiteral("Zoznam words.csv je pripravený na precvičovanie, niektoré slová však bolo treba upraviť "
+                              "a niektoré dvojice vynechať.");
+        QTest::addRow("Slovak, pairs only left out")
+            << QStringLiteral("sk_SK.UTF-8") << 0 << 1
+            << QStringLiteral("Zoznam words.csv je pripravený na precvičovanie, niektoré dvojice však bolo treba vynechať.");
+        QTest::addRow("Slovak, words only changed")
+            << QStringLiteral("sk_SK.UTF-8") << 2 << 0
+            << QStringLiteral("Zoznam words.csv je pripravený na precvičovanie, niektoré slová však bolo treba upraviť.");
+    }
+    void headingSaysWhatHappened()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, changed);
+        QFETCH(int, leftOut);
+        QFETCH(QString, heading);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        kvizor::import::ImportReport report = leftOutReport();
+        report.changed = static_cast<std::uint64_t>(changed);
+        report.leftOutTotal = static_cast<std::uint64_t>(leftOut);
+        report.leftOut.resize(report.leftOutTotal);
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), report); }, [&](QDialog* dialog) {
+            QCOMPARE(dialog->findChildren<QLabel*>().value(0)->text(), heading);
+            QCOMPARE(dialog->accessibleName(), heading);
+            dialog->reject();
+        });
+    }
+
+    // In English and in Slovak, with the details shut and open, at whatever scale the
+    // test runs (QT_SCALE_FACTOR, QT_SCREEN_SCALE_FACTORS: tests/launcher/CMakeLists.txt).
+    void everyTextShowsWhole_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("detailsPresses");
+        QTest::addRow("English, details shut") << QStringLiteral("C.UTF-8") << 0;
+        QTest::addRow("English, details open") << QStringLiteral("C.UTF-8") << 1;
+        QTest::addRow("English, details opened and shut") << QStringLiteral("C.UTF-8") << 2;
+        QTest::addRow("Slovak, details shut") << QStringLiteral("sk_SK.UTF-8") << 0;
+        QTest::addRow("Slovak, details open") << QStringLiteral("sk_SK.UTF-8") << 1;
+        QTest::addRow("Slovak, details opened and shut") << QStringLiteral("sk_SK.UTF-8") << 2;
+    }
+    void everyTextShowsWhole()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, detailsPresses);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); },
+                   [&](QDialog* dialog) {
+                       for (int press = 0; press < detailsPresses; ++press) {
+                           for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                               if (button->isCheckable()) QTest::keyClick(button, Qt::Key_Space);
+                           // The box takes its new size when its layout is next laid out.
+                           QTest::qWait(50);
+                       }
+                       auto* details = dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"));
+                       QVERIFY(details);
+                       QCOMPARE(details->isVisible(), detailsPresses % 2 == 1);
+                       expectEveryTextWhole(dialog);
                        dialog->reject();
                    });
     }

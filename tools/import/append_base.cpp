@@ -8,6 +8,7 @@
 #include "tools/shared/entry_reading.h"
 #include "tools/shared/memory_file_access.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/tool_text.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,7 +24,10 @@ using check::Severity;
 // The file's bytes, read once through `access`.
 std::string readBytes(const std::string& path, FileAccess& access)
 {
-    auto failed = [](int error) { return ImportError(std::string("cannot read: ") + std::strerror(error)); };
+    auto failed = [](int error) {
+        return ImportError(
+            tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {std::strerror(error)}));
+    };
     const int fd = access.openForReading(path.c_str());
     if (fd < 0) throw failed(errno);
     std::string bytes;
@@ -61,8 +65,10 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
         const tools::OutputPlace place = tools::inspectOutput(path);
         if (place == tools::OutputPlace::free) return base;
         if (place == tools::OutputPlace::symbolicLink)
-            throw ImportError("is a symbolic link: --append adds only to a regular file (name the file it points "
-                              "to); it is left as it is");
+            throw ImportError(
+                tools::toolText("kvizor-import",
+                                "is a symbolic link: --append adds only to a regular file (name the file it "
+                                "points to); it is left as it is"));
         base.lock = std::make_unique<tools::LockedFile>(path);
     } catch (const tools::OutputError& error) {
         throw ImportError(error.what());
@@ -74,8 +80,11 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
     if (check::exitStatus(findings) == 2) {
         for (const Diagnostic& finding : findings)
             if (finding.severity == Severity::error) report(finding);
-        throw ImportError("has errors: nothing is appended to it (kvizor-check " + path +
-                          " lists them; kvizor-import --format kvizor repairs the numbering)");
+        throw ImportError(tools::withArgs(
+            tools::toolText("kvizor-import",
+                            "has errors: nothing is appended to it (kvizor-check %1 lists them; kvizor-import "
+                            "--format kvizor repairs the numbering)"),
+            {path}));
     }
 
     std::int64_t expected = 1;
@@ -85,27 +94,37 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
         path, memory,
         [&](const Entry& entry) {
             if (!misnumbered && entry.number != expected)
-                misnumbered = Diagnostic{Severity::error, entry.line, entry.column,
-                                         "number " + std::string(entry.run()) + " where " + std::to_string(expected) +
-                                             " is due: --append numbers on only after entries numbered 1 to N "
-                                             "in their order"};
+                misnumbered = Diagnostic{
+                    Severity::error, entry.line, entry.column,
+                    tools::withArgs(tools::toolText("kvizor-import",
+                                                    "number %1 where %2 is due: --append numbers on only after "
+                                                    "entries numbered 1 to N in their order"),
+                                    {entry.run(), std::to_string(expected)})};
             ++expected;
         },
         endMark);
-    if (failure) throw ImportError(std::string("cannot read: ") + failure->what());
+    if (failure)
+        throw ImportError(tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {failure->what()}));
     if (misnumbered) {
         report(*misnumbered);
-        throw ImportError("nothing is appended: repair the numbering first with --format kvizor (kvizor-import "
-                          "--format kvizor --force -o " + path + " " + path + ")");
+        throw ImportError(
+            tools::withArgs(tools::toolText("kvizor-import",
+                                            "nothing is appended: repair the numbering first with --format kvizor "
+                                            "(kvizor-import --format kvizor --force -o %1 %1)"),
+                            {path}));
     }
     std::size_t kept = bytes.size();
     if (endMark) {
         if (textAfter(bytes, endMark->offset)) {
-            report(Diagnostic{Severity::error, endMark->line, endMark->column,
-                              "the program stops reading at this Ctrl-Z, and text follows it that the quiz never "
-                              "shows"});
-            throw ImportError("nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, or the "
-                              "text after it, first");
+            report(Diagnostic{
+                Severity::error, endMark->line, endMark->column,
+                tools::toolText("kvizor-import",
+                                "the program stops reading at this Ctrl-Z, and text follows it that the quiz "
+                                "never shows")});
+            throw ImportError(
+                tools::toolText("kvizor-import",
+                                "nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, or "
+                                "the text after it, first"));
         }
         kept = static_cast<std::size_t>(endMark->offset);
         base.end = bytes.substr(kept);
@@ -120,10 +139,12 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
 void checkRoomFor(const AppendBase& base, std::uint64_t written)
 {
     if (written > 0 && base.nextNumber - 1 + static_cast<std::int64_t>(written) > largestEntryNumber)
-        throw ImportError("the list is full: its last entry is numbered " + std::to_string(base.nextNumber - 1) +
-                          ", and " + std::to_string(written) + " more would pass " +
-                          std::to_string(largestEntryNumber) + ", the largest number the program reads; "
-                          "nothing is appended");
+        throw ImportError(tools::withArgs(
+            tools::toolText("kvizor-import",
+                            "the list is full: its last entry is numbered %1, and %2 more would pass %3, "
+                            "the largest number the program reads; nothing is "
+                            "appended"),
+            {std::to_string(base.nextNumber - 1), std::to_string(written), std::to_string(largestEntryNumber)}));
 }
 
 }  // namespace kvizor::import

@@ -3,6 +3,7 @@
 #include "tools/import/flash_card_reader.h"
 
 #include "tools/import/pair_list_reader.h"
+#include "tools/shared/tool_text.h"
 
 #include <array>
 #include <charconv>
@@ -54,10 +55,16 @@ void readHeader(const std::string& key, std::string_view value, Place place, Lis
         }
         std::string names;
         for (std::size_t i = 0; i < separatorNames.size(); ++i)
-            names += (i == 0 ? "" : i + 1 == separatorNames.size() ? " and " : ", ") + std::string(separatorNames[i].name);
-        throw ImportError("unknown separator \"" + std::string(value) + "\": the names are " + names +
-                              ", in any case, or the character itself",
-                          place);
+            names += (i == 0                           ? ""
+                      : i + 1 == separatorNames.size() ? tools::toolText("kvizor-import", " and ")
+                                                       : ", ") +
+                     std::string(separatorNames[i].name);
+        throw ImportError(
+            tools::withArgs(tools::toolText("kvizor-import",
+                                            "unknown separator \"%1\": the names are %2, in any case, or the character "
+                                            "itself"),
+                            {value, names}),
+            place);
     }
     if (key == "html") {
         layout.html = lowerCase(value) == "true";

@@ -133,7 +133,9 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, error.what(), error.place());
         return false;
     }
-    findings.report(name, Diagnostic{Severity::note, 0, 0, "read as " + describeList(format, decoded, outcome) + columnsNote});
+    findings.report(name, Diagnostic{Severity::note, 0, 0,
+                                     tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
+                                                     {describeList(format, decoded, outcome) + columnsNote})});
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "tools/import/kvtml_source.h"
 #include "tools/import/language_names.h"
+#include "tools/shared/tool_text.h"
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -46,15 +47,19 @@ public:
         if (const auto at = tooManyAttributes(text_)) {
             const std::string_view before = text_.substr(0, *at);
             const auto line = static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n')) + 1;
-            throw ImportError("an element has more than " + std::to_string(maxKvtmlAttributes) +
-                                  " attributes: not a vocabulary",
-                              Place{line, 1});
+            throw ImportError(
+                tools::withArgs(
+                    tools::toolText("kvizor-import", "an element has more than %1 attributes: not a vocabulary"),
+                    {std::to_string(maxKvtmlAttributes)}),
+                Place{line, 1});
         }
         while (!xml_.atEnd() && !stopped_) {
             switch (xml_.readNext()) {
             case QXmlStreamReader::DTD: refuseEntities(); break;
             case QXmlStreamReader::EntityReference:
-                fail("the entity reference &" + utf8(xml_.name()) + "; names nothing the file may use");
+                fail(tools::withArgs(
+                    tools::toolText("kvizor-import", "the entity reference &%1; names nothing the file may use"),
+                    {utf8(xml_.name())}));
                 break;
             case QXmlStreamReader::StartElement: start(); break;
             case QXmlStreamReader::EndElement: end(); break;
@@ -68,8 +73,11 @@ public:
             default: break;
             }
         }
-        if (xml_.hasError()) fail("not well-formed XML: " + utf8(xml_.errorString()));
-        if (!sawRoot_ && !stopped_) fail("no <kvtml> element: not a KVTML vocabulary");
+        if (xml_.hasError())
+            fail(tools::withArgs(tools::toolText("kvizor-import", "not well-formed XML: %1"),
+                                 {utf8(xml_.errorString())}));
+        if (!sawRoot_ && !stopped_)
+            fail(tools::toolText("kvizor-import", "no <kvtml> element: not a KVTML vocabulary"));
     }
 
 private:
@@ -78,8 +86,10 @@ private:
     void refuseEntities()
     {
         if (!xml_.entityDeclarations().isEmpty() || xml_.text().contains(QLatin1String("<!ENTITY")))
-            fail("the document type declares entities: refused, for they can expand without bound or read "
-                 "other files");
+            fail(tools::toolText(
+                "kvizor-import",
+                "the document type declares entities: refused, for they can expand without bound or read "
+                "other files"));
     }
 
     Place here() const
@@ -90,12 +100,16 @@ private:
     void start()
     {
         if (++depth_ > maxKvtmlDepth)
-            fail("elements nest deeper than " + std::to_string(maxKvtmlDepth) + " levels: not a vocabulary");
+            fail(tools::withArgs(
+                tools::toolText("kvizor-import", "elements nest deeper than %1 levels: not a vocabulary"),
+                {std::to_string(maxKvtmlDepth)}));
         const QStringView name = xml_.name();
         const QString parent = path_.empty() ? QString() : path_.back();
         path_.push_back(name.toString());
         if (depth_ == 1) {
-            if (name != QLatin1String("kvtml")) fail("the root element is <" + utf8(name) + ">, not <kvtml>");
+            if (name != QLatin1String("kvtml"))
+                fail(tools::withArgs(tools::toolText("kvizor-import", "the root element is <%1>, not <kvtml>"),
+                                     {utf8(name)}));
             sawRoot_ = true;
             return;
         }

@@ -5,6 +5,7 @@
 #include "tools/import/flash_card_reader.h"
 #include "tools/import/kvtml_reader.h"
 #include "tools/import/own_format_reader.h"
+#include "tools/shared/tool_text.h"
 
 namespace kvizor::import {
 
@@ -14,13 +15,20 @@ std::string describeList(InputFormat format, const DecodedText& decoded, const R
     std::string what;
     switch (format) {
     case InputFormat::kvtml: what = "KVTML"; break;
-    case InputFormat::flashCards: what = decoded.encoding + ", a flash-card export"; break;
-    case InputFormat::kvizor: what = decoded.encoding + ", a Kvizor dictionary, renumbered"; break;
+    case InputFormat::flashCards:
+        what = tools::withArgs(tools::toolText("kvizor-import", "%1, a flash-card export"), {decoded.encoding});
+        break;
+    case InputFormat::kvizor:
+        what = tools::withArgs(tools::toolText("kvizor-import", "%1, a Kvizor dictionary, renumbered"),
+                               {decoded.encoding});
+        break;
     case InputFormat::pairs: what = decoded.encoding + ", " + outcome.description; break;
     }
     if (decoded.damaged > 0)
-        what += "; " + std::to_string(decoded.damaged) + (decoded.damaged == 1 ? " place" : " places") +
-                " the encoding could not read";
+        what += tools::withArgs(decoded.damaged == 1
+                                    ? tools::toolText("kvizor-import", "; %1 place the encoding could not read")
+                                    : tools::toolText("kvizor-import", "; %1 places the encoding could not read"),
+                                {std::to_string(decoded.damaged)});
     return what;
 }
 
@@ -42,17 +50,21 @@ bool slovakFirst(const List& list, ColumnOrder order, std::string& note)
     readList(list, sample, sampled);
     const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
     if (sampled.columnsNamed) {
-        note = order == ColumnOrder::guessed ? "; the file names its columns"
-                                             : std::string("; the file names its columns, so ") + option +
-                                                   " is not applied";
+        note =
+            order == ColumnOrder::guessed
+                ? tools::toolText("kvizor-import", "; the file names its columns")
+                : tools::withArgs(
+                      tools::toolText("kvizor-import", "; the file names its columns, so %1 is not applied"), {option});
         return false;
     }
     if (order != ColumnOrder::guessed) return order == ColumnOrder::slovakFirst;
     // The program's own format says which side is which.
     if (list.format == InputFormat::kvizor || !sample.slovakFirst()) return false;
-    note = "; only the first column has Slovak letters (\"" + sample.example() + "\" at " +
-           std::to_string(sample.examplePlace().line) + ":" + std::to_string(sample.examplePlace().column) +
-           "), so it is read as the Slovak one (--no-swap reads it as English)";
+    note = tools::withArgs(
+        tools::toolText("kvizor-import",
+                        "; only the first column has Slovak letters (\"%1\" at %2:%3), so it is read as the "
+                        "Slovak one (--no-swap reads it as English)"),
+        {sample.example(), std::to_string(sample.examplePlace().line), std::to_string(sample.examplePlace().column)});
     return true;
 }
 

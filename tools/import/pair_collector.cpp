@@ -136,6 +136,7 @@ void PairCollector::finish()
         leave(LeftOut::repeat, Place{places_[entry] >> 32, places_[entry] & 0xFFFFFFFF},
               tools::withArgs(tools::toolText("kvizor-import", "the same pair as entry %1"), {earlier}));
         --written_;
+        if (changedEntries_[entry]) --changedPairs_;
     }
 
     std::string rebuilt;
@@ -250,6 +251,7 @@ bool PairCollector::pair(const RawPair& found)
     for (const Diagnostic& change : changes) report_(change);
     changes_ += changes.size();
     if (!changes.empty()) ++changedPairs_;
+    changedEntries_.push_back(!changes.empty());
     if (found.namedFields == 0 && found.fields > 2) {
         report_(Diagnostic{Severity::warning, found.extraField.line, found.extraField.column,
                            std::to_string(found.fields) +

@@ -49,7 +49,7 @@ public:
 
     std::uint64_t written() const { return written_; }
     std::uint64_t changes() const { return changes_; }
-    // Pairs written with a change to one of their words.
+    // Pairs written with a change to one of their words (a repeat left out is none).
     std::uint64_t changedPairs() const { return changedPairs_; }
     const std::array<std::uint64_t, leftOutKinds>& leftOut() const { return leftOut_; }
     std::uint64_t leftOutTotal() const;
@@ -65,6 +65,7 @@ private:
     EntryIndex entries_;
     // For each entry written: its pair's place (line above column) and the list.
     std::vector<std::uint64_t> places_;
+    std::vector<bool> changedEntries_;  // for each entry written: whether a word of it was changed
     std::vector<std::size_t> listStarts_;  // the entry each list began at
     std::vector<Report> reports_;
     Report leftOutReport_;

@@ -4,6 +4,7 @@
 
 #include "tools/import/field_characters.h"
 #include "tools/import/language_names.h"
+#include "tools/shared/tool_text.h"
 
 #include <algorithm>
 #include <array>
@@ -70,7 +71,10 @@ std::string quotedNames(const std::vector<FieldText>& fields, std::uint64_t used
 {
     std::string names;
     for (std::size_t i = 0; i < used && i < fields.size(); ++i)
-        names += (i == 0 ? "\"" : i + 1 == used ? " and \"" : ", \"") + std::string(fields[i].raw) + "\"";
+        names += (i == 0          ? ""
+                  : i + 1 == used ? tools::toolText("kvizor-import", " and ")
+                                  : ", ") +
+                 "\"" + std::string(fields[i].raw) + "\"";
     return names;
 }
 
@@ -144,7 +148,7 @@ bool holdsHtml(std::string_view text)
 
 std::string separatorName(const std::string& separator)
 {
-    if (separator == "\t") return "a tab";
+    if (separator == "\t") return tools::toolText("kvizor-import", "a tab");
     return "\"" + separator + "\"";
 }
 
@@ -180,8 +184,8 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                   ReadOutcome& outcome)
 {
     DelimitedRecords records(text, layout.separators, layout.numbered, start);
-    const std::string lookedFor =
-        separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true), " or ");
+    const std::string lookedFor = separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true),
+                                                tools::toolText("kvizor-import", " or "));
     std::vector<bool> used(layout.separators.size(), false);
     Record record;
     Columns columns;
@@ -200,10 +204,14 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                 continue;
             }
             if (namesOtherColumns(fields, count)) {
-                sink.finding({check::Severity::warning, record.place.line, record.place.column,
-                              "the first line names its columns, " + quotedNames(fields, count) +
-                                  ", but no English and Slovak one: it is left out as a header; name them "
-                                  "\"english\" and \"slovak\" to say which is which"});
+                sink.finding(
+                    {check::Severity::warning, record.place.line, record.place.column,
+                     tools::withArgs(
+                         tools::toolText("kvizor-import",
+                                         "the first line names its columns, %1, but no English and Slovak one: it is "
+                                         "left out as a header; name them \"english\" and \"slovak\" to "
+                                         "say which is which"),
+                         {quotedNames(fields, count)})});
                 continue;
             }
         }
@@ -228,12 +236,16 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
         if (!sink.pair(pair)) break;
     }
     if (std::none_of(used.begin(), used.end(), [](bool u) { return u; })) {
-        outcome.description = "pairs, but no line holds " + lookedFor;
+        outcome.description =
+            tools::withArgs(tools::toolText("kvizor-import", "pairs, but no line holds %1"), {lookedFor});
     } else {
-        const std::string split = separatorList(layout.separators, used, " and ");
-        outcome.description = "pairs split by " + (split == "a tab" ? std::string("tabs") : split);
+        const std::string split = separatorList(layout.separators, used, tools::toolText("kvizor-import", " and "));
+        outcome.description = split == tools::toolText("kvizor-import", "a tab")
+                                  ? tools::toolText("kvizor-import", "pairs split by tabs")
+                                  : tools::withArgs(tools::toolText("kvizor-import", "pairs split by %1"), {split});
     }
-    if (layout.numbered) outcome.description += "; the running number before each pair left out";
+    if (layout.numbered)
+        outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
 }
 
 }  // namespace kvizor::import

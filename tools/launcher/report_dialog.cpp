@@ -9,8 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kvizor {
 
@@ -65,7 +68,7 @@ public:
         addLabel(layout, body);
 
         if (!details.isEmpty()) {
-            auto* toggle = new QPushButton(QCoreApplication::translate("ReportDialog", "&Details"));
+            auto* toggle = roomy(new QPushButton(QCoreApplication::translate("ReportDialog", "&Details")));
             toggle->setCheckable(true);
             toggle->setAutoDefault(false);
             auto* list = new QPlainTextEdit(details);
@@ -74,7 +77,10 @@ public:
             list->setTabChangesFocus(true);
             list->setAccessibleName(QCoreApplication::translate("ReportDialog", "Pairs left out"));
             list->setVisible(false);
-            QObject::connect(toggle, &QPushButton::toggled, list, &QWidget::setVisible);
+            QObject::connect(toggle, &QPushButton::toggled, &dialog_, [this, list](bool open) {
+                list->setVisible(open);
+                fitToTexts();
+            });
             layout->addWidget(toggle, 0, Qt::AlignLeft);
             layout->addWidget(list);
         }
@@ -87,13 +93,13 @@ public:
     // The button Return presses; it has the focus when the box opens.
     void addDefault(const QString& caption, QDialogButtonBox::ButtonRole role)
     {
-        QPushButton* button = buttons_->addButton(caption, role);
+        QPushButton* button = roomy(buttons_->addButton(caption, role));
         button->setDefault(true);
         button->setFocus();
     }
     void add(const QString& caption, QDialogButtonBox::ButtonRole role)
     {
-        buttons_->addButton(caption, role)->setAutoDefault(false);
+        roomy(buttons_->addButton(caption, role))->setAutoDefault(false);
     }
     // True when the box was accepted; Escape and closing the window reject it.
     bool run()
@@ -106,9 +112,48 @@ public:
     }
 
 private:
+    // The style gives a button's caption a few pixels beside its frame, and a caption
+    // longer than its least width ("Podrobnosti") then all but touches it: a button
+    // keeps a letter's room on each side of its caption.
+    static QPushButton* roomy(QPushButton* button)
+    {
+        const QFontMetrics metrics = button->fontMetrics();
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
+        button->setMinimumWidth(std::max(button->sizeHint().width(), caption + 2 * (metrics.averageCharWidth() + frame)));
+        return button;
+    }
+
+    // A window's layout does not make the window as tall as its wrapped labels need at
+    // its width; it only keeps it from being smaller than their least size. So when
+    // the details open or shut, the box takes the height its texts need at its width,
+    // and no label is squeezed to fewer lines than its text.
+    void fitToTexts()
+    {
+        QLayout* layout = dialog_.layout();
+        layout->activate();
+        const int width = dialog_.width();
+        dialog_.resize(width, std::max(layout->totalMinimumSize().height(), layout->totalHeightForWidth(width)));
+    }
+
     QDialog dialog_;
     QDialogButtonBox* buttons_ = nullptr;
 };
+
+// What the import did to the list, as the heading says it.
+QString readyHeading(const QString& listName, const import::ImportReport& report)
+{
+    // Only findings of other kinds (a line of more than two fields, say).
+    const char* heading = QT_TRANSLATE_NOOP("ReportDialog", "%1 is ready for the quiz, with changes.");
+    if (report.changed > 0 && report.leftOutTotal > 0)
+        heading = QT_TRANSLATE_NOOP("ReportDialog",
+                                    "%1 is ready for the quiz, but some words had to be changed and some pairs left out.");
+    else if (report.leftOutTotal > 0)
+        heading = QT_TRANSLATE_NOOP("ReportDialog", "%1 is ready for the quiz, but some pairs had to be left out.");
+    else if (report.changed > 0)
+        heading = QT_TRANSLATE_NOOP("ReportDialog", "%1 is ready for the quiz, but some words had to be changed.");
+    return QCoreApplication::translate("ReportDialog", heading).arg(listName);
+}
 
 }  // namespace
 
@@ -118,7 +163,7 @@ bool confirmImportReport(const QString& listName, const import::ImportReport& re
                              .arg(report.written)
                              .arg(report.changed)
                              .arg(report.leftOutTotal);
-    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 is ready for the quiz, with changes.").arg(listName),
+    ReportBox box(readyHeading(listName, report),
                   body + QStringLiteral("\n\n") +
                       QCoreApplication::translate("ReportDialog", "A word is changed where the quiz could not ask it as it was written, and a pair is "
                            "left out where the quiz could not ask it at all."),

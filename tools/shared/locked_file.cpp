@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/shared/locked_file.h"
+#include "tools/shared/tool_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,7 +14,10 @@ namespace kvizor::tools {
 
 namespace {
 
-[[noreturn]] void fail(int error) { throw OutputError(std::string("cannot read: ") + std::strerror(error)); }
+[[noreturn]] void fail(int error)
+{
+    throw OutputError(withArgs(toolText("kvizor-tools", "cannot read: %1"), {std::strerror(error)}));
+}
 
 FileIdentity identityOf(const struct stat& status)
 {
@@ -38,7 +42,8 @@ LockedFile::LockedFile(const std::string& path)
         }
         if (!S_ISREG(locked.st_mode)) {
             ::close(fd_);
-            throw OutputError("is not a regular file: nothing is appended to it; it is left as it is");
+            throw OutputError(
+                toolText("kvizor-tools", "is not a regular file: nothing is appended to it; it is left as it is"));
         }
         int result;
         do {
@@ -47,7 +52,8 @@ LockedFile::LockedFile(const std::string& path)
         if (result != 0) {
             const int error = errno;
             ::close(fd_);
-            throw OutputError(std::string("cannot lock: ") + std::strerror(error) + "; it is left as it is");
+            throw OutputError(
+                withArgs(toolText("kvizor-tools", "cannot lock: %1; it is left as it is"), {std::strerror(error)}));
         }
         struct stat named {};
         if (::fstat(fd_, &locked) == 0 && ::lstat(path.c_str(), &named) == 0 && named.st_dev == locked.st_dev &&

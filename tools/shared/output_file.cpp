@@ -3,6 +3,7 @@
 #include "tools/shared/output_file.h"
 
 #include "tools/shared/held_signals.h"
+#include "tools/shared/tool_text.h"
 
 #include <cerrno>
 #include <cstring>
@@ -19,28 +20,31 @@ std::string systemError(int error) { return std::strerror(error); }
 
 [[noreturn]] void fail(const std::string& what, int error)
 {
-    throw OutputError(what + ": " + systemError(error) + "; the file is left as it was");
+    throw OutputError(
+        withArgs(toolText("kvizor-tools", "%1: %2; the file is left as it was"), {what, systemError(error)}));
 }
 
 std::string kindName(mode_t mode)
 {
-    if (S_ISDIR(mode)) return "a folder";
-    if (S_ISFIFO(mode)) return "a FIFO";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-    if (S_ISSOCK(mode)) return "a socket";
-    return "not a regular file";
+    if (S_ISDIR(mode)) return toolText("kvizor-tools", "a folder");
+    if (S_ISFIFO(mode)) return toolText("kvizor-tools", "a FIFO");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return toolText("kvizor-tools", "a device");
+    if (S_ISSOCK(mode)) return toolText("kvizor-tools", "a socket");
+    return toolText("kvizor-tools", "not a regular file");
 }
 
 OutputPlace placeOf(const std::string& path, struct stat& status)
 {
     if (::lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT) return OutputPlace::free;
-        throw OutputError("cannot write: " + systemError(errno));
+        throw OutputError(withArgs(toolText("kvizor-tools", "cannot write: %1"), {systemError(errno)}));
     }
     if (S_ISLNK(status.st_mode)) return OutputPlace::symbolicLink;
     if (S_ISREG(status.st_mode)) return OutputPlace::regularFile;
-    throw OutputError("is " + kindName(status.st_mode) +
-                      ", not a regular file: nothing is written to it, --force or not; it is left as it is");
+    throw OutputError(withArgs(toolText("kvizor-tools",
+                                        "is %1, not a regular file: nothing is written to it, --force or not; it is "
+                                        "left as it is"),
+                               {kindName(status.st_mode)}));
 }
 
 // The folder the output stands in and its name there.
@@ -75,7 +79,7 @@ void writeAll(int fd, std::string_view bytes)
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            fail("cannot write", errno);
+            fail(toolText("kvizor-tools", "cannot write"), errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
@@ -100,8 +104,8 @@ private:
 void fill(int fd, std::string_view bytes, std::optional<mode_t> keptMode)
 {
     writeAll(fd, bytes);
-    if (keptMode && ::fchmod(fd, *keptMode) != 0) fail("cannot write", errno);
-    if (::fsync(fd) != 0) fail("cannot write", errno);
+    if (keptMode && ::fchmod(fd, *keptMode) != 0) fail(toolText("kvizor-tools", "cannot write"), errno);
+    if (::fsync(fd) != 0) fail(toolText("kvizor-tools", "cannot write"), errno);
 }
 
 // Gives the finished file, already linked at `temporary`, the output's name: when the
@@ -113,12 +117,14 @@ void renameOver(const std::string& temporary, const std::string& path, const Out
     if (rule.readFile) {
         const FileIdentity found{status.st_dev, status.st_ino, status.st_size, status.st_mtim};
         if (now != OutputPlace::regularFile || !(found == *rule.readFile))
-            throw OutputError("changed while it was read and the new file made: another program writes to it; "
-                              "nothing is appended, and it is left as that program left it");
+            throw OutputError(toolText("kvizor-tools",
+                                       "changed while it was read and the new file made: another program writes to "
+                                       "it; nothing is appended, and it is left as that program left it"));
     } else if (!rule.replace && now != OutputPlace::free) {
-        throw OutputError("was made by another program meanwhile: it is left as it is; --force replaces it");
+        throw OutputError(toolText("kvizor-tools",
+                                   "was made by another program meanwhile: it is left as it is; --force replaces it"));
     }
-    if (::rename(temporary.c_str(), path.c_str()) != 0) fail("cannot write", errno);
+    if (::rename(temporary.c_str(), path.c_str()) != 0) fail(toolText("kvizor-tools", "cannot write"), errno);
 }
 
 // Links the finished file at a free name beside the output; the name.
@@ -127,7 +133,7 @@ std::string linkBeside(const std::string& path, const std::string& fdPath)
     for (int attempt = 0;; ++attempt) {
         std::string name = temporaryName(path);
         if (::linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) return name;
-        if (errno != EEXIST || attempt == 100) fail("cannot write", errno);
+        if (errno != EEXIST || attempt == 100) fail(toolText("kvizor-tools", "cannot write"), errno);
     }
 }
 
@@ -140,7 +146,7 @@ bool writeUnnamed(const std::string& path, std::string_view bytes, const OutputR
     const Descriptor file(::open(folderOf(path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
     if (file.get() < 0) {
         if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) return false;
-        fail("cannot write", errno);
+        fail(toolText("kvizor-tools", "cannot write"), errno);
     }
     fill(file.get(), bytes, keptMode);
     const std::string fdPath = "/proc/self/fd/" + std::to_string(file.get());
@@ -148,8 +154,9 @@ bool writeUnnamed(const std::string& path, std::string_view bytes, const OutputR
         // The link fails if anything has come to the path meanwhile, and replaces nothing.
         if (::linkat(AT_FDCWD, fdPath.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
         if (errno == EEXIST)
-            throw OutputError("was made by another program meanwhile: it is left as it is; --force replaces it");
-        fail("cannot write", errno);
+            throw OutputError(toolText(
+                "kvizor-tools", "was made by another program meanwhile: it is left as it is; --force replaces it"));
+        fail(toolText("kvizor-tools", "cannot write"), errno);
     }
     const HeldSignals held;  // the named moment between the link and the rename
     const std::string temporary = linkBeside(path, fdPath);
@@ -173,7 +180,7 @@ void writeNamed(const std::string& path, std::string_view bytes, const OutputRul
     for (int attempt = 0; fd < 0; ++attempt) {
         temporary = temporaryName(path);
         fd = ::open(temporary.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && (errno != EEXIST || attempt == 100)) fail("cannot write", errno);
+        if (fd < 0 && (errno != EEXIST || attempt == 100)) fail(toolText("kvizor-tools", "cannot write"), errno);
     }
     const Descriptor file(fd);
     try {
@@ -181,8 +188,10 @@ void writeNamed(const std::string& path, std::string_view bytes, const OutputRul
         if (!rule.replace && !rule.readFile) {
             if (::link(temporary.c_str(), path.c_str()) != 0) {
                 if (errno == EEXIST)
-                    throw OutputError("was made by another program meanwhile: it is left as it is; --force replaces it");
-                fail("cannot write", errno);
+                    throw OutputError(
+                        toolText("kvizor-tools",
+                                 "was made by another program meanwhile: it is left as it is; --force replaces it"));
+                fail(toolText("kvizor-tools", "cannot write"), errno);
             }
             ::unlink(temporary.c_str());
             return;

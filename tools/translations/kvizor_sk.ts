@@ -4,7 +4,7 @@
 <context>
     <name>Launcher</name>
     <message>
-        <source>the list is too large for this computer's memory</source>
+        <source>the list is too large for this computer&apos;s memory</source>
         <translation>zoznam je pre pamäť tohto počítača príliš veľký</translation>
     </message>
     <message>
@@ -91,6 +91,18 @@ Dvojice s upraveným slovom: %2
 Vynechané dvojice: %3</translation>
     </message>
     <message>
+        <source>%1 is ready for the quiz, but some words had to be changed and some pairs left out.</source>
+        <translation>Zoznam %1 je pripravený na precvičovanie, niektoré slová však bolo treba upraviť a niektoré dvojice vynechať.</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the quiz, but some pairs had to be left out.</source>
+        <translation>Zoznam %1 je pripravený na precvičovanie, niektoré dvojice však bolo treba vynechať.</translation>
+    </message>
+    <message>
+        <source>%1 is ready for the quiz, but some words had to be changed.</source>
+        <translation>Zoznam %1 je pripravený na precvičovanie, niektoré slová však bolo treba upraviť.</translation>
+    </message>
+    <message>
         <source>%1 is ready for the quiz, with changes.</source>
         <translation>Zoznam %1 je pripravený na precvičovanie, niečo v ňom však bolo treba upraviť.</translation>
     </message>
@@ -136,7 +148,7 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>Usage: kvizor-check [FILE]
 Checks a Kvizor dictionary (default: slovnik.txt in the current folder) with the
-program's own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:
+program&apos;s own reader and reports, one line each as FILE:LINE:COLUMN: error|warning:
 what would make the program fail or quiz wrongly: invalid numbers, a UTF-8
 byte-order mark or UTF-8 text, numbers out of order, missing or repeated numbers,
 entries that do not split into two parts; and last the count it draws from.
@@ -179,8 +191,8 @@ alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je pln�
         <translation>nedostatok pamäti</translation>
     </message>
     <message>
-        <source>invalid number %1: every pass of the program fails with "Invalid numeric input"</source>
-        <translation>neplatné číslo %1: program pri každom čítaní zlyhá s hlásením "Invalid numeric input"</translation>
+        <source>invalid number %1: every pass of the program fails with &quot;Invalid numeric input&quot;</source>
+        <translation>neplatné číslo %1: program pri každom čítaní zlyhá s hlásením &quot;Invalid numeric input&quot;</translation>
     </message>
     <message>
         <source>the file changed while it was checked: check it again</source>
@@ -259,8 +271,8 @@ alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je pln�
         <translation>riadiaci znak v %1: ten sa do odpovede napísať nedá</translation>
     </message>
     <message>
-        <source>every pass of the program fails with "Invalid numeric input"</source>
-        <translation>program pri každom čítaní zlyhá s hlásením "Invalid numeric input"</translation>
+        <source>every pass of the program fails with &quot;Invalid numeric input&quot;</source>
+        <translation>program pri každom čítaní zlyhá s hlásením &quot;Invalid numeric input&quot;</translation>
     </message>
     <message>
         <source>%1 text (it begins with that byte-order mark), not code page 1250: %2; make a dictionary of it: %3</source>
@@ -299,20 +311,20 @@ alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je pln�
         <translation>zoznam oddelený tabulátormi</translation>
     </message>
     <message>
-        <source>a list separated by ";"</source>
-        <translation>zoznam oddelený znakom ";"</translation>
+        <source>a list separated by &quot;;&quot;</source>
+        <translation>zoznam oddelený znakom &quot;;&quot;</translation>
     </message>
     <message>
         <source>a comma-separated (CSV) list</source>
         <translation>zoznam oddelený čiarkami (CSV)</translation>
     </message>
     <message>
-        <source>a list of "word - word" pairs</source>
-        <translation>zoznam dvojíc "slovo - slovo"</translation>
+        <source>a list of &quot;word - word&quot; pairs</source>
+        <translation>zoznam dvojíc &quot;slovo - slovo&quot;</translation>
     </message>
     <message>
-        <source>a list of "word = word" pairs</source>
-        <translation>zoznam dvojíc "slovo = slovo"</translation>
+        <source>a list of &quot;word = word&quot; pairs</source>
+        <translation>zoznam dvojíc &quot;slovo = slovo&quot;</translation>
     </message>
     <message>
         <source>a list of words</source>
@@ -336,7 +348,7 @@ alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je pln�
     <message>
         <source>Usage: kvizor-export [-o FILE [--force]] [DICTIONARY]
 Writes a Kvizor dictionary (default: slovnik.txt in the current folder) as UTF-8
-CSV with an "english,slovak" header, one entry a line, split as the quiz splits
+CSV with an &quot;english,slovak&quot; header, one entry a line, split as the quiz splits
 it, to standard output (also -o -) or, atomically, to FILE (--force replaces an
 existing one, or a symbolic link itself; never a folder, FIFO, device or socket).
 Warns, as DICTIONARY:LINE:COLUMN: warning: ..., where the quiz does what the CSV
@@ -347,7 +359,7 @@ Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).
 </source>
         <translation>Použitie: kvizor-export [-o SÚBOR [--force]] [SLOVNÍK]
 Zapíše slovník programu Kvizor (predvolene slovnik.txt v aktuálnom priečinku) ako CSV
-v UTF-8 s úvodným riadkom "english,slovak", jednu položku na riadok, rozdelenú tak,
+v UTF-8 s úvodným riadkom &quot;english,slovak&quot;, jednu položku na riadok, rozdelenú tak,
 ako ju delí kvíz, na štandardný výstup (aj -o -) alebo atomicky do SÚBORU (--force
 nahradí existujúci súbor alebo samotný symbolický odkaz; nikdy nie priečinok, FIFO,
 zariadenie ani soket).
@@ -396,8 +408,8 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>nedostatok pamäti: nič sa nezapísalo</translation>
     </message>
     <message>
-        <source>invalid number %1: the program fails on this file with "Invalid numeric input"; the entry is exported all the same</source>
-        <translation>neplatné číslo %1: program na tomto súbore zlyhá s hlásením "Invalid numeric input"; položka sa aj tak exportuje</translation>
+        <source>invalid number %1: the program fails on this file with &quot;Invalid numeric input&quot;; the entry is exported all the same</source>
+        <translation>neplatné číslo %1: program na tomto súbore zlyhá s hlásením &quot;Invalid numeric input&quot;; položka sa aj tak exportuje</translation>
     </message>
     <message>
         <source>cannot read: %1</source>
@@ -413,18 +425,18 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
     <message>
         <source>Usage: kvizor-import [OPTIONS] FILE...
 Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
-"N english slovak" a line, in code page 1250.
+&quot;N english slovak&quot; a line, in code page 1250.
 
 Inputs, recognised by their content:
-  pairs       two fields a line split by a tab, ";", ",", " - ", " – ", " — "
-              or " = ", mixed as the lines have them; CSV quoting; a header row
+  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
               (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
-              the columns; running numbers ("1.", "2)") before the pairs are dropped
-  kvtml       KVTML 1 and 2, the KDE vocabulary trainers' files
-  flashcards  flash-card note exports with "#separator:" and "#html:" lines
+              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
+  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
+  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
   kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
 in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
-page 1250 or ISO-8859-2, told by the bytes. FILE "-" is standard input.
+page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
 
 Options:
   -o FILE          write FILE (atomically) instead of standard output
@@ -447,20 +459,20 @@ Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing writ
 </source>
         <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
 Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
-očíslované od 1 po N, na každom riadku jedna v tvare "N anglicky slovensky",
+očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
 v kódovej stránke 1250.
 
 Čo prečíta (pozná to podľa obsahu):
-  pairs       dve polia na riadku oddelené tabulátorom, ";", ",", " - ", " – ", " — "
-              alebo " = ", tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
+  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
               (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
-              stĺpce; poradové čísla ("1.", "2)") pred dvojicami sa vynechajú
+              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
   kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
-  flashcards  exporty poznámok z programov na kartičky s riadkami "#separator:"
-              a "#html:"
+  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
+              a &quot;#html:&quot;
   kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
 v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
-v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR "-" je štandardný vstup.
+v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
 
 Voľby:
   -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
@@ -632,7 +644,7 @@ nezapísalo).
         <translation>tá istá dvojica ako položka %1</translation>
     </message>
     <message>
-        <source>damaged text: U+FFFD stands where the file's bytes could not be read as its encoding</source>
+        <source>damaged text: U+FFFD stands where the file&apos;s bytes could not be read as its encoding</source>
         <translation>poškodený text: U+FFFD stojí tam, kde sa bajty súboru nedali prečítať v jeho kódovaní</translation>
     </message>
     <message>
@@ -640,8 +652,8 @@ nezapísalo).
         <translation>pole, ktoré otvára táto úvodzovka, nič neuzatvára: uzavrite ho alebo zdvojte úvodzovku, ktorá patrí k slovu</translation>
     </message>
     <message>
-        <source>%1 fields where the header names %2: quote a field that holds the separator, as in "thank you, sir"</source>
-        <translation>%1 polí tam, kde úvodný riadok pomenúva %2: pole, ktoré obsahuje oddeľovač, dajte do úvodzoviek, napríklad "thank you, sir"</translation>
+        <source>%1 fields where the header names %2: quote a field that holds the separator, as in &quot;thank you, sir&quot;</source>
+        <translation>%1 polí tam, kde úvodný riadok pomenúva %2: pole, ktoré obsahuje oddeľovač, dajte do úvodzoviek, napríklad &quot;thank you, sir&quot;</translation>
     </message>
     <message>
         <source>no second field: the line holds no separator (looked for %1)</source>
@@ -660,8 +672,8 @@ nezapísalo).
         <translation>slovenská strana je prázdna</translation>
     </message>
     <message>
-        <source>the Slovak side %1 holds a blank: only the English side can be a phrase, as the quiz splits a line at its last blank; move the note or the particle to the English side, as in "to learn (sa)" and "učiť"</source>
-        <translation>slovenská strana %1 obsahuje medzeru: slovným spojením môže byť iba anglická strana, lebo kvíz delí riadok pri poslednej medzere; poznámku alebo časticu presuňte na anglickú stranu, napríklad "to learn (sa)" a "učiť"</translation>
+        <source>the Slovak side %1 holds a blank: only the English side can be a phrase, as the quiz splits a line at its last blank; move the note or the particle to the English side, as in &quot;to learn (sa)&quot; and &quot;učiť&quot;</source>
+        <translation>slovenská strana %1 obsahuje medzeru: slovným spojením môže byť iba anglická strana, lebo kvíz delí riadok pri poslednej medzere; poznámku alebo časticu presuňte na anglickú stranu, napríklad &quot;to learn (sa)&quot; a &quot;učiť&quot;</translation>
     </message>
     <message>
         <source>a blank</source>
@@ -712,12 +724,191 @@ nezapísalo).
         <translation>zmenené na jednu medzeru: %1</translation>
     </message>
     <message>
-        <source>%1 is a typographic mark that a keyboard does not type: written as "%2"</source>
-        <translation>%1 je typografický znak, ktorý klávesnica nenapíše: zapísané ako "%2"</translation>
+        <source>%1 is a typographic mark that a keyboard does not type: written as &quot;%2&quot;</source>
+        <translation>%1 je typografický znak, ktorý klávesnica nenapíše: zapísané ako &quot;%2&quot;</translation>
     </message>
     <message>
-        <source>%1 is not in code page 1250: written as "%2"</source>
-        <translation>%1 nie je v kódovej stránke 1250: zapísané ako "%2"</translation>
+        <source>%1 is not in code page 1250: written as &quot;%2&quot;</source>
+        <translation>%1 nie je v kódovej stránke 1250: zapísané ako &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>is a symbolic link: --append adds only to a regular file (name the file it points to); it is left as it is</source>
+        <translation>je symbolický odkaz: --append pridáva iba do obyčajného súboru (uveďte súbor, na ktorý ukazuje); zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>has errors: nothing is appended to it (kvizor-check %1 lists them; kvizor-import --format kvizor repairs the numbering)</source>
+        <translation>má chyby: nič sa doň nepridá (vypíše ich kvizor-check %1; číslovanie opraví kvizor-import --format kvizor)</translation>
+    </message>
+    <message>
+        <source>number %1 where %2 is due: --append numbers on only after entries numbered 1 to N in their order</source>
+        <translation>číslo %1 tam, kde má byť %2: --append čísluje ďalej iba za položkami očíslovanými od 1 po N v poradí</translation>
+    </message>
+    <message>
+        <source>nothing is appended: repair the numbering first with --format kvizor (kvizor-import --format kvizor --force -o %1 %1)</source>
+        <translation>nič sa nepridá: najprv opravte číslovanie voľbou --format kvizor (kvizor-import --format kvizor --force -o %1 %1)</translation>
+    </message>
+    <message>
+        <source>the program stops reading at this Ctrl-Z, and text follows it that the quiz never shows</source>
+        <translation>pri tomto Ctrl-Z program prestane čítať a za ním nasleduje text, ktorý kvíz nikdy neukáže</translation>
+    </message>
+    <message>
+        <source>nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, or the text after it, first</source>
+        <translation>nič sa nepridá, aby sa žiadny text nestratil ani neskryl: najprv odstráňte Ctrl-Z alebo text za ním</translation>
+    </message>
+    <message>
+        <source>the list is full: its last entry is numbered %1, and %2 more would pass %3, the largest number the program reads; nothing is appended</source>
+        <translation>zoznam je plný: jeho posledná položka má číslo %1 a ďalšie položky (%2) by prekročili %3, najväčšie číslo, ktoré program prečíta; nič sa nepridá</translation>
+    </message>
+    <message>
+        <source>read as %1</source>
+        <translation>prečítané ako %1</translation>
+    </message>
+    <message>
+        <source>%1, a flash-card export</source>
+        <translation>%1, export kartičiek</translation>
+    </message>
+    <message>
+        <source>%1, a Kvizor dictionary, renumbered</source>
+        <translation>%1, slovník programu Kvizor, prečíslovaný</translation>
+    </message>
+    <message>
+        <source>; %1 place the encoding could not read</source>
+        <translation>; miesta, ktoré sa v kódovaní nedali prečítať: %1</translation>
+    </message>
+    <message>
+        <source>; %1 places the encoding could not read</source>
+        <translation>; miesta, ktoré sa v kódovaní nedali prečítať: %1</translation>
+    </message>
+    <message>
+        <source>; the file names its columns</source>
+        <translation>; súbor pomenúva svoje stĺpce</translation>
+    </message>
+    <message>
+        <source>; the file names its columns, so %1 is not applied</source>
+        <translation>; súbor pomenúva svoje stĺpce, preto sa %1 nepoužije</translation>
+    </message>
+    <message>
+        <source>; only the first column has Slovak letters (&quot;%1&quot; at %2:%3), so it is read as the Slovak one (--no-swap reads it as English)</source>
+        <translation>; slovenské písmená má iba prvý stĺpec (&quot;%1&quot; na %2:%3), preto sa číta ako slovenský (s --no-swap ako anglický)</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> alebo </translation>
+    </message>
+    <message>
+        <source>the first line names its columns, %1, but no English and Slovak one: it is left out as a header; name them &quot;english&quot; and &quot;slovak&quot; to say which is which</source>
+        <translation>prvý riadok pomenúva svoje stĺpce, %1, ale žiadny z nich nie je anglický a slovenský: vynechá sa ako úvodný riadok; pomenujte stĺpce &quot;english&quot; a &quot;slovak&quot;, aby bolo jasné, ktorý je ktorý</translation>
+    </message>
+    <message>
+        <source>pairs, but no line holds %1</source>
+        <translation>dvojice, ale žiadny riadok neobsahuje %1</translation>
+    </message>
+    <message>
+        <source>pairs split by tabs</source>
+        <translation>dvojice oddelené tabulátormi</translation>
+    </message>
+    <message>
+        <source>pairs split by %1</source>
+        <translation>dvojice oddelené: %1</translation>
+    </message>
+    <message>
+        <source>; the running number before each pair left out</source>
+        <translation>; poradové číslo pred každou dvojicou vynechané</translation>
+    </message>
+    <message>
+        <source>unknown separator &quot;%1&quot;: the names are %2, in any case, or the character itself</source>
+        <translation>neznámy oddeľovač &quot;%1&quot;: názvy sú %2, akýmikoľvek písmenami, alebo priamo ten znak</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes: not a vocabulary</source>
+        <translation>prvok má viac ako %1 atribútov: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>the entity reference &amp;%1; names nothing the file may use</source>
+        <translation>odkaz na entitu &amp;%1; nepomenúva nič, čo súbor smie použiť</translation>
+    </message>
+    <message>
+        <source>not well-formed XML: %1</source>
+        <translation>chybne utvorené XML: %1</translation>
+    </message>
+    <message>
+        <source>no &lt;kvtml&gt; element: not a KVTML vocabulary</source>
+        <translation>chýba prvok &lt;kvtml&gt;: nie je to zoznam slovíčok KVTML</translation>
+    </message>
+    <message>
+        <source>the document type declares entities: refused, for they can expand without bound or read other files</source>
+        <translation>definícia typu dokumentu deklaruje entity: odmietnuté, lebo sa môžu rozvinúť bez hraníc alebo čítať iné súbory</translation>
+    </message>
+    <message>
+        <source>elements nest deeper than %1 levels: not a vocabulary</source>
+        <translation>prvky sú vnorené hlbšie ako %1 úrovní: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>the root element is &lt;%1&gt;, not &lt;kvtml&gt;</source>
+        <translation>koreňový prvok je &lt;%1&gt;, nie &lt;kvtml&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-tools</name>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>is not a regular file: nothing is appended to it; it is left as it is</source>
+        <translation>nie je obyčajný súbor: nič sa doň nepridá; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>cannot lock: %1; it is left as it is</source>
+        <translation>nedá sa zamknúť: %1; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>%1: %2; the file is left as it was</source>
+        <translation>%1: %2; súbor zostáva taký, aký bol</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>priečinok</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>FIFO</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>zariadenie</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>soket</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>nie obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>cannot write: %1</source>
+        <translation>nedá sa zapisovať: %1</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file: nothing is written to it, --force or not; it is left as it is</source>
+        <translation>je %1, nie obyčajný súbor: nič sa doň nezapíše, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>cannot write</source>
+        <translation>nedá sa zapisovať</translation>
+    </message>
+    <message>
+        <source>changed while it was read and the new file made: another program writes to it; nothing is appended, and it is left as that program left it</source>
+        <translation>zmenil sa, kým sa čítal a vytváral sa nový súbor: zapisuje doň iný program; nič sa nepridá a súbor zostane taký, ako ho ten program nechal</translation>
+    </message>
+    <message>
+        <source>was made by another program meanwhile: it is left as it is; --force replaces it</source>
+        <translation>medzitým ho vytvoril iný program: zostáva taký, aký je; --force ho nahradí</translation>
     </message>
 </context>
 </TS>
