@@ -58,6 +58,9 @@ void ReadablePaletteTest::readableOn_data()
     QTest::addRow("black") << QColor(Qt::black) << false;
     // Black would read on it, blue not.
     QTest::addRow("a middle grey") << QColor(150, 150, 150) << false;
+    // Either side of 4.5:1 for blue: 4.52 and 4.48.
+    QTest::addRow("the darkest grey blue reads on") << QColor(188, 188, 188) << true;
+    QTest::addRow("one step darker") << QColor(187, 187, 187) << false;
 }
 
 void ReadablePaletteTest::readableOn()
