@@ -154,6 +154,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "the quiz never shows",
                      "slovnik.txt: error: nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, "
                      "or the text after it, first"}},
+        // One letter right after the Ctrl-Z is text too.
+        RefusalCase{"OneLetterRightAfterCtrlZ", holding("1 a b\n\x1A" "x"),
+                    {"slovnik.txt:2:1: error: the program stops reading at this Ctrl-Z, and text follows it that "
+                     "the quiz never shows",
+                     "slovnik.txt: error: nothing is appended, so that no text is lost or hidden: remove the Ctrl-Z, "
+                     "or the text after it, first"}},
         RefusalCase{"TextAfterCtrlZAfterBlanks", holding("1 a b\n  \t\x1A" "3 ignored ignorovany\n"),
                     {"slovnik.txt:2:4: error: the program stops reading at this Ctrl-Z, and text follows it that "
                      "the quiz never shows",

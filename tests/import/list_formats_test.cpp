@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
         ListCase{"LettersInBothColumnsKeepTheOrder", "w.csv", "café;kaviareň\ndog;pes\n", {}, "1 café kaviareň\n2 dog pes\n",
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // Slovak letters in the second column further down, among the pairs sampled:
+        // the columns stay as they are.
+        ListCase{"SlovakLettersInTheSecondColumnFurtherDown", "w.csv", "mačka;cat\npes;dog\nice;ľad\n", {},
+                 "1 mačka cat\n2 pes dog\n3 ice ľad\n", {"w.csv: note: read as UTF-8, pairs split by \";\"",
+                                                       "standard output: 3 entries written"}},
         ListCase{"HeaderOutranksSwap", "w.csv", "en;sk\ncat;mačka\ndog;pes\n", {"--swap"}, catDog,
                  {"w.csv: note: read as UTF-8, pairs split by \";\"; the file names its columns, so --swap is not "
                   "applied",
