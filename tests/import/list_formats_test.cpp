@@ -114,6 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string(29, '0') + "233;\tkáva\n",
                  {}, "1 café káva\n2 caf&#" + std::string(29, '0') + "233; káva\n",
                  {"notes.txt: note: read as UTF-8, a flash-card export", two}},
+        // A block tag of three letters between words parts them too.
+        ListCase{"BlockTagBetweenWords", "notes.txt", "#separator:tab\n#html:true\nice<div>cream</div>\tzmrzlina\n", {},
+                 "1 ice cream zmrzlina\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
+        // The highest character a reference can name, and one above it.
+        ListCase{"ReferencesAtTheEndOfUnicode", "notes.txt",
+                 "#separator:tab\n#html:true\ncat\tmačka\na&#x10FFFF;b\tc\nd&#x110000;e\tf\n", {}, "1 cat mačka\n",
+                 {"notes.txt:4:2: warning: pair left out: \"\U0010FFFF\" (U+10FFFF) has no form in code page 1250, plain "
+                  "or not",
+                  "notes.txt:5:2: warning: pair left out: \"\uFFFD\" (U+FFFD) has no form in code page 1250, plain or not",
+                  "notes.txt: note: read as UTF-8, a flash-card export",
+                  "standard output: 1 entry written; 2 pairs left out (a character with no plain form: 2)"},
+                 1},
         ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
                  "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
         ListCase{"DeckColumnLeftOut", "notes.txt", "#separator:comma\n#deck column:1\nAnimals,cat,mačka\nAnimals,dog,pes\n",
@@ -140,6 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"CtrlZInsideAWord", "slovnik.txt", "1 cat ma\x1A" "čka\n2 dog pes\n", {}, catDog,
                  {"slovnik.txt:1:9: warning: invisible character (U+001A) removed",
                   "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two + "; 1 change to a word"},
+                 1},
+        // A number run ends after 32 bytes, where the program's reader ends it: the
+        // 33rd byte stands where the blank after a number stands.
+        ListCase{"NumberRunCutWhereTheProgramCutsIt", "slovnik.txt",
+                 "1 cat mačka\n" + std::string(31, '0') + "2 dog pes\n" + std::string(32, '0') + "3 ice cream\n",
+                 {"--format", "kvizor"}, catDog + "3 ice cream\n",
+                 {"slovnik.txt:3:34: warning: a blank at the start removed",
+                  "slovnik.txt: note: read as UTF-8, a Kvizor dictionary, renumbered",
+                  "standard output: 3 entries written; 1 change to a word"},
                  1},
         ListCase{"EntryWithoutSplit", "slovnik.txt", "1 cat mačka\n2 tree\n3 dog pes\n", {}, catDog,
                  {"slovnik.txt:2:1: warning: pair left out: no second field",

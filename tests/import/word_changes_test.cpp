@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "w.csv:2:13: warning: invisible character (U+0007) removed"}},
         ChangeCase{"AfterAQuotedFieldWithDoubledQuotes", "\"ďaľšie \"\"slovo\"\"\";ne\x07xt", "ďaľšie \"slovo\" next",
                    {"w.csv:2:22: warning: invisible character (U+0007) removed"}},
+        ChangeCase{"InsideAQuotedFieldAfterDoubledQuotes", "\"say \"\"hi\"\"  there\";ahoj", "say \"hi\" there ahoj",
+                   {"w.csv:2:12: warning: 2 blanks made one blank"}},
         // The ends of the ranges of control characters: DEL, and the last C1 control.
         ChangeCase{"Delete", "ca\x7F" "t;mačička", "cat mačička", {"w.csv:2:3: warning: invisible character (U+007F) removed"}},
         ChangeCase{"LastC1Control", "ca\u009Ft;mačička", "cat mačička",
