@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform_start/platform_start.h"
 #include "ui/application_title.h"
 #include "ui/main_window.h"
-#include "ui/platform_start.h"
 
 #include <QApplication>
 

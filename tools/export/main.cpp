@@ -7,6 +7,7 @@
 #include "tools/export/dictionary_export.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/tool_text.h"
+#include "tools/shared/writing_tool.h"
 #ifdef KVIZOR_TRANSLATED
 #include "tools/translations/translations.h"
 #endif
@@ -15,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -143,12 +143,5 @@ int main(int argc, char** argv)
 #ifdef KVIZOR_TRANSLATED
     kvizor::installToolTranslations();
 #endif
-    // What is written is made whole in memory first: running out of memory writes nothing.
-    try {
-        return run(argc, argv);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "out of memory: nothing written")
-                  << '\n';
-        return 2;
-    }
+    return kvizor::tools::runWritingTool("kvizor-export", [&] { return run(argc, argv); });
 }

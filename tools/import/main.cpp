@@ -6,12 +6,12 @@
 
 #include "tools/import/import_run.h"
 #include "tools/shared/tool_text.h"
+#include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
 #include "tools/user_folder/user_folder.h"
 
 #include <cstdio>
 #include <iostream>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -51,14 +51,5 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     kvizor::installToolTranslations();
-    // The dictionary is made whole in memory before anything is written, and a
-    // file of the tool's own beside FILE goes when its write fails: running out of
-    // memory writes nothing.
-    try {
-        return run(argc, argv);
-    } catch (const std::bad_alloc&) {
-        std::cerr << "kvizor-import: " << kvizor::tools::toolText("kvizor-import", "out of memory: nothing written")
-                  << '\n';
-        return 2;
-    }
+    return kvizor::tools::runWritingTool("kvizor-import", [&] { return run(argc, argv); });
 }

@@ -16,6 +16,7 @@
 // The program and the sample are found relative to this launcher, so an
 // installation under any prefix (or a copy of one, as the tests make) is whole.
 
+#include "platform_start/platform_start.h"
 #include "tools/launcher/launch_plan.h"
 
 #include <QCoreApplication>
@@ -26,12 +27,19 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 int main(int argc, char* argv[])
 {
+    // As the program itself starts Qt: the report dialog would otherwise make libdbus
+    // launch a session bus that outlives us, and a display that cannot be opened
+    // would end in Qt's abort instead of one line.
+    kvizor::launchNoSessionBus();
+    std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     const QString list = argc == 2 ? QFile::decodeName(argv[1]) : QString();
     std::unique_ptr<QCoreApplication> application = kvizor::makeApplication(argc, argv, !list.isEmpty());
+    startWatch.reset();
     if (argc > 2) {
         kvizor::warn(QCoreApplication::translate("Launcher", "takes one word list at most, the file to quiz"));
         return 2;

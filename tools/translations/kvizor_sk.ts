@@ -404,10 +404,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>%1: exportované položky: %2</translation>
     </message>
     <message>
-        <source>out of memory: nothing written</source>
-        <translation>nedostatok pamäti: nič sa nezapísalo</translation>
-    </message>
-    <message>
         <source>invalid number %1: the program fails on this file with &quot;Invalid numeric input&quot;; the entry is exported all the same</source>
         <translation>neplatné číslo %1: program na tomto súbore zlyhá s hlásením &quot;Invalid numeric input&quot;; položka sa aj tak exportuje</translation>
     </message>
@@ -598,10 +594,6 @@ nezapísalo).
     <message>
         <source>no Kvizor folder: the documents folder has no name (no home folder?)</source>
         <translation>chýba priečinok Kvizor: priečinok dokumentov nemá názov (chýba domovský priečinok?)</translation>
-    </message>
-    <message>
-        <source>out of memory: nothing written</source>
-        <translation>nedostatok pamäti: nič sa nezapísalo</translation>
     </message>
     <message>
         <source>a Slovak side with a blank</source>
@@ -854,6 +846,10 @@ nezapísalo).
 </context>
 <context>
     <name>kvizor-tools</name>
+    <message>
+        <source>out of memory: nothing written</source>
+        <translation>nedostatok pamäti: nič sa nezapísalo</translation>
+    </message>
     <message>
         <source>cannot read: %1</source>
         <translation>nedá sa prečítať: %1</translation>

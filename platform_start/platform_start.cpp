@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/platform_start.h"
+#include "platform_start/platform_start.h"
 
 #include <QList>
 #include <QString>
