@@ -14,7 +14,7 @@ HEADER = """\
 // SPDX-License-Identifier: CC-BY-4.0
 //
 // The named character references of the HTML Living Standard
-// (https://html.spec.whatwg.org/multipage/named-characters.html), name and one or
+// (its list of named characters, as Python keeps it in html.entities.html5), name and one or
 // two code points, sorted by name. Made by generate_html_entities.py; do not edit.
 """
 
