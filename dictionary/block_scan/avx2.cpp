@@ -5,7 +5,7 @@
 
 #include "dictionary/block_scan/instruction_sets.h"
 #include "dictionary/block_scan/mask_bytes.h"
-#include "dictionary/block_scan/scan_loop.h"
+#include "dictionary/block_scan/block_group.h"
 
 #include <immintrin.h>
 
@@ -39,22 +39,29 @@ struct Avx2Constants {
     bool oneDigit;
 };
 
-// A Ctrl-Z is rare, so its mask is only made for a block that holds one.
-template <bool lookup>
+// A Ctrl-Z is rare, so its mask is only made for a block that holds one. For the group
+// pass (block_group.h), a Ctrl-Z counts as no blank and has no mask.
+template <bool lookup, bool forGroups = false>
 __attribute__((target("avx2"), always_inline)) inline BlockMasks masksAvx2(const unsigned char* bytes,
                                                                            const Avx2Constants& c)
 {
     const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
     const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + 32));
     BlockMasks masks;
-    masks.blank = both(_mm256_cmpeq_epi8(_mm256_max_epu8(low, c.blank), c.blank),
-                       _mm256_cmpeq_epi8(_mm256_max_epu8(high, c.blank), c.blank));
+    __m256i lowBlank = _mm256_cmpeq_epi8(_mm256_max_epu8(low, c.blank), c.blank);
+    __m256i highBlank = _mm256_cmpeq_epi8(_mm256_max_epu8(high, c.blank), c.blank);
+    const __m256i lowCtrlZ = _mm256_cmpeq_epi8(low, c.ctrlZ), highCtrlZ = _mm256_cmpeq_epi8(high, c.ctrlZ);
+    if constexpr (forGroups) {
+        lowBlank = _mm256_andnot_si256(lowCtrlZ, lowBlank);
+        highBlank = _mm256_andnot_si256(highCtrlZ, highBlank);
+    } else {
+        const __m256i anyCtrlZ = _mm256_or_si256(lowCtrlZ, highCtrlZ);
+        if (!_mm256_testz_si256(anyCtrlZ, anyCtrlZ)) masks.ctrlZ = both(lowCtrlZ, highCtrlZ);
+    }
+    masks.blank = both(lowBlank, highBlank);
     masks.lineFeed = both(_mm256_cmpeq_epi8(low, c.lineFeed), _mm256_cmpeq_epi8(high, c.lineFeed));
     masks.nonDigit = both(_mm256_cmpgt_epi8(_mm256_add_epi8(low, c.toDigits), c.lastDigit),
                           _mm256_cmpgt_epi8(_mm256_add_epi8(high, c.toDigits), c.lastDigit));
-    const __m256i lowCtrlZ = _mm256_cmpeq_epi8(low, c.ctrlZ), highCtrlZ = _mm256_cmpeq_epi8(high, c.ctrlZ);
-    const __m256i anyCtrlZ = _mm256_or_si256(lowCtrlZ, highCtrlZ);
-    if (!_mm256_testz_si256(anyCtrlZ, anyCtrlZ)) masks.ctrlZ = both(lowCtrlZ, highCtrlZ);
     masks.zero = both(_mm256_cmpeq_epi8(low, c.zero), _mm256_cmpeq_epi8(high, c.zero));
     if constexpr (lookup) {
         __m256i lowFirst = _mm256_cmpeq_epi8(low, c.first), highFirst = _mm256_cmpeq_epi8(high, c.first);
@@ -70,19 +77,31 @@ __attribute__((target("avx2"), always_inline)) inline BlockMasks masksAvx2(const
     return masks;
 }
 
+// The groups' loop as a function of its own, so that its state stays in registers.
+template <bool lookup>
+__attribute__((target("avx2,popcnt,bmi"), noinline)) std::size_t groupsAvx2(ScanState& state, const unsigned char* data,
+                                                                           std::size_t base, std::size_t end,
+                                                                           const Avx2Constants& c,
+                                                                           const SoughtDigits& sought)
+{
+    return passGroups<lookup, true>(state, data, base, end, c, masksAvx2<lookup, true>, sought);
+}
+
 }  // namespace
 
 __attribute__((target("avx2,popcnt,bmi"))) ScanOutcome scanForCountAvx2(const unsigned char* data,
                                                                         std::size_t begin, std::size_t end)
 {
-    return scanBlocks<false, true>(data, begin, end, nullptr, Avx2Constants(SoughtDigits{}), masksAvx2<false>);
+    return scanBlocks<false, true>(data, begin, end, nullptr, Avx2Constants(SoughtDigits{}), masksAvx2<false>,
+                                     groupsAvx2<false>);
 }
 
 __attribute__((target("avx2,popcnt,bmi"))) ScanOutcome scanForLookupAvx2(const unsigned char* data,
                                                                          std::size_t begin, std::size_t end,
                                                                          LookupTarget& lookup)
 {
-    return scanBlocks<true, true>(data, begin, end, &lookup, Avx2Constants(lookup.sought), masksAvx2<true>);
+    return scanBlocks<true, true>(data, begin, end, &lookup, Avx2Constants(lookup.sought), masksAvx2<true>,
+                                   groupsAvx2<true>);
 }
 
 __attribute__((target("avx2,popcnt,bmi"))) BlankRun passBlankBlocksAvx2(const unsigned char* data,

@@ -6,7 +6,7 @@
 
 #include "dictionary/block_scan/instruction_sets.h"
 #include "dictionary/block_scan/mask_bytes.h"
-#include "dictionary/block_scan/scan_loop.h"
+#include "dictionary/block_scan/block_group.h"
 
 #include <immintrin.h>
 
@@ -35,15 +35,20 @@ struct Avx512Constants {
     bool oneDigit;
 };
 
-template <bool lookup>
+// For the group pass (block_group.h), a Ctrl-Z counts as no blank and has no mask.
+template <bool lookup, bool forGroups = false>
 KVIZOR_AVX512_INLINE BlockMasks masksAvx512(const unsigned char* bytes, const Avx512Constants& c)
 {
     const __m512i x = _mm512_loadu_si512(bytes);
     BlockMasks masks;
-    masks.blank = _mm512_cmple_epu8_mask(x, c.blank);
+    if constexpr (forGroups) {
+        masks.blank = _mm512_mask_cmpneq_epi8_mask(_mm512_cmple_epu8_mask(x, c.blank), x, c.ctrlZ);
+    } else {
+        masks.blank = _mm512_cmple_epu8_mask(x, c.blank);
+        masks.ctrlZ = _mm512_cmpeq_epi8_mask(x, c.ctrlZ);
+    }
     masks.lineFeed = _mm512_cmpeq_epi8_mask(x, c.lineFeed);
     masks.nonDigit = _mm512_cmpgt_epi8_mask(_mm512_add_epi8(x, c.toDigits), c.lastDigit);
-    masks.ctrlZ = _mm512_cmpeq_epi8_mask(x, c.ctrlZ);
     masks.zero = _mm512_cmpeq_epi8_mask(x, c.zero);
     if constexpr (lookup) {
         // The byte after each: the same bytes one further on.
@@ -54,17 +59,28 @@ KVIZOR_AVX512_INLINE BlockMasks masksAvx512(const unsigned char* bytes, const Av
     return masks;
 }
 
+// The groups' loop as a function of its own, so that its state stays in registers.
+template <bool lookup>
+KVIZOR_AVX512 __attribute__((noinline)) std::size_t groupsAvx512(ScanState& state, const unsigned char* data,
+                                                                std::size_t base, std::size_t end,
+                                                                const Avx512Constants& c, const SoughtDigits& sought)
+{
+    return passGroups<lookup, true>(state, data, base, end, c, masksAvx512<lookup, true>, sought);
+}
+
 }  // namespace
 
 KVIZOR_AVX512 ScanOutcome scanForCountAvx512(const unsigned char* data, std::size_t begin, std::size_t end)
 {
-    return scanBlocks<false, true>(data, begin, end, nullptr, Avx512Constants(SoughtDigits{}), masksAvx512<false>);
+    return scanBlocks<false, true>(data, begin, end, nullptr, Avx512Constants(SoughtDigits{}), masksAvx512<false>,
+                                     groupsAvx512<false>);
 }
 
 KVIZOR_AVX512 ScanOutcome scanForLookupAvx512(const unsigned char* data, std::size_t begin, std::size_t end,
                                               LookupTarget& lookup)
 {
-    return scanBlocks<true, true>(data, begin, end, &lookup, Avx512Constants(lookup.sought), masksAvx512<true>);
+    return scanBlocks<true, true>(data, begin, end, &lookup, Avx512Constants(lookup.sought), masksAvx512<true>,
+                                   groupsAvx512<true>);
 }
 
 KVIZOR_AVX512 BlankRun passBlankBlocksAvx512(const unsigned char* data, std::size_t begin, std::size_t end)

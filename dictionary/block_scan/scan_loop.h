@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The block scan's loop and the carries it keeps from block to block (block_scan.h
-// says how it finds the entries). It is written once for every instruction set:
+// The block scan's pass over one block and the carries it keeps from block to block
+// (block_scan.h says how it finds the entries); block_group.h holds the loop, which
+// passes most blocks a group at a time. It is written once for every instruction set:
 // each set's file builds the masks of a block and instantiates scanBlocks with them,
 // so that the masks and the loop compile into one function.
 
@@ -184,28 +185,6 @@ template <bool lookup, bool hasPopcount>
     }
 
     return true;
-}
-
-// Scans data[begin, end), where an entry begins at `begin`; with a lookup, appends
-// the parts of the entries with its number. A lookup reads a few bytes past a block,
-// for numbers that end in the next one, so it leaves the last block to the entry
-// reader. `masksOf(bytes, constants)` gives the masks of the 64 bytes at `bytes`.
-template <bool lookup, bool hasPopcount, class Constants, class Masks>
-[[gnu::always_inline]] inline ScanOutcome scanBlocks(const unsigned char* data, std::size_t begin, std::size_t end,
-                                                     LookupTarget* wanted, const Constants& constants, Masks masksOf)
-{
-    constexpr std::size_t ahead = lookup ? blockSize : 0;
-    // A copy of its own, which the calls that append a match's parts cannot change, so
-    // that it stays in registers.
-    const SoughtDigits sought = wanted ? wanted->sought : SoughtDigits{};
-    ScanState state;
-    state.begin = begin;
-    std::size_t base = begin;
-    for (; base + blockSize + ahead <= end; base += blockSize) {
-        if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted, sought))
-            return outcomeOf(state, data, begin, base, base + blockSize, !lookup);
-    }
-    return outcomeOf(state, data, begin, base, end, !lookup);
 }
 
 // Passes blank bytes from `begin` a block at a time, for the entry reader; the bytes

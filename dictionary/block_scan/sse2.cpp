@@ -6,7 +6,7 @@
 
 #include "dictionary/block_scan/instruction_sets.h"
 #include "dictionary/block_scan/mask_bytes.h"
-#include "dictionary/block_scan/scan_loop.h"
+#include "dictionary/block_scan/block_group.h"
 
 #include <immintrin.h>
 
@@ -35,7 +35,8 @@ struct Sse2Constants {
     bool oneDigit;
 };
 
-template <bool lookup>
+// For the group pass (block_group.h), a Ctrl-Z counts as no blank and has no mask.
+template <bool lookup, bool forGroups = false>
 [[gnu::always_inline]] inline BlockMasks masksSse2(const unsigned char* bytes, const Sse2Constants& c)
 {
     BlockMasks masks;
@@ -43,10 +44,12 @@ template <bool lookup>
     for (unsigned quarter = 0; quarter < 4; ++quarter) {
         __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16));
         unsigned shift = quarter * 16;
-        masks.blank |= bits(_mm_cmpeq_epi8(_mm_max_epu8(x, c.blank), c.blank)) << shift;
+        __m128i blank = _mm_cmpeq_epi8(_mm_max_epu8(x, c.blank), c.blank);
+        if constexpr (forGroups) blank = _mm_andnot_si128(_mm_cmpeq_epi8(x, c.ctrlZ), blank);
+        masks.blank |= bits(blank) << shift;
         masks.lineFeed |= bits(_mm_cmpeq_epi8(x, c.lineFeed)) << shift;
         masks.nonDigit |= bits(_mm_cmpgt_epi8(_mm_add_epi8(x, c.toDigits), c.lastDigit)) << shift;
-        anyCtrlZ = _mm_or_si128(anyCtrlZ, _mm_cmpeq_epi8(x, c.ctrlZ));
+        if constexpr (!forGroups) anyCtrlZ = _mm_or_si128(anyCtrlZ, _mm_cmpeq_epi8(x, c.ctrlZ));
         masks.zero |= bits(_mm_cmpeq_epi8(x, c.zero)) << shift;
         if constexpr (lookup) {
             __m128i pair = _mm_cmpeq_epi8(x, c.first);
@@ -58,7 +61,7 @@ template <bool lookup>
         }
     }
     // A Ctrl-Z is rare, so its mask is only made for a block that holds one.
-    if (bits(anyCtrlZ) != 0) {
+    if (!forGroups && bits(anyCtrlZ) != 0) {
         for (unsigned quarter = 0; quarter < 4; ++quarter) {
             __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + quarter * 16));
             masks.ctrlZ |= bits(_mm_cmpeq_epi8(x, c.ctrlZ)) << quarter * 16;
@@ -67,16 +70,26 @@ template <bool lookup>
     return masks;
 }
 
+// The groups' loop as a function of its own, so that its state stays in registers.
+template <bool lookup>
+__attribute__((noinline)) std::size_t groupsSse2(ScanState& state, const unsigned char* data, std::size_t base,
+                                                 std::size_t end, const Sse2Constants& c, const SoughtDigits& sought)
+{
+    return passGroups<lookup, false>(state, data, base, end, c, masksSse2<lookup, true>, sought);
+}
+
 }  // namespace
 
 ScanOutcome scanForCountSse2(const unsigned char* data, std::size_t begin, std::size_t end)
 {
-    return scanBlocks<false, false>(data, begin, end, nullptr, Sse2Constants(SoughtDigits{}), masksSse2<false>);
+    return scanBlocks<false, false>(data, begin, end, nullptr, Sse2Constants(SoughtDigits{}), masksSse2<false>,
+                                      groupsSse2<false>);
 }
 
 ScanOutcome scanForLookupSse2(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup)
 {
-    return scanBlocks<true, false>(data, begin, end, &lookup, Sse2Constants(lookup.sought), masksSse2<true>);
+    return scanBlocks<true, false>(data, begin, end, &lookup, Sse2Constants(lookup.sought), masksSse2<true>,
+                                    groupsSse2<true>);
 }
 
 BlankRun passBlankBlocksSse2(const unsigned char* data, std::size_t begin, std::size_t end)
