@@ -4,7 +4,9 @@
 
 #include "tools/driver/quoted_text.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/uio.h>
 #include <unistd.h>
 
@@ -12,21 +14,35 @@ namespace kvizor {
 
 namespace {
 
-// One writev takes at most IOV_MAX (1024 on Linux) pieces; the line end is one, and a
-// line with more long runs than this copies the rest.
-constexpr std::size_t mostPieces = 1000;
+// One writev takes at most IOV_MAX (1024 on Linux) pieces: a line with more long runs
+// than this copies the rest, and the few blocks and the line end fit in what is left.
+constexpr std::size_t mostPieces = 960;
+
+// Each block is as large as all before it, so that a line of any length takes few.
+constexpr std::size_t firstBlockSize = 4096;
 
 }  // namespace
 
 void OutputLine::addOwn(std::string_view bytes)
 {
-    if (bytes.empty()) return;
-    if (!pieces_.empty() && pieces_.back().from == nullptr) {
-        pieces_.back().size += bytes.size();
-    } else {
-        pieces_.push_back({nullptr, own_.size(), bytes.size()});
+    while (!bytes.empty()) {
+        if (blocks_.empty() || blocks_.back().used == blocks_.back().size) {
+            const std::size_t size = std::max(firstBlockSize, owned_);
+            blocks_.push_back({std::unique_ptr<char[]>(new char[size]), size, 0});
+        }
+        Block& block = blocks_.back();
+        const std::size_t size = std::min(bytes.size(), block.size - block.used);
+        char* const to = block.bytes.get() + block.used;
+        std::memcpy(to, bytes.data(), size);
+        if (!pieces_.empty() && pieces_.back().own && pieces_.back().from + pieces_.back().size == to) {
+            pieces_.back().size += size;
+        } else {
+            pieces_.push_back({to, size, true});
+        }
+        block.used += size;
+        owned_ += size;
+        bytes.remove_prefix(size);
     }
-    own_.append(bytes);
 }
 
 OutputLine& OutputLine::add(std::string_view bytes)
@@ -48,7 +64,7 @@ OutputLine& OutputLine::addQuoted(std::initializer_list<std::string_view> parts)
         while (!rest.empty()) {
             const std::size_t plain = plainPrefixLength(rest);
             if (plain >= longRun && pieces_.size() < mostPieces) {
-                pieces_.push_back({rest.data(), 0, plain});
+                pieces_.push_back({rest.data(), plain, false});
             } else {
                 addOwn(rest.substr(0, plain));
             }
@@ -67,10 +83,7 @@ void OutputLine::print()
     char lineEnd = '\n';
     std::vector<iovec> parts;
     parts.reserve(pieces_.size() + 1);
-    for (const Piece& piece : pieces_) {
-        const char* from = piece.from ? piece.from : own_.data() + piece.offset;
-        parts.push_back({const_cast<char*>(from), piece.size});
-    }
+    for (const Piece& piece : pieces_) parts.push_back({const_cast<char*>(piece.from), piece.size});
     parts.push_back({&lineEnd, 1});
     iovec* next = parts.data();
     auto left = static_cast<int>(parts.size());

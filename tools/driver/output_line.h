@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +20,10 @@ struct WriteError {
 // One line of the driver's output, gathered in pieces and handed to the system in
 // one write with its line end, so that everything printed before the process is
 // killed or aborts is kept and a reader of a pipe gets whole lines. Short pieces and
-// escapes are copied into the line's own bytes; a long run of bytes that stand for
-// themselves is written from where it lies, so that a word as long as the dictionary
-// is never copied to be printed. The texts added must outlive print().
+// escapes are copied into the line's own bytes, blocks that are never moved as the
+// line grows; a long run of bytes that stand for themselves is written from where it
+// lies, so that a word as long as the dictionary is never copied to be printed. The
+// texts added must outlive print().
 class OutputLine {
 public:
     // Bytes as they are.
@@ -36,16 +38,21 @@ public:
     static constexpr std::size_t longRun = 4096;
 
 private:
-    // Bytes of `own_` (from == nullptr, at `offset`) or of a text added (at `from`).
     struct Piece {
         const char* from;
-        std::size_t offset;
         std::size_t size;
+        bool own;
+    };
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size;
+        std::size_t used;
     };
     void addOwn(std::string_view bytes);
     void addEscapedByte(char byte);
 
-    std::string own_;
+    std::vector<Block> blocks_;
+    std::size_t owned_ = 0;  // bytes copied into the blocks
     std::vector<Piece> pieces_;
 };
 
