@@ -28,7 +28,7 @@ namespace {
 
 class NoDisplay final : public Display {
 public:
-    void setCaption(Control, std::string_view) override {}
+    void setCaption(Control, std::string_view, std::string_view) override {}
     void setAnswerText(std::string_view) override {}
     std::string answerText() const override { return {}; }
     void setFeedbackColour(FeedbackColour) override {}

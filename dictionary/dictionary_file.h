@@ -42,6 +42,9 @@ public:
     // many bytes it holds now, 0 at the end of the file.
     std::size_t fill();
     const unsigned char* data() const { return buffer_->data(); }
+    // The open file's size, when known: a bound for reserving memory, not a promise
+    // (the file may change while it is read).
+    std::optional<std::uint64_t> size() const { return access_.sizeOf(fd_); }
     // Gives the buffer, with the bytes it holds, to the caller, and takes another for
     // the next fill: for a text that runs on past the buffer's end. The caller gives it
     // back when done; a few are kept for the next such text.

@@ -64,19 +64,35 @@ void EntryReader::readNumberRun(Entry& entry)
     entry.number = parseEntryNumber(entry.run());
 }
 
+namespace {
+
+// A text split into parts that has filled this many buffers goes on into its parts as
+// it is read: held until its end it would take twice its size, each byte of it
+// written to fresh memory twice.
+constexpr std::size_t buffersHeldAtMost = 4;
+
+}  // namespace
+
 // A kept text is gathered as spans of the buffers it lies in; a buffer it runs past
-// is held, not copied, and the text is copied out once at its end. A read failing on
-// the way leaves `entry.lineText` with what was read, as the failure found it.
+// is held, not copied, and the text is copied out once at its end, unless it runs so
+// long that it goes into its parts as it is read. A read failing on the way leaves
+// `entry.lineText` with what was read, as the failure found it, and the parts as
+// they were.
 void EntryReader::readText(Entry& entry, const SplitParts* parts)
 {
     text_.clear([this](PageAlignedBuffer buffer) { file_.giveBack(std::move(buffer)); });
+    std::optional<SplitAsRead> asRead;
     try {
         for (;;) {
             if (pos_ == end_ && !refill()) break;
             const void* found = std::memchr(data_ + pos_, byte::lineFeed, end_ - pos_);
             std::size_t stop = found ? static_cast<std::size_t>(static_cast<const unsigned char*>(found) - data_) : end_;
-            if (entry.textKept && stop > pos_) text_.add(data_ + pos_, data_ + stop);
-            const bool heldHere = entry.textKept && stop > pos_;
+            const bool keptHere = entry.textKept && stop > pos_;
+            if (keptHere && asRead) {
+                asRead->append(data_ + pos_, data_ + stop);
+            } else if (keptHere) {
+                text_.add(data_ + pos_, data_ + stop);
+            }
             pos_ = stop;
             if (found) {
                 ++pos_;
@@ -84,13 +100,34 @@ void EntryReader::readText(Entry& entry, const SplitParts* parts)
                 lineStart_ = bufferOffset_ + pos_;
                 break;
             }
-            if (heldHere) text_.hold(file_.takeBuffer());
+            if (keptHere && !asRead) {
+                text_.hold(file_.takeBuffer());
+                if (parts && text_.heldBuffers() == buffersHeldAtMost) splitAsRead(*parts, asRead);
+            }
         }
     } catch (const InOutError&) {
+        if (asRead) asRead->abandon();
         if (!parts) copyText(entry, nullptr);
         throw;
+    } catch (...) {
+        if (asRead) asRead->abandon();
+        throw;
     }
-    copyText(entry, parts);
+    if (asRead) {
+        asRead->finish();
+    } else {
+        copyText(entry, parts);
+    }
+}
+
+// The rest of the text is at most the rest of the file, after the buffer read last.
+void EntryReader::splitAsRead(const SplitParts& parts, std::optional<SplitAsRead>& asRead)
+{
+    std::optional<std::uint64_t> more = file_.size();
+    const std::uint64_t read = bufferOffset_ + end_;
+    if (more) more = *more > read ? *more - read : 0;
+    asRead.emplace(text_.spans(), more, *parts.first, *parts.second);
+    text_.clear([this](PageAlignedBuffer buffer) { file_.giveBack(std::move(buffer)); });
 }
 
 void EntryReader::copyText(Entry& entry, const SplitParts* parts)

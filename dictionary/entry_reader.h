@@ -100,6 +100,7 @@ private:
     bool nextEntry(Entry& entry, TextSelection selection, const SplitParts* parts);
     void readText(Entry& entry, const SplitParts* parts);
     void copyText(Entry& entry, const SplitParts* parts);
+    void splitAsRead(const SplitParts& parts, std::optional<SplitAsRead>& asRead);
 
     bool mayPassOver() const { return !ended_ && bufferOffset_ + pos_ >= oneByOneUntil_; }
     void passedOver(const scan::ScanOutcome& outcome);

@@ -41,6 +41,12 @@ public:
     int openForReading(const char* path) override { return openRegularFileForReading(path); }
     ssize_t read(int fd, void* buffer, std::size_t size) override { return ::read(fd, buffer, size); }
     int close(int fd) override { return ::close(fd); }
+    std::optional<std::uint64_t> sizeOf(int fd) override
+    {
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+        return static_cast<std::uint64_t>(status.st_size);
+    }
 };
 
 }  // namespace

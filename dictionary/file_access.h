@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <sys/types.h>
 
 namespace kvizor {
@@ -15,6 +17,13 @@ public:
     virtual int openForReading(const char* path) = 0;
     virtual ssize_t read(int fd, void* buffer, std::size_t size) = 0;
     virtual int close(int fd) = 0;
+    // The size of the open file, for reserving memory ahead: none where it is not
+    // known, and none unless an access says it.
+    virtual std::optional<std::uint64_t> sizeOf(int fd)
+    {
+        (void)fd;
+        return std::nullopt;
+    }
 };
 
 // open(2), read(2) and close(2) themselves; the open refuses, with ENXIO, a file that

@@ -6,6 +6,7 @@
 #include "dictionary/entry_syntax.h"
 
 #include <cstring>
+#include <new>
 
 namespace kvizor {
 
@@ -86,6 +87,39 @@ void appendSplitSpans(std::span<const ByteSpan> spans, std::string& firstPart, s
     }
     appendBetween(firstPart, spans, words, blank);
     appendBetween(secondPart, spans, {blank.span, blank.at + 1}, end);
+}
+
+SplitAsRead::SplitAsRead(std::span<const ByteSpan> spans, std::optional<std::uint64_t> more, std::string& firstPart,
+                         std::string& secondPart)
+    : first_(firstPart), second_(secondPart), start_(firstPart.size())
+{
+    if (more) {
+        std::uint64_t size = *more;
+        for (const ByteSpan& span : spans) size += static_cast<std::size_t>(span.to - span.from);
+        // Memory the text may not use is only reserved, never touched; where even that
+        // is refused, the part grows as it goes.
+        try {
+            if (size < first_.max_size() - first_.size()) first_.reserve(first_.size() + static_cast<std::size_t>(size));
+        } catch (const std::bad_alloc&) {
+        }
+    }
+    for (const ByteSpan& span : spans) append(span.from, span.to);
+}
+
+void SplitAsRead::append(const unsigned char* from, const unsigned char* to)
+{
+    for (; !wordsBegun_ && from != to; ++from) wordsBegun_ = *from != byte::carriageReturn;
+    if (from != to) appendWithoutCarriageReturns(first_, from, to);
+}
+
+void SplitAsRead::finish()
+{
+    const char* const words = first_.data() + start_;
+    const auto* blank = static_cast<const char*>(::memrchr(words, ' ', first_.size() - start_));
+    if (!blank) return;
+    const auto at = static_cast<std::size_t>(blank - first_.data());
+    second_.append(first_, at + 1);
+    first_.resize(at);
 }
 
 }  // namespace kvizor

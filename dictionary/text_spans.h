@@ -10,6 +10,8 @@
 #include "dictionary/page_aligned_buffer.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,6 +37,7 @@ public:
     void add(const unsigned char* from, const unsigned char* to) { spans_.push_back({from, to}); }
     void hold(PageAlignedBuffer buffer) { buffers_.push_back(std::move(buffer)); }
     std::span<const ByteSpan> spans() const { return spans_; }
+    std::size_t heldBuffers() const { return buffers_.size(); }
     // Forgets the spans and hands each held buffer to `release`.
     template <class Release>
     void clear(Release release)
@@ -47,6 +50,30 @@ public:
 private:
     std::vector<ByteSpan> spans_;
     std::vector<PageAlignedBuffer> buffers_;
+};
+
+// The two parts of a text too long to be held until its end: its bytes are appended
+// to the first part as they are read, without carriage returns, and what follows the
+// last blank is moved to the second part at the end. Each byte is written once, to
+// memory reserved once, and no read buffer is held; only a last word after the last
+// blank is copied twice.
+class SplitAsRead {
+public:
+    // Goes on from the spans of the text read so far; `more` is the most bytes the
+    // rest of the text can have, none when it is not known.
+    SplitAsRead(std::span<const ByteSpan> spans, std::optional<std::uint64_t> more, std::string& firstPart,
+                std::string& secondPart);
+    void append(const unsigned char* from, const unsigned char* to);
+    // The text has ended: splits it at its last blank.
+    void finish();
+    // The text is not to be kept (its reading failed): the first part is as it was.
+    void abandon() { first_.resize(start_); }
+
+private:
+    std::string& first_;
+    std::string& second_;
+    std::size_t start_;
+    bool wordsBegun_ = false;  // past the text's first byte, which ends the number
 };
 
 }  // namespace kvizor

@@ -17,7 +17,10 @@ enum class FeedbackColour { lime, red };
 class Display {
 public:
     virtual ~Display() = default;
-    virtual void setCaption(Control control, std::string_view text) = 0;
+    // The caption is `leading` followed by `text`, handed over in two parts so that a
+    // word as long as the dictionary is not copied only to put a blank before it.
+    virtual void setCaption(Control control, std::string_view leading, std::string_view text) = 0;
+    void setCaption(Control control, std::string_view text) { setCaption(control, {}, text); }
     virtual void setAnswerText(std::string_view text) = 0;
     // The whole text of the answer box, its lines joined by CR LF.
     virtual std::string answerText() const = 0;

@@ -6,6 +6,8 @@
 #include "quiz/draw_range.h"
 #include "quiz/score_texts.h"
 
+#include <utility>
+
 namespace kvizor {
 
 void startAgain(QuizState& state, Display& display)
@@ -34,16 +36,25 @@ void drawQuestion(QuizState& state, Display& display)
     display.setAnswerText("");
     state.questionWord.clear();
     state.answerWord.clear();
+    const bool swapped = directionRow(state.direction).asked == EntryPart::second;
+    // The last draw's first part went on to the answer: its storage, empty now, takes
+    // this draw's first part again, so that a long word's memory is reused, not
+    // faulted in afresh.
+    if (swapped) std::swap(state.questionWord, state.answerWord);
     seedFromClock(state.generator, *state.clock);
     const DrawRange range(state.entryCount);
     state.drawnNumber = DrawRange::numberFor(randomBelow(state.generator, range.randomBound()));
     lookupEntry(state.dictFile, state.drawnNumber, state.questionWord, state.answerWord);
-    if (directionRow(state.direction).asked == EntryPart::second) {
-        state.swapWord = state.questionWord;
-        state.questionWord = state.answerWord;
-        state.answerWord = state.swapWord;
+    if (swapped) {
+        // Moved, not copied: a word can be as long as the file, and each copy of it
+        // is fresh memory. The temporary is left empty, its storage passed on, so the
+        // next draw's words reuse what this one's held.
+        state.swapWord = std::move(state.questionWord);
+        state.questionWord = std::move(state.answerWord);
+        state.answerWord = std::move(state.swapWord);
+        state.swapWord.clear();
     }
-    display.setCaption(Control::question, " " + state.questionWord);
+    display.setCaption(Control::question, " ", state.questionWord);
     ++state.questionCount;
     display.setCaption(Control::questionNumber, questionNumberText(state.questionCount));
     state.awaitingQuestion = 0;
@@ -57,7 +68,7 @@ void checkAnswer(QuizState& state, Display& display)
         const bool correct = display.answerText() == state.answerWord;
         if (correct) {
             display.setFeedbackColour(FeedbackColour::lime);
-            display.setCaption(Control::feedback, " " + state.answerWord);
+            display.setCaption(Control::feedback, " ", state.answerWord);
             ++state.correctCount;
             display.setCaption(Control::correctCount, correctCountText(state.correctCount));
         } else {

@@ -8,12 +8,17 @@
 
 namespace kvizor {
 
+void appendFromCp1250(QString& text, std::string_view bytes)
+{
+    text.reserve(text.size() + static_cast<qsizetype>(bytes.size()));
+    for (const char byte : bytes)
+        text.append(QChar(static_cast<char16_t>(text::decodeCp1250(static_cast<unsigned char>(byte)))));
+}
+
 QString fromCp1250(std::string_view bytes)
 {
     QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (const char byte : bytes)
-        text.append(QChar(static_cast<char16_t>(text::decodeCp1250(static_cast<unsigned char>(byte)))));
+    appendFromCp1250(text, bytes);
     return text;
 }
 

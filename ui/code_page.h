@@ -17,6 +17,8 @@
 namespace kvizor {
 
 QString fromCp1250(std::string_view bytes);
+// The same, appended to `text`.
+void appendFromCp1250(QString& text, std::string_view bytes);
 
 // A character the code page lacks becomes "?", one for each character (a pair of
 // surrogates is one character).

@@ -186,10 +186,13 @@ void TKvizor::chooseDirection(Direction direction)
 
 void TKvizor::quit() { close(); }
 
-void TKvizor::setCaption(Control control, std::string_view text)
+void TKvizor::setCaption(Control control, std::string_view leading, std::string_view text)
 {
     QWidget* widget = captioned_.at(static_cast<std::size_t>(control));
-    const QString caption = fromCp1250(text);
+    QString caption;
+    caption.reserve(static_cast<qsizetype>(leading.size() + text.size()));
+    appendFromCp1250(caption, leading);
+    appendFromCp1250(caption, text);
     if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
         label->setCaption(caption);
     } else {

@@ -73,7 +73,7 @@ public:
     kvizor::Bevel* scoreFrame = nullptr;
 
     // Display
-    void setCaption(kvizor::Control control, std::string_view text) override;
+    void setCaption(kvizor::Control control, std::string_view leading, std::string_view text) override;
     void setAnswerText(std::string_view text) override;
     std::string answerText() const override;
     void setFeedbackColour(kvizor::FeedbackColour colour) override;

@@ -13,7 +13,7 @@ skip_if_sanitized "$2"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-write_oversized_dictionary "$work/slovnik.txt"
+write_oversized_dictionary "$work/slovnik.txt" 128
 
 cat > "$work/expected" <<'END'
 state direction=1 awaitingQuestion=1 entryCount=1 drawnNumber=0 questionCount=0 correctCount=0 wrongCount=0 successPercent=0 questionWord="" answerWord=""

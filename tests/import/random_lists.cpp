@@ -184,6 +184,37 @@ std::string randomCleanDictionary(std::mt19937& random, std::size_t entries)
     return dictionary;
 }
 
+std::string randomDictionary(std::mt19937& random, std::size_t entries)
+{
+    constexpr std::array<std::string_view, 18> texts{
+        " cat ma\xE8ka", " ice cream zmrzlina", " tree", "  a b", " a b ", " a  ", " ", "", " a\tb c", " x\x07y z",
+        " dog\tpes", " \xC4\x8D\xC5\xA1 utf", "\ttab first", " a,b \"q\"", " end\x1A", " two  blanks", "x y",
+        " \x9A\x9D\x9E z"};
+    constexpr std::array<std::string_view, 9> invalidNumbers{"2x", "abc", "99999999999", "-0x", "+3",
+                                                            "0x1", "\xEF\xBB\xBF", "1.", "-2147483649"};
+    constexpr std::array<std::string_view, 6> lineEnds{"\n", "\r\n", "\n\n", "\r", " \n", "\n\t"};
+    const auto count = static_cast<std::int64_t>(entries);
+    std::string dictionary;
+    std::string previous = "1";
+    const bool mixedEnds = below(random, 3) == 0;
+    for (std::int64_t i = 1; i <= count; ++i) {
+        std::string number;
+        switch (below(random, 8)) {
+        case 0: case 1: case 2: number = std::to_string(i); break;
+        case 3: number = std::to_string(std::uniform_int_distribution<std::int64_t>(-2, count + 3)(random)); break;
+        case 4: number = previous; break;
+        case 5: number = std::string(pick(random, invalidNumbers)); break;
+        case 6: number = std::to_string(count + 1 - i); break;
+        default: number = std::to_string(std::uniform_int_distribution<std::int64_t>(1, count)(random)); break;
+        }
+        previous = number;
+        dictionary += number + std::string(pick(random, texts)) + std::string(mixedEnds ? pick(random, lineEnds) : "\n");
+    }
+    if (below(random, 8) == 0) dictionary += "\x1A";
+    if (below(random, 8) == 0) dictionary += "7 after the end\n";
+    return dictionary;
+}
+
 std::string randomList(std::mt19937& random, std::size_t pairs)
 {
     switch (below(random, 6)) {

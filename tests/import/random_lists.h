@@ -16,6 +16,12 @@ namespace kvizor::testing {
 // among them), English phrases with single blanks.
 std::string randomCleanDictionary(std::mt19937& random, std::size_t entries);
 
+// A dictionary with everything the check and the export find: numbers in order, in
+// reverse, at random, repeated, missing, invalid, past the count or below 1; texts
+// with no blank, empty parts, blanks at their ends, tabs and control characters;
+// blank lines, CR LF and lone CR line ends, a Ctrl-Z at the end and text after it.
+std::string randomDictionary(std::mt19937& random, std::size_t entries);
+
 // A list of any kind the import reads, in any of its encodings, with words that need
 // every kind of change and pairs that must be left out: blanks and tabs anywhere,
 // non-breaking spaces, control characters and Ctrl-Z, letters code page 1250 lacks,

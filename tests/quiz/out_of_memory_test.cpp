@@ -24,10 +24,11 @@ using testing::RecordingDisplay;
 // allocates nothing and works.
 class FailingDisplay final : public Display, public FailureHost {
 public:
-    void setCaption(Control control, std::string_view text) override
+    using Display::setCaption;
+    void setCaption(Control control, std::string_view leading, std::string_view text) override
     {
-        if (failAt == control && !text.empty()) throw std::bad_alloc();
-        screen.setCaption(control, text);
+        if (failAt == control && !(leading.empty() && text.empty())) throw std::bad_alloc();
+        screen.setCaption(control, leading, text);
     }
     void setAnswerText(std::string_view text) override { screen.setAnswerText(text); }
     std::string answerText() const override { return screen.answerText(); }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,14 @@ public:
     // Called before every read with the descriptor's offset: the place to change the
     // content while it is read.
     void beforeEachRead(std::function<void(std::uint64_t offset)> hook) { beforeRead_ = std::move(hook); }
+    // The size sizeOf reports for every descriptor, right or wrong (none: it reports
+    // none, as an access that cannot tell).
+    void reportSize(std::optional<std::uint64_t> size) { reportedSize_ = size; }
 
     int openForReading(const char* path) override;
     ssize_t read(int fd, void* buffer, std::size_t size) override;
     int close(int fd) override;
+    std::optional<std::uint64_t> sizeOf(int) override { return reportedSize_; }
 
     std::size_t openDescriptors() const { return open_.size(); }
     unsigned opens() const { return opens_; }
@@ -64,6 +69,7 @@ private:
     int readError_ = 0;
     int closeError_ = 0;
     std::function<void(std::uint64_t)> beforeRead_;
+    std::optional<std::uint64_t> reportedSize_;
     std::map<int, Descriptor> open_;
     int nextFd_ = 100;
     unsigned opens_ = 0;

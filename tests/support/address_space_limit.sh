@@ -5,8 +5,10 @@
 # skip_if_sanitized SANITIZED: exits with 77 (skipped) when SANITIZED is 1, as
 # AddressSanitizer reserves terabytes of address space and ends the process when an
 # allocation fails.
-# write_oversized_dictionary FILE: "1 xxx...x y", a first part of 64 MiB; reading it
-# takes more than address_space_limit leaves.
+# write_oversized_dictionary FILE [MIB]: "1 xxx...x y", a first part of MIB MiB (64
+# unless given); reading it takes more than address_space_limit leaves. A lookup
+# writes a first part that long once, into memory it reserves, so its test needs
+# one larger than the limit itself.
 address_space_limit=$((100 * 1024 * 1024))
 
 skip_if_sanitized() {
@@ -17,5 +19,5 @@ skip_if_sanitized() {
 }
 
 write_oversized_dictionary() {
-    { printf '1 '; head -c 67108864 /dev/zero | tr '\0' x; printf ' y\n'; } > "$1"
+    { printf '1 '; head -c $((${2:-64} * 1024 * 1024)) /dev/zero | tr '\0' x; printf ' y\n'; } > "$1"
 }

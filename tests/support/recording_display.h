@@ -14,10 +14,11 @@ namespace kvizor::testing {
 // the order it came, as the driver prints them.
 class RecordingDisplay final : public Display, public FailureHost {
 public:
-    void setCaption(Control control, std::string_view text) override
+    using Display::setCaption;
+    void setCaption(Control control, std::string_view leading, std::string_view text) override
     {
-        captions[static_cast<int>(control)] = text;
-        log.push_back(std::string(controlName(control)) + "=" + std::string(text));
+        captions[static_cast<int>(control)] = std::string(leading) + std::string(text);
+        log.push_back(std::string(controlName(control)) + "=" + captions[static_cast<int>(control)]);
     }
     void setAnswerText(std::string_view text) override
     {

@@ -5,6 +5,7 @@
 // display operation, one a line.
 
 #include "commands/commands.h"
+#include "tools/driver/output_line.h"
 #include "tools/driver/quoted_text.h"
 
 #include <cerrno>
@@ -17,8 +18,6 @@
 #include <new>
 #include <string>
 #include <string_view>
-#include <sys/uio.h>
-#include <unistd.h>
 
 namespace kvizor {
 namespace {
@@ -28,61 +27,29 @@ namespace {
 constexpr int badScriptStatus = 2;
 constexpr int writeErrorStatus = 3;
 
-// A line of output that could not be written; it ends the run, as nobody would see
-// what follows.
-struct WriteError {
-    int error = 0;
-};
-
-// Each line goes to the system as soon as it is complete, in one write with its line
-// end, so that everything printed before the process is killed or aborts is kept and
-// a reader of a pipe gets whole lines; a line is never copied to add its line end.
-void printLine(const std::string& line)
-{
-    char lineEnd = '\n';
-    iovec parts[] = {{const_cast<char*>(line.data()), line.size()}, {&lineEnd, 1}};
-    iovec* next = parts;
-    int left = 2;
-    while (left > 0) {
-        const ssize_t written = ::writev(STDOUT_FILENO, next, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw WriteError{errno};
-        }
-        // After a short write, on from the first byte not written.
-        auto rest = static_cast<std::size_t>(written);
-        for (; left > 0 && rest >= next->iov_len; --left, ++next) rest -= next->iov_len;
-        if (left > 0) {
-            next->iov_base = static_cast<char*>(next->iov_base) + rest;
-            next->iov_len -= rest;
-        }
-    }
-}
-
 class PrintingDisplay final : public Display, public FailureHost {
 public:
-    void setCaption(Control control, std::string_view text) override
+    void setCaption(Control control, std::string_view leading, std::string_view text) override
     {
-        std::string line = "caption ";
-        line += controlName(control);
-        line += ' ';
-        appendQuotedText(line, text);
-        printLine(line);
+        OutputLine().add("caption ").add(controlName(control)).add(" ").addQuoted({leading, text}).print();
     }
     void setAnswerText(std::string_view text) override
     {
         answer_ = text;
-        printLine("memo " + quotedText(text));
+        OutputLine().add("memo ").addQuoted({answer_}).print();
     }
     std::string answerText() const override { return answer_; }
     void setFeedbackColour(FeedbackColour colour) override
     {
-        printLine("color " + std::string(controlName(Control::feedback)) +
-                  (colour == FeedbackColour::lime ? " lime" : " red"));
+        OutputLine()
+            .add("color ")
+            .add(controlName(Control::feedback))
+            .add(colour == FeedbackColour::lime ? " lime" : " red")
+            .print();
     }
     void showFailure(int code, std::string_view text) override
     {
-        printLine("failure " + std::to_string(code) + " " + quotedText(text));
+        OutputLine().add("failure ").add(std::to_string(code)).add(" ").addQuoted({text}).print();
     }
 
     // What came of an operation is all on the screen already: the protocol has no
@@ -99,21 +66,24 @@ private:
     std::string answer_;
 };
 
-// Built in one string, the words quoted straight into it.
-std::string stateLine(const QuizState& s)
+// The words are quoted from the state itself, not copied.
+void printStateLine(const QuizState& s)
 {
-    std::string line = "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
-                       " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
-                       " entryCount=" + std::to_string(s.entryCount) + " drawnNumber=" + std::to_string(s.drawnNumber) +
-                       " questionCount=" + std::to_string(s.questionCount) +
-                       " correctCount=" + std::to_string(s.correctCount) + " wrongCount=" + std::to_string(s.wrongCount) +
-                       " successPercent=" + std::to_string(s.successPercent);
-    line.reserve(line.size() + 40 + quotedSize(s.questionWord) + quotedSize(s.answerWord));
-    line += " questionWord=";
-    appendQuotedText(line, s.questionWord);
-    line += " answerWord=";
-    appendQuotedText(line, s.answerWord);
-    return line;
+    const std::string numbers = "state direction=" + std::to_string(static_cast<std::int32_t>(s.direction)) +
+                                " awaitingQuestion=" + std::to_string(s.awaitingQuestion) +
+                                " entryCount=" + std::to_string(s.entryCount) +
+                                " drawnNumber=" + std::to_string(s.drawnNumber) +
+                                " questionCount=" + std::to_string(s.questionCount) +
+                                " correctCount=" + std::to_string(s.correctCount) +
+                                " wrongCount=" + std::to_string(s.wrongCount) +
+                                " successPercent=" + std::to_string(s.successPercent);
+    OutputLine()
+        .add(numbers)
+        .add(" questionWord=")
+        .addQuoted({s.questionWord})
+        .add(" answerWord=")
+        .addQuoted({s.answerWord})
+        .print();
 }
 
 std::optional<std::uint32_t> parseClock(std::string_view text)
@@ -149,7 +119,7 @@ public:
         }
         if (space != std::string_view::npos) return fail(reason, "unknown command");
         if (command == "state") {
-            printLine(stateLine(state_));
+            printStateLine(state_);
             return true;
         }
         if (command == "FormCreate") {

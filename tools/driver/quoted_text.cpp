@@ -27,7 +27,52 @@ unsigned plainBytesAt(const char* at)
     return mask == 0 ? 16 : static_cast<unsigned>(std::countr_zero(mask));
 }
 
+// Whether all of the 64 bytes at `at` stand for themselves: one test for four blocks,
+// for the long runs of a long word.
+bool plainBlockAt(const char* at)
+{
+    __m128i escaped = _mm_setzero_si128();
+    for (int i = 0; i < 4; ++i) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at) + i);
+        escaped = _mm_or_si128(escaped, _mm_or_si128(_mm_or_si128(_mm_cmpgt_epi8(_mm_set1_epi8(0x20), x),
+                                                                  _mm_cmpeq_epi8(x, _mm_set1_epi8(0x7f))),
+                                                     _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('"')),
+                                                                  _mm_cmpeq_epi8(x, _mm_set1_epi8('\\')))));
+    }
+    return _mm_movemask_epi8(escaped) == 0;
+}
+
 }  // namespace
+
+std::size_t plainPrefixLength(std::string_view bytes)
+{
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* at = begin;
+    while (end - at >= 64 && plainBlockAt(at)) at += 64;
+    while (end - at >= 16) {
+        const unsigned run = plainBytesAt(at);
+        at += run;
+        if (run < 16) return static_cast<std::size_t>(at - begin);
+    }
+    while (at != end && standsForItself(static_cast<unsigned char>(*at))) ++at;
+    return static_cast<std::size_t>(at - begin);
+}
+
+std::size_t escapeByte(char byte, char* out)
+{
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    out[0] = '\\';
+    if (byte == '"' || byte == '\\') {
+        out[1] = byte;
+        return 2;
+    }
+    const auto code = static_cast<unsigned char>(byte);
+    out[1] = 'x';
+    out[2] = hexDigits[code >> 4];
+    out[3] = hexDigits[code & 0xf];
+    return 4;
+}
 
 std::size_t quotedSize(std::string_view bytes)
 {
@@ -47,33 +92,17 @@ std::size_t quotedSize(std::string_view bytes)
 
 void appendQuotedText(std::string& out, std::string_view bytes)
 {
-    static constexpr char hexDigits[] = "0123456789abcdef";
     out.reserve(out.size() + quotedSize(bytes));
     out += '"';
-    const char* at = bytes.data();
-    const char* const end = at + bytes.size();
-    while (at != end) {
+    while (!bytes.empty()) {
         // Runs of printable ASCII, the bulk of a dictionary's words, go whole.
-        const char* plain = at;
-        while (end - plain >= 16) {
-            const unsigned run = plainBytesAt(plain);
-            plain += run;
-            if (run < 16) break;
-        }
-        while (plain != end && standsForItself(static_cast<unsigned char>(*plain))) ++plain;
-        out.append(at, static_cast<std::size_t>(plain - at));
-        if (plain == end) break;
-        const char c = *plain;
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else {
-            out += "\\x";
-            out += hexDigits[byte >> 4];
-            out += hexDigits[byte & 0xf];
-        }
-        at = plain + 1;
+        const std::size_t plain = plainPrefixLength(bytes);
+        out.append(bytes.data(), plain);
+        bytes.remove_prefix(plain);
+        if (bytes.empty()) break;
+        char escape[4];
+        out.append(escape, escapeByte(bytes.front(), escape));
+        bytes.remove_prefix(1);
     }
     out += '"';
 }

@@ -6,11 +6,10 @@
 #include "tools/export/csv_field.h"
 #include "tools/shared/entry_reading.h"
 #include "tools/shared/entry_text_check.h"
+#include "tools/shared/finding_merge.h"
 #include "tools/shared/message_text.h"
 #include "tools/shared/numbering_check.h"
 #include "tools/shared/tool_text.h"
-
-#include <algorithm>
 
 namespace kvizor::exporting {
 
@@ -18,6 +17,28 @@ using check::Diagnostic;
 using check::Severity;
 
 namespace {
+
+// What one entry shows by itself, in the order found: what is wrong with its text,
+// or its invalid number.
+void entryFindings(const Entry& entry, std::vector<Diagnostic>& out)
+{
+    if (entry.number) {
+        check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength}, out);
+        return;
+    }
+    out.push_back({Severity::warning, entry.line, entry.column,
+                   tools::withArgs(tools::toolText("kvizor-export",
+                                                   "invalid number %1: the program fails on this file with "
+                                                   "\"Invalid numeric input\"; the entry is "
+                                                   "exported all the same"),
+                                   {check::quotedWord(entry.run())})});
+}
+
+Diagnostic changedFinding()
+{
+    return {Severity::warning, 0, 0,
+            tools::toolText("kvizor-export", "the file changed while it was exported: export it again")};
+}
 
 // The numbering findings name places and words that the check does not keep: it takes
 // them from a second reading. False when the file is no longer what was exported, in
@@ -32,42 +53,49 @@ bool revisitForNumbering(const std::string& path, FileAccess& access, check::Num
     return !failure && same && numbering.revisitedAll(index);
 }
 
-// The findings about entries out of order or never drawn, from a last reading; false
-// as above.
-bool readOrderFindings(const std::string& path, FileAccess& access, check::NumberingCheck& numbering,
-                       std::vector<Diagnostic>& findings)
+// The last reading: each entry's own findings and those about the order of its number,
+// written among the kept ones as they are found. With `same`, every entry must be the
+// one of the first reading, and the reading stops at one that is not; false then, as
+// when the reading fails.
+bool writeEntryFindings(const std::string& path, FileAccess& access, check::NumberingCheck& numbering, bool same,
+                        check::FindingMerge& merge)
 {
-    bool same = true;
+    const bool checked = same;
     std::size_t index = 0;
+    std::vector<Diagnostic> own, order;
     const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
-        if (same && entry.number) same = numbering.orderFindingsAt(index++, *entry.number, entry.line, entry.column, findings);
+        if (checked && !same) return;
+        if (checked && entry.number) same = numbering.orderFindingsAt(index++, *entry.number, entry.line, entry.column, order);
+        if (checked && !same) return;
+        entryFindings(entry, own);
+        merge.entry(own, order);
     });
-    return !failure && same && numbering.revisitedAll(index);
+    return !failure && same && (!checked || numbering.revisitedAll(index));
 }
 
 }  // namespace
 
-DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
+DictionaryExport exportDictionary(const std::string& path, FileAccess& access, const check::Report& report)
 {
     DictionaryExport result;
     result.csv = "english,slovak\r\n";
     check::NumberingCheck numbering;
     bool everyNumberValid = true;
+    // Whether some entry has a finding of its own: those are found again at the last
+    // reading, where they take their places among the others.
+    bool entryFindingsSeen = false;
+    std::vector<Diagnostic> own;
     const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
-        const SplitText parts = splitEntryText(entry.lineText);
-        if (entry.number) {
-            check::checkEntryText(entry.lineText, {entry.line, entry.column + entry.numberRunLength}, result.findings);
-            numbering.add(*entry.number, entry.line, entry.column);
-        } else {
-            everyNumberValid = false;
-            result.findings.push_back(
-                {Severity::warning, entry.line, entry.column,
-                 tools::withArgs(tools::toolText("kvizor-export",
-                                                 "invalid number %1: the program fails on this file with "
-                                                 "\"Invalid numeric input\"; the entry is "
-                                                 "exported all the same"),
-                                 {check::quotedWord(entry.run())})});
+        if (!entryFindingsSeen) {
+            entryFindings(entry, own);
+            entryFindingsSeen = !own.empty();
+            own.clear();
         }
+        if (entry.number)
+            numbering.add(*entry.number, entry.line, entry.column);
+        else
+            everyNumberValid = false;
+        const SplitText parts = splitEntryText(entry.lineText);
         appendCsvField(text::utf8FromCp1250(parts.firstPart), result.csv);
         result.csv += ',';
         appendCsvField(text::utf8FromCp1250(parts.secondPart), result.csv);
@@ -75,23 +103,46 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
         ++result.entries;
     });
     if (failure) {
+        // The findings of the entries read before the failure, in the order found, from
+        // a reading of those entries again; then the failure.
         result.csv.clear();
-        result.findings.push_back(
-            {Severity::error, 0, 0,
-             tools::withArgs(tools::toolText("kvizor-export", "cannot read: %1"), {failure->what()})});
+        std::uint64_t left = entryFindingsSeen ? result.entries : 0;
+        if (left > 0)
+            check::readEntries(path, access, [&](const Entry& entry) {
+                if (left == 0) return;
+                --left;
+                entryFindings(entry, own);
+                for (const Diagnostic& finding : own) report(finding);
+                own.clear();
+            });
+        report({Severity::error, 0, 0,
+                tools::withArgs(tools::toolText("kvizor-export", "cannot read: %1"), {failure->what()})});
         return result;
     }
     numbering.analyse(everyNumberValid);
-    bool same = !numbering.needsSecondReading() || revisitForNumbering(path, access, numbering);
-    numbering.finish(result.findings);
-    if (same && numbering.hasOrderFindings()) same = readOrderFindings(path, access, numbering, result.findings);
-    if (!same)
-        result.findings.push_back(
-            {Severity::warning, 0, 0,
-             tools::toolText("kvizor-export", "the file changed while it was exported: export it again")});
-    std::stable_sort(result.findings.begin(), result.findings.end(), [](const Diagnostic& a, const Diagnostic& b) {
-        return a.line != b.line ? a.line < b.line : a.column < b.column;
-    });
+    const bool same = !numbering.needsSecondReading() || revisitForNumbering(path, access, numbering);
+    std::vector<Diagnostic> numberingFindings;
+    numbering.finish(numberingFindings);
+    check::FindingMerge merge(std::move(numberingFindings), report);
+    if (!same) {
+        // A finding about the file as a whole comes before those at a place.
+        merge.keptThrough(0, 0);
+        report(changedFinding());
+    }
+    bool sameToTheEnd = true;
+    if (entryFindingsSeen || (same && numbering.hasOrderFindings()))
+        sameToTheEnd = writeEntryFindings(path, access, numbering, same, merge);
+    merge.finish();
+    if (same && !sameToTheEnd) report(changedFinding());
+    return result;
+}
+
+DictionaryExport exportDictionary(const std::string& path, FileAccess& access)
+{
+    std::vector<Diagnostic> findings;
+    DictionaryExport result =
+        exportDictionary(path, access, [&](const Diagnostic& finding) { findings.push_back(finding); });
+    result.findings = std::move(findings);
     return result;
 }
 

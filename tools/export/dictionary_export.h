@@ -19,10 +19,20 @@ namespace kvizor::exporting {
 struct DictionaryExport {
     std::string csv;  // empty after a failed read
     std::uint64_t entries = 0;
-    std::vector<check::Diagnostic> findings;  // by line; a failed read last, as an error
+    std::vector<check::Diagnostic> findings;  // kept only by the first form below
 };
 
-// The file is read through `access`, twice when the findings need their places.
+// The file is read through `access`, again when the findings need their places.
+// The findings in the order of their places, and one about the file as a whole first;
+// after a failed read, those of the entries read before it, and last the failure, as
+// an error.
 DictionaryExport exportDictionary(const std::string& path, FileAccess& access = posixFileAccess());
+
+// The same findings in the same order, each handed to `report` as it is found rather
+// than kept, so that the memory the export takes does not grow with their number: the
+// findings about the entries' texts and the order of their numbers come from a last
+// reading of the file. A file that is seen to have changed only at that reading is
+// said to have changed last, after what came before.
+DictionaryExport exportDictionary(const std::string& path, FileAccess& access, const check::Report& report);
 
 }  // namespace kvizor::exporting

@@ -12,6 +12,7 @@
 #include "tools/translations/translations.h"
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -106,9 +107,14 @@ int run(int argc, char** argv)
         }
     }
 
-    const auto exported = kvizor::exporting::exportDictionary(dictionary);
-    for (const auto& finding : exported.findings) std::cerr << kvizor::check::formatDiagnostic(dictionary, finding) << '\n';
-    int status = kvizor::check::exitStatus(exported.findings);
+    // Each finding is written as it is found, in one write, and kept nowhere.
+    kvizor::check::Severity worst = kvizor::check::Severity::note;
+    const auto exported = kvizor::exporting::exportDictionary(
+        dictionary, kvizor::posixFileAccess(), [&](const kvizor::check::Diagnostic& finding) {
+            std::cerr << kvizor::check::formatDiagnostic(dictionary, finding) + '\n';
+            worst = std::max(worst, finding.severity);
+        });
+    const int status = kvizor::check::exitStatus(worst);
     if (status == 2) {
         std::cerr << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
                                              {outputName})

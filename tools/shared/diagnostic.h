@@ -7,6 +7,7 @@
 // the place in the file.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ struct Diagnostic {
 
 // "FILE:LINE:COLUMN: severity: message", or "FILE: severity: message" without a place.
 std::string formatDiagnostic(std::string_view fileName, const Diagnostic& diagnostic);
+
+// Where a tool's findings go as they are found, so that it need not keep them.
+using Report = std::function<void(const Diagnostic&)>;
 
 // 0 when there are only notes, 1 when the worst is a warning, 2 with any error.
 int exitStatus(const std::vector<Diagnostic>& diagnostics);

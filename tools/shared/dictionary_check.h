@@ -9,7 +9,6 @@
 #include "dictionary/file_access.h"
 #include "tools/shared/diagnostic.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@ std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& acc
 
 // The same findings in the same order, each handed to `report` as it is found rather
 // than kept: the memory the check takes does not grow with the findings' number.
-using Report = std::function<void(const Diagnostic&)>;
 void checkDictionary(const std::string& path, FileAccess& access, const Report& report);
 
 }  // namespace kvizor::check
