@@ -3,29 +3,29 @@
 #pragma once
 
 // The scan's way over a group of blocks that holds nothing but plain entries, which is
-// nearly every group of an ordinary dictionary. The masks of the whole group are made
-// first, so that each chain of carries is one run of add-with-carry instructions over
-// the group's blocks, its carry kept in the flags from block to block instead of being
-// set aside and taken up again for every block. Whatever might need a second look (a
-// Ctrl-Z anywhere, a run longer than a number, a candidate of a lookup that may be
-// its number) is no judgement of this pass: it gives up, with the state as it was, and
-// the group goes block by block through passBlock, which decides exactly. A lookup's
+// nearly every group of an ordinary dictionary. The group's carries stay in registers
+// from block to block and the scan's state is stored once a group, where passBlock
+// keeps it in memory and GCC sets each carry aside as a byte and takes it up again for
+// the next block, a wait of several cycles a block. Whatever might need a second look
+// (a Ctrl-Z where a line's number would begin or right after its digits, a run longer
+// than a number, a candidate of a lookup that may be its number) is no judgement of
+// this pass: it gives up, with the state as it was before the group, and the group
+// goes block by block through passBlock, which decides exactly. A Ctrl-Z counts as no
+// blank here, so that such a one is an unusual byte of a number's run. A lookup's
 // candidate here is a number that begins with the first two digits sought and has a
 // blank byte as many bytes on as the number has digits, so nearly every number that
-// merely begins like it is passed without a second look.
+// merely begins like it is passed without a second look; its groups are short, since
+// each candidate sends one back.
 
 #include "dictionary/block_scan/scan_loop.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <x86intrin.h>
-#ifndef KVIZOR_GROUP
-#define KVIZOR_GROUP 1
-#endif
 
 namespace kvizor::scan {
 
-inline constexpr std::size_t groupBlocks = KVIZOR_GROUP;
+template <bool lookup>
+inline constexpr std::size_t groupBlocks = lookup ? lookupGroupBlocks : countGroupBlocks;
 
 // a + b + carry, the carry (0 or 1) out of bit 63 left in `carry`: kept in a register
 // from block to block, where the compiler's own add-with-carry sets it aside in
@@ -51,7 +51,8 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
                                                      std::size_t end, const Constants& constants, Masks masksOf,
                                                      [[maybe_unused]] const SoughtDigits& sought)
 {
-    constexpr std::size_t groupSize = groupBlocks * blockSize;
+    constexpr std::size_t blocks = groupBlocks<lookup>;
+    constexpr std::size_t groupSize = blocks * blockSize;
     constexpr std::size_t ahead = lookup ? blockSize : 0;
     [[maybe_unused]] const auto size = static_cast<unsigned>(sought.length);
     std::uint64_t skipCarry = state.skipCarry, runCarry = state.runCarry, zeroCarry = state.zeroCarry;
@@ -68,37 +69,46 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
         state.previousSignificant = previousSignificant;
         state.lineFeeds = lineFeeds;
 
-        BlockMasks m[groupBlocks];
-        for (std::size_t i = 0; i < groupBlocks; ++i) m[i] = masksOf(data + base + i * blockSize, constants);
         std::uint64_t unusual = 0, candidates = 0;
-        for (std::size_t i = 0; i < groupBlocks; ++i) {
+        BlockMasks m = masksOf(data + base, constants);
+        for (std::size_t i = 0; i < blocks; ++i) {
+            // A lookup's candidate may end in the next block: its masks are made first.
+            [[maybe_unused]] BlockMasks next;
+            if constexpr (lookup) {
+                if (i + 1 < blocks) next = masksOf(data + base + (i + 1) * blockSize, constants);
+            }
             // The three chains of block_scan.h.
-            const std::uint64_t nonBlank = ~m[i].blank;
-            const std::uint64_t numberStart = addChained(m[i].blank, m[i].lineFeed, skipCarry) & nonBlank;
+            const std::uint64_t nonBlank = ~m.blank;
+            const std::uint64_t numberStart = addChained(m.blank, m.lineFeed, skipCarry) & nonBlank;
             const std::uint64_t inRun = ~addChained(nonBlank, numberStart, runCarry) & nonBlank;
-            const std::uint64_t significant = addChained(m[i].zero, numberStart, zeroCarry) & ~m[i].zero & nonBlank;
+            const std::uint64_t significant = addChained(m.zero, numberStart, zeroCarry) & ~m.zero & nonBlank;
             const std::uint64_t tenthSignificant = significant << 9 | previousSignificant >> 55;
-            unusual |= inRun & (m[i].nonDigit | tenthSignificant);
+            unusual |= inRun & (m.nonDigit | tenthSignificant);
             if constexpr (lookup) {
                 if (size != 0) {
                     // As passBlock does, and for the same runs.
-                    const std::uint64_t pairs = (sought.isZero() ? numberStart : significant) & m[i].soughtPair;
+                    const std::uint64_t pairs = (sought.isZero() ? numberStart : significant) & m.soughtPair;
                     const std::uint64_t pastLongest = numberStart << maxRun | previousStarts >> (64 - maxRun);
                     const std::uint64_t afterCandidate = pairs << size | deferred >> (64 - size);
                     unusual |= inRun & pastLongest & afterCandidate;
-                    if (sought.isZero()) unusual |= numberStart & m[i].zero & ~(m[i].blank >> 1);
+                    if (sought.isZero()) unusual |= numberStart & m.zero & ~(m.blank >> 1);
                     // A candidate: its number has as many digits as the number sought.
                     // One whose number ends in the block after the group is left to
                     // passBlock there, as it leaves its own.
-                    std::uint64_t numberEnds = m[i].blank >> size;
-                    if (i + 1 < groupBlocks) numberEnds |= m[i + 1 < groupBlocks ? i + 1 : i].blank << (64 - size);
+                    std::uint64_t numberEnds = m.blank >> size;
+                    if (i + 1 < blocks) numberEnds |= next.blank << (64 - size);
                     candidates |= pairs & numberEnds;
                     deferred = pairs & ~(~std::uint64_t{0} >> size);
                 }
             }
             previousStarts = numberStart;
             previousSignificant = significant;
-            lineFeeds += populationCount<hasPopcount>(m[i].lineFeed);
+            lineFeeds += populationCount<hasPopcount>(m.lineFeed);
+            if constexpr (lookup) {
+                m = next;
+            } else if (i + 1 < blocks) {
+                m = masksOf(data + base + (i + 1) * blockSize, constants);
+            }
         }
         if ((unusual | candidates) != 0) {
             if constexpr (lookup) state.deferred = 0;
@@ -144,7 +154,7 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks, class Gro
     while (base + blockSize + ahead <= end) {
         if (!lookup || (state.pending == none && state.deferred == 0))
             base = groupsOf(state, data, base, end, constants, sought);
-        for (std::size_t i = 0; i < groupBlocks && base + blockSize + ahead <= end; ++i, base += blockSize) {
+        for (std::size_t i = 0; i < groupBlocks<lookup> && base + blockSize + ahead <= end; ++i, base += blockSize) {
             if (!passBlock<lookup, hasPopcount>(state, masksOf(data + base, constants), base, data, wanted, sought))
                 return outcomeOf(state, data, begin, base, base + blockSize, !lookup);
         }

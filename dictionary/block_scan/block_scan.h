@@ -19,8 +19,9 @@
 // before it, and the entry reader reads on.
 //
 // This header holds what the scan gives and takes and the three scans the entry reader
-// calls; the loop itself is in scan_loop.h, built once per instruction set, and
-// instruction_sets.h chooses the set.
+// calls; the pass over a block is in scan_loop.h and the loop, which passes plain
+// entries a group of blocks at a time, in block_group.h, both built once per
+// instruction set, and instruction_sets.h chooses the set.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,6 +32,10 @@ namespace kvizor::scan {
 
 inline constexpr std::size_t blockSize = 64;
 inline constexpr std::size_t none = static_cast<std::size_t>(-1);
+// Plain entries pass a group of blocks at a time (block_group.h): this many blocks
+// when counting, fewer in a lookup, whose groups give way at each candidate.
+inline constexpr std::size_t countGroupBlocks = 8;
+inline constexpr std::size_t lookupGroupBlocks = 2;
 
 // The number sought as the digits of a plain run; none when negative, since only a
 // sign or a hexadecimal prefix gives a run that value.

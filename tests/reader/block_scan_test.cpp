@@ -143,7 +143,9 @@ TEST_P(ScanMeetsAnywhere, GivesWhatTheReferenceReaderGives)
 {
     ASSERT_EQ(scan::instructionSetInUse(), std::get<1>(GetParam()));
     const Placed& placed = std::get<0>(GetParam());
-    for (std::size_t padding = 0; padding < 130; ++padding) {
+    // Across a block, and across the largest group of blocks the scan passes at once.
+    const std::size_t paddings = std::max<std::size_t>(130, (scan::countGroupBlocks + 2) * scan::blockSize);
+    for (std::size_t padding = 0; padding < paddings; ++padding) {
         SCOPED_TRACE("padding " + std::to_string(padding));
         expectWhatTheReferenceReaderGives(placedAfter(padding, placed) + plainEntries(40, 300));
     }
