@@ -13,7 +13,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::size_t runningNumberLength(std::string_view text, std::size_t offset)
+std::size_t runningNumberLength(std::string_view text, std::size_t offset, bool blankEnds)
 {
     std::size_t at = offset;
     while (at < text.size() && text[at] == ' ') ++at;
@@ -22,7 +22,8 @@ std::size_t runningNumberLength(std::string_view text, std::size_t offset)
     if (at == digits || at - digits > 6 || at == text.size()) return 0;
     const bool mark = text[at] == '.' || text[at] == ')';
     if (mark) ++at;
-    else if (text[at] != '\t') return 0;  // "3 dog pes" is the program's own format
+    // "3 dog pes" is the program's own format; "3 dog - pes" a numbered pair
+    else if (text[at] != '\t' && !(blankEnds && text[at] == ' ')) return 0;
     const std::size_t gap = at;
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
     return at == gap ? 0 : at - offset;
@@ -62,8 +63,8 @@ std::size_t DelimitedRecords::closingQuote() const
 bool DelimitedRecords::next(Record& record)
 {
     if (offset_ >= text_.size()) return false;
-    if (numbered_) {
-        const std::size_t number = runningNumberLength(text_, offset_);
+    if (numbering_ != Numbering::none) {
+        const std::size_t number = runningNumberLength(text_, offset_, numbering_ == Numbering::orBlank);
         offset_ += number;
         place_.column += number;  // blanks, digits and marks: a column each
     }

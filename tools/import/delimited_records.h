@@ -45,13 +45,18 @@ struct Record {
     bool isBlank() const { return usedFieldCount == 0; }
 };
 
+// How a list numbers its lines, if it does: "1." or "2)", or "3" and a tab (`marked`),
+// and in a list whose pairs have separators also "4" and a blank (`orBlank`), which is
+// otherwise the program's own format.
+enum class Numbering { none, marked, orBlank };
+
 class DelimitedRecords {
 public:
-    // `separators` must outlive the records; `numbered` drops a running number before
-    // each record ("1.", "2)", "3" and a tab).
-    DelimitedRecords(std::string_view text, const std::vector<Separator>& separators, bool numbered = false,
-                     Place start = {})
-        : text_(text), separators_(separators), numbered_(numbered), place_(start)
+    // `separators` must outlive the records; a running number before each record is
+    // dropped as `numbering` says.
+    DelimitedRecords(std::string_view text, const std::vector<Separator>& separators,
+                     Numbering numbering = Numbering::none, Place start = {})
+        : text_(text), separators_(separators), numbering_(numbering), place_(start)
     {
     }
 
@@ -73,13 +78,14 @@ private:
 
     std::string_view text_;
     const std::vector<Separator>& separators_;
-    bool numbered_;
+    Numbering numbering_;
     std::size_t offset_ = 0;
     Place place_;
 };
 
 // How many bytes at `offset` are a list's running number: blanks, up to six digits,
-// then "." or ")" and blanks or tabs, or the digits and tabs. 0 when there is none.
-std::size_t runningNumberLength(std::string_view text, std::size_t offset);
+// then "." or ")" and blanks or tabs, or the digits and tabs; with `blankEnds`, also the
+// digits and blanks. 0 when there is none.
+std::size_t runningNumberLength(std::string_view text, std::size_t offset, bool blankEnds = false);
 
 }  // namespace kvizor::import

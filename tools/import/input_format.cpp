@@ -5,6 +5,7 @@
 #include "tools/import/flash_card_reader.h"
 #include "tools/import/kvtml_reader.h"
 #include "tools/import/own_format_reader.h"
+#include "tools/import/pair_list_reader.h"
 
 namespace kvizor::import {
 
@@ -12,7 +13,8 @@ InputFormat detectFormat(std::string_view utf8)
 {
     if (looksLikeXml(utf8)) return InputFormat::kvtml;
     if (looksLikeFlashCards(utf8)) return InputFormat::flashCards;
-    if (looksLikeOwnFormat(utf8)) return InputFormat::kvizor;
+    // "1 dog - pes" and "1 dog;pes" are numbered pairs, "1 dog pes" the program's own.
+    if (looksLikeOwnFormat(utf8) && listNumbering(utf8) == Numbering::none) return InputFormat::kvizor;
     return InputFormat::pairs;
 }
 

@@ -12,7 +12,8 @@ namespace kvizor::import {
 enum class InputFormat { pairs, kvtml, flashCards, kvizor };
 
 // Recognised by content: XML is KVTML; "#separator:" and the like open a flash-card
-// export; numbered lines are the program's own format; anything else is pairs.
+// export; numbered lines are the program's own format, unless most hold a pair's
+// separator after the number ("1 dog - pes"); anything else is pairs.
 InputFormat detectFormat(std::string_view utf8);
 
 // The text before a Ctrl-Z that stands alone on the last line, the old end-of-file

@@ -97,23 +97,33 @@ bool holdsASeparator(std::string_view line)
                        [&](const Separator& s) { return line.find(s.text) != std::string_view::npos; });
 }
 
-// Whether most lines begin with a running number that the rest of the line follows as
-// a pair ("1. dog - pes", "2)\tcat\tmačka"): a "1\tjeden" list is words, not numbers.
-bool isNumbered(std::string_view text)
+}  // namespace
+
+// Most lines must begin with a running number that the rest of the line follows as a
+// pair ("1. dog - pes", "2)\tcat\tmačka", "3 horse - kôň"): a "1\tjeden" list is words,
+// not numbers. A number and a blank would make the line the program's own format,
+// whose reader drops the number too but keeps the separator in the English word.
+Numbering listNumbering(std::string_view text)
 {
     std::size_t lines = 0;
-    std::size_t numbered = 0;
+    std::size_t marked = 0;
+    std::size_t blank = 0;
     for (std::size_t offset = 0; offset < text.size() && lines < sampleRecords;) {
         const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
         const std::string_view line = text.substr(offset, end - offset);
         offset = end + 1;
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
         ++lines;
-        const std::size_t number = runningNumberLength(line, 0);
-        numbered += number > 0 && holdsASeparator(line.substr(number));
+        const std::size_t number = runningNumberLength(line, 0, true);
+        if (number == 0 || !holdsASeparator(line.substr(number))) continue;
+        ++(runningNumberLength(line, 0) == number ? marked : blank);
     }
-    return numbered > 0 && numbered * 3 >= lines * 2;
+    const std::size_t numbered = marked + blank;
+    if (numbered == 0 || numbered * 3 < lines * 2) return Numbering::none;
+    return blank > 0 ? Numbering::orBlank : Numbering::marked;
 }
+
+namespace {
 
 // Whether the list's words are marked up: an HTML tag that cards use, or a named or
 // numeric character reference.
@@ -155,12 +165,12 @@ std::string separatorName(const std::string& separator)
 ListLayout detectListLayout(std::string_view text)
 {
     ListLayout layout;
-    layout.numbered = isNumbered(text);
+    layout.numbering = listNumbering(text);
     layout.html = holdsHtml(text);
     std::array<std::size_t, candidates.size()> splits{};
     for (std::size_t c = 0; c < candidates.size(); ++c) {
         const std::vector<Separator> one{candidates[c]};
-        DelimitedRecords records(text, one, layout.numbered);
+        DelimitedRecords records(text, one, layout.numbering);
         Record record;
         std::size_t seen = 0;
         while (seen < sampleRecords && records.next(record)) {
@@ -183,7 +193,7 @@ ListLayout detectListLayout(std::string_view text)
 void readPairList(std::string_view text, Place start, const ListLayout& layout, PairSink& sink,
                   ReadOutcome& outcome)
 {
-    DelimitedRecords records(text, layout.separators, layout.numbered, start);
+    DelimitedRecords records(text, layout.separators, layout.numbering, start);
     const std::string lookedFor = separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true),
                                                 tools::toolText("kvizor-import", " or "));
     std::vector<bool> used(layout.separators.size(), false);
@@ -244,7 +254,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                                   ? tools::toolText("kvizor-import", "pairs split by tabs")
                                   : tools::withArgs(tools::toolText("kvizor-import", "pairs split by %1"), {split});
     }
-    if (layout.numbered)
+    if (layout.numbering != Numbering::none)
         outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
 }
 

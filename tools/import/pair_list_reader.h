@@ -21,7 +21,7 @@ namespace kvizor::import {
 struct ListLayout {
     // The separators the list uses, the most used first.
     std::vector<Separator> separators{{"\t", true}};
-    bool numbered = false;
+    Numbering numbering = Numbering::none;
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
@@ -29,6 +29,9 @@ struct ListLayout {
 
 // The separators that the lines of `text` use, and whether they are numbered.
 ListLayout detectListLayout(std::string_view text);
+
+// How the lines of `text` are numbered, if they are numbered as a pair list is.
+Numbering listNumbering(std::string_view text);
 
 // Hands every record of `text` (which begins at `start`) to `sink` as a pair, in the
 // file's column order unless a header names the columns.
