@@ -55,6 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.txt: note: read as UTF-8, pairs split by tabs" + numbered, two}},
         ListCase{"NumbersThatAreTheWords", "w.txt", "1\tjeden\n2\tdva\n", {}, "1 1 jeden\n2 2 dva\n",
                  {"w.txt: note: read as UTF-8, pairs split by tabs", two}},
+        // Six digits are the longest running number; seven begin the word.
+        ListCase{"SixDigitRunningNumbers", "w.txt", "123456. cat - mačka\n123457. dog - pes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"" + numbered, two}},
+        ListCase{"SevenDigitsAreNoRunningNumber", "w.txt", "1234567. cat - mačka\n1234568. dog - pes\n", {},
+                 "1 1234567. cat mačka\n2 1234568. dog pes\n", {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}},
         ListCase{"NumberedWordsReportedAtTheirColumn", "w.txt", "1. cat - mačka\n2.  dog - pes\n", {}, catDog,
                  {"w.txt: note: read as UTF-8, pairs split by \" - \"" + numbered, two}},
         ListCase{"ProgramsOwnFormatStaysIt", "w.txt", "1 cat mačka\n2 dog pes\n", {}, catDog,
