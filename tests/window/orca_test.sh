@@ -47,23 +47,38 @@ orca_pid=$!
 # What Orca has said since heard_so_far, a line each.
 from=0
 spoken_since() { tail -n "+$((from + 1))" "$spoken" 2>/dev/null | grep -aF -- "SPEECH OUTPUT: '" || true; }
-# Waits until Orca has said a line that holds $1. Orca writes its debug file in
-# blocks, so a line it has said may wait in its buffer until it writes more: a Shift
-# pressed now and then, which the program does nothing with and Orca logs at length,
-# brings it out.
-said() {
-    for i in $(seq 300); do
+# Whether Orca says a line that holds $1 within $2 tenths of a second. Orca writes its
+# debug file in blocks, so a line it has said may wait in its buffer until it writes
+# more: a Shift pressed now and then, which the program does nothing with and Orca
+# logs at length, brings it out.
+says_within() {
+    for i in $(seq "$2"); do
         spoken_since | grep -qF -- "$1" && return 0
         kill -0 "$orca_pid" 2>/dev/null || fail "Orca has ended: $(tail -n 5 "$work/orca.log")"
         ((i % 20 == 0)) && xdotool key shift
         sleep 0.1
     done
+    return 1
+}
+# Waits until Orca has said a line that holds $1.
+said() {
+    says_within "$1" 300 && return 0
     echo "$test_name: Orca said:" >&2
     spoken_since | sed "s/^.*SPEECH OUTPUT: /$test_name:   /" >&2
     fail "Orca did not say \"$1\""
 }
 # Only what Orca says from now on counts.
 heard_so_far() { from=$(wc -l <"$spoken"); }
+# Opens a menu by its key ($1) until Orca says its first item ($2): on a busy machine
+# the key can come while the last menu is still closing, and go nowhere.
+menu() {
+    for _ in 1 2 3; do
+        xdotool key "$1"
+        says_within "$2" 50 && return 0
+        xdotool key Escape
+    done
+    said "$2"
+}
 
 said "Screen reader on"
 
@@ -80,20 +95,20 @@ said "notification Otázka: cat"
 xdotool key --delay 80 Tab Tab
 said "Napíš preklad:"
 xdotool type --delay 80 macka
+heard_so_far
 xdotool key --delay 80 Tab Tab
+said "Skontrolovať odpoveď"
 heard_so_far
 xdotool key space
 said "notification Nesprávne, správne je mačka"
 
 heard_so_far
-xdotool key alt+p
-said "Zo slovenčiny"
+menu alt+p "Zo slovenčiny"
 xdotool key z
 said "notification Smer prekladu: Slovensky - Anglicky. Začína sa znovu"
 
 heard_so_far
-xdotool key alt+t
-said "Začni znovu"
+menu alt+t "Začni znovu"
 xdotool key z
 said "notification Začína sa znovu"
 
