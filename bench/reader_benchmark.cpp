@@ -12,14 +12,17 @@
 #include "bench/baselines.h"
 #include "bench/bench_dictionaries.h"
 #include "bench/ratio_reporter.h"
+#include "dictionary/block_scan/instruction_sets.h"
 #include "dictionary/reading_passes.h"
 #include "quiz/display.h"
 #include "quiz/quiz_operations.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kvizor::bench {
@@ -123,10 +126,47 @@ void registerAll()
 
 }  // namespace kvizor::bench
 
+namespace {
+
+// --instruction-set=sse2|avx2|avx512 runs the passes with that set's block scan, so
+// that the sets are measured side by side; the best the processor has otherwise.
+bool chooseInstructionSet(int& argc, char** argv)
+{
+    const std::string_view option = "--instruction-set=";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (!argument.starts_with(option)) continue;
+        const std::string_view name = argument.substr(option.size());
+        bool found = false;
+        for (auto set : {kvizor::scan::InstructionSet::sse2, kvizor::scan::InstructionSet::avx2,
+                         kvizor::scan::InstructionSet::avx512}) {
+            if (name != kvizor::scan::nameOf(set)) continue;
+            if (!kvizor::scan::isAvailable(set)) {
+                std::fprintf(stderr, "this processor has no %s\n", argv[i] + option.size());
+                return false;
+            }
+            kvizor::scan::useInstructionSet(set);
+            found = true;
+        }
+        if (!found) {
+            std::fprintf(stderr, "no instruction set named %s (sse2, avx2, avx512)\n", argv[i] + option.size());
+            return false;
+        }
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        --i;
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
+    if (!chooseInstructionSet(argc, argv)) return 1;
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::fprintf(stderr, "block scan: %s\n", kvizor::scan::nameOf(kvizor::scan::instructionSetInUse()));
     kvizor::bench::registerAll();
     std::vector<std::string> files;
     for (const kvizor::bench::BenchFile& file : kvizor::bench::benchDictionaries().files()) files.push_back(file.name);

@@ -7,7 +7,7 @@
 // is the list.
 
 #include "tools/shared/dictionary_check.h"
-#include "tools/import/import_run.h"
+#include "tools/word_import/import_run.h"
 
 #include <QStringDecoder>
 

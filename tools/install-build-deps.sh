@@ -27,6 +27,8 @@ packages=(
     weston qt6-wayland
     # what a screen reader hears: a session bus, the accessibility bus, a listener
     dbus-daemon at-spi2-core python3-pyatspi
+    # and a real screen reader, which speaks through speech-dispatcher's dummy output
+    orca speech-dispatcher
     # dbus-launch, which libdbus runs where there is no session bus: the program must
     # leave no bus of its launching behind
     dbus-x11

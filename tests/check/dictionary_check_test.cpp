@@ -112,6 +112,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
                    "slovnik.txt.new"},
                   2},
+        // The shortest numbers with a sign or a hex mark are numbers after the mark too,
+        // not a list's first word.
+        CheckCase{"byte_order_mark_before_a_signed_number",
+                  "\xef\xbb\xbf" "+1 cat ma\xe8ka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2},
+        CheckCase{"byte_order_mark_before_a_hex_number",
+                  "\xef\xbb\xbf" "$1 cat ma\xe8ka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2},
         CheckCase{"one_missing_number",
                   "1 a b\n3 c d\n",
                   {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",

@@ -17,6 +17,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"slovnik.txt:1:2: warning: no words after the number: the question and the answer are empty",
                    count2},
                   1},
+        // Blanks are no words, the blank itself (byte 32) among them.
+        CheckCase{"blanks_alone_after_the_number",
+                  "1   \n2 c d\n",
+                  {"slovnik.txt:1:2: warning: no words after the number: the question and the answer are empty",
+                   count2},
+                  1},
         CheckCase{"one_word",
                   "1 cat\n2 c d\n",
                   {"slovnik.txt:1:3: warning: no blank splits \"cat\" into two parts: the second part is empty",

@@ -7,9 +7,9 @@
 
 #include "tests/import/import_fixture.h"
 #include "tests/support/as_nobody.h"
-#include "tools/import/append_base.h"
-#include "tools/import/import_run.h"
-#include "tools/import/read_outcome.h"
+#include "tools/word_import/append_base.h"
+#include "tools/word_import/import_run.h"
+#include "tools/word_import/read_outcome.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "tests/import/import_fixture.h"
 
 #include "text/code_page_1250.h"
-#include "tools/import/import_run.h"
+#include "tools/word_import/import_run.h"
 
 #include <QString>
 #include <QStringEncoder>

@@ -55,10 +55,30 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.txt: note: read as UTF-8, pairs split by tabs" + numbered, two}},
         ListCase{"NumbersThatAreTheWords", "w.txt", "1\tjeden\n2\tdva\n", {}, "1 1 jeden\n2 2 dva\n",
                  {"w.txt: note: read as UTF-8, pairs split by tabs", two}},
+        // Six digits are the longest running number; seven begin the word.
+        ListCase{"SixDigitRunningNumbers", "w.txt", "123456. cat - mačka\n123457. dog - pes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"" + numbered, two}},
+        ListCase{"SevenDigitsAreNoRunningNumber", "w.txt", "1234567. cat - mačka\n1234568. dog - pes\n", {},
+                 "1 1234567. cat mačka\n2 1234568. dog pes\n", {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}},
         ListCase{"NumberedWordsReportedAtTheirColumn", "w.txt", "1. cat - mačka\n2.  dog - pes\n", {}, catDog,
                  {"w.txt: note: read as UTF-8, pairs split by \" - \"" + numbered, two}},
         ListCase{"ProgramsOwnFormatStaysIt", "w.txt", "1 cat mačka\n2 dog pes\n", {}, catDog,
-                 {"w.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}}),
+                 {"w.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", two}},
+        // A number and a blank number the list where the pairs have separators.
+        ListCase{"NumberAndBlankWithDash", "w.txt", "1 cat - mačka\n2 dog - pes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"" + numbered, two}},
+        ListCase{"NumberAndBlankWithSemicolon", "w.txt", "9 cat;mačka\n10 dog;pes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \";\"" + numbered, two}},
+        ListCase{"NumberAndBlanksWithEnDashAfterAGap", "w.txt", "1  cat \u2013 mačka\n\n2  dog \u2013 pes\n", {},
+                 catDog, {"w.txt: note: read as UTF-8, pairs split by \" \u2013 \"" + numbered, two}},
+        ListCase{"NumberAndBlankWithGaps", "w.txt", "3 cat = mačka\n10 dog = pes\n", {}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \" = \"" + numbered, two}},
+        ListCase{"NumberAndBlankOnAFewLinesIsAWord", "w.txt", "cat - mačka\n3 dogs - trojica\nhorse - kôň\n", {},
+                 "1 cat mačka\n2 3 dogs trojica\n3 horse kôň\n",
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"", "standard output: 3 entries written"}},
+        ListCase{"OwnFormatWithADashHereAndThere", "w.txt", "1 cat mačka\n2 dog pes\n3 T - shirt tričko\n", {},
+                 "1 cat mačka\n2 dog pes\n3 T - shirt tričko\n",
+                 {"w.txt: note: read as UTF-8, a Kvizor dictionary, renumbered", "standard output: 3 entries written"}}),
     caseName);
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,7 @@
 
 #include "tests/import/import_fixture.h"
 #include "tools/shared/dictionary_check.h"
-#include "tools/import/import_run.h"
+#include "tools/word_import/import_run.h"
 
 #include <gtest/gtest.h>
 

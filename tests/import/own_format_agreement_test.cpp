@@ -7,7 +7,7 @@
 // line ends, where a column in characters is a column in bytes.
 
 #include "dictionary/entry_syntax.h"
-#include "tools/import/own_format_reader.h"
+#include "tools/word_import/own_format_reader.h"
 #include "tools/shared/entry_reading.h"
 #include "tools/shared/memory_file_access.h"
 

@@ -60,7 +60,7 @@ constexpr std::array<std::string_view, 53> pieces{
 constexpr std::array<std::string_view, 6> headerNames{
     "slovak|english", "en|sk", "Anglický|Slovenský", "AJ|SJ", "Slovo|Preklad", "Front|Back"};
 // The running numbers of a numbered list, before the number and after it.
-constexpr std::array<std::string_view, 4> numbering{". ", ") ", ".\t", "\t"};
+constexpr std::array<std::string_view, 5> numbering{". ", ") ", ".\t", "\t", " "};
 
 std::string randomWord(std::mt19937& random)
 {

@@ -66,6 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {"w.csv:2:4: warning: 2 blanks and other white space made one blank"}},
         ChangeCase{"VerticalTab", "ice\x0B" "cream;zmrzlina", "ice cream zmrzlina",
                    {"w.csv:2:4: warning: white space (U+000B) made one blank"}},
+        ChangeCase{"NextLine", "ice\u0085cream;zmrzlina", "ice cream zmrzlina",
+                   {"w.csv:2:4: warning: white space (U+0085) made one blank"}},
         ChangeCase{"LineBreakInAQuotedField", "\"ice\rcream\";zmrzlina", "ice cream zmrzlina",
                    {"w.csv:2:5: warning: a line break made one blank"}},
         ChangeCase{"SingleBlanksStay", "ice cream;zmrzlina", "ice cream zmrzlina", {}}),

@@ -19,6 +19,7 @@ struct LocaleCase {
     const char* name;
     std::optional<const char*> lcAll, lcMessages, lang;
     const char* language;  // "" for English
+    std::optional<const char*> languageList = std::nullopt;  // LANGUAGE
 };
 
 class MessagesLanguage : public testing::TestWithParam<LocaleCase> {
@@ -36,6 +37,7 @@ TEST_P(MessagesLanguage, FollowsTheMessagesCategory)
     set("LC_ALL", row.lcAll);
     set("LC_MESSAGES", row.lcMessages);
     set("LANG", row.lang);
+    set("LANGUAGE", row.languageList);
     EXPECT_EQ(kvizor::messagesLanguage().toStdString(), row.language);
 }
 
@@ -52,6 +54,17 @@ const LocaleCase localeCases[] = {
     {"lc_all_over_all", "C", "sk_SK.UTF-8", "sk_SK.UTF-8", ""},
     {"lc_all_slovak", "sk_SK.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "sk"},
     {"empty_lc_all_passed_over", "", std::nullopt, "sk_SK.UTF-8", "sk"},
+    // LANGUAGE: the first language of the list that is spoken here, under any locale
+    // but C.
+    {"language_list_over_lang", std::nullopt, std::nullopt, "en_US.UTF-8", "sk", "sk:en"},
+    {"language_list_english_first", std::nullopt, std::nullopt, "sk_SK.UTF-8", "en", "en:sk"},
+    {"language_list_with_territories", std::nullopt, std::nullopt, "en_US.UTF-8", "en", "en_GB:sk_SK"},
+    {"language_list_unknown_passed_over", std::nullopt, std::nullopt, "en_US.UTF-8", "sk", "de:sk_SK"},
+    {"language_list_of_none_spoken", std::nullopt, std::nullopt, "sk_SK.UTF-8", "sk", "de:fr"},
+    {"language_list_with_empty_entries", std::nullopt, std::nullopt, "en_US.UTF-8", "sk", "::sk"},
+    {"language_list_under_c", std::nullopt, std::nullopt, "C.UTF-8", "", "sk"},
+    {"language_list_with_nothing_set", std::nullopt, std::nullopt, std::nullopt, "", "sk"},
+    {"language_list_over_lc_all", "en_US.UTF-8", std::nullopt, std::nullopt, "sk", "sk"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Variables, MessagesLanguage, testing::ValuesIn(localeCases),

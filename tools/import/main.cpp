@@ -4,7 +4,7 @@
 // kvizor-import: word lists from spreadsheets, text files and other vocabulary
 // programs made into one Kvizor dictionary.
 
-#include "tools/import/import_run.h"
+#include "tools/word_import/import_run.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"

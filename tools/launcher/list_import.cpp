@@ -3,7 +3,7 @@
 #include "tools/launcher/list_import.h"
 
 #include "dictionary/dictionary_file.h"
-#include "tools/import/import_run.h"
+#include "tools/word_import/import_run.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 // starts on it: a failed or cancelled import leaves the old dictionary as it was,
 // and the list's next opening imports it again.
 
-#include "tools/import/import_report.h"
+#include "tools/word_import/import_report.h"
 
 #include <QString>
 

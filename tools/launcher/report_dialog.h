@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What a person is told about a word list before its quiz: Qt message boxes, real
+// What a person is told about a word list before its quiz: Qt dialogs, real
 // windows that the keyboard works (Return the default button, Escape cancels, Tab
 // to the details) and that a screen reader reads, their texts being labels.
 
-#include "tools/import/import_report.h"
+#include "tools/word_import/import_report.h"
 
 #include <QString>
 

@@ -4,23 +4,50 @@
 
 #include "tools/shared/tool_text.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTranslator>
 
 namespace kvizor {
 
+namespace {
+
+// language[_territory][.codeset][@modifier] -> language, in lower case.
+QString languageOf(const QString& name)
+{
+    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[_.@]")));
+    return name.left(end).toLower();
+}
+
+// English is the texts as the code writes them.
+bool weSpeak(const QString& language)
+{
+    return language == QLatin1String("en") || QFile::exists(QStringLiteral(":/i18n/kvizor_%1.qm").arg(language));
+}
+
+}  // namespace
+
 QString messagesLanguage()
 {
+    QString locale;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QString value = qEnvironmentVariable(variable);
         if (value.isEmpty())
             continue;
-        // language[_territory][.codeset][@modifier]
-        const qsizetype end = value.indexOf(QRegularExpression(QStringLiteral("[_.@]")));
-        const QString language = value.left(end).toLower();
-        return language == QLatin1String("c") || language == QLatin1String("posix") ? QString() : language;
+        locale = languageOf(value);
+        break;
     }
-    return {};
+    if (locale.isEmpty() || locale == QLatin1String("c") || locale == QLatin1String("posix"))
+        return {};
+    // LANGUAGE lists the languages a user reads, the best first, as GNU gettext takes
+    // it: the first one spoken here wins, and it counts only where the locale is not C.
+    const QStringList preferred = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& entry : preferred) {
+        const QString language = languageOf(entry);
+        if (weSpeak(language))
+            return language;
+    }
+    return locale;
 }
 
 namespace {

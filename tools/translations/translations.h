@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The language the tools and the launcher speak: the one that the locale's
-// messages category names (LC_ALL, else LC_MESSAGES, else LANG, as POSIX orders
-// them), where a translation of ours exists; English otherwise, which is the texts
-// as the code writes them. The translations are Qt's (.ts files a translator
+// The language the tools and the launcher speak: the first of LANGUAGE's list (as
+// GNU gettext reads it, "sk:en") that is English or has a translation of ours, else
+// the one that the locale's messages category names (LC_ALL, else LC_MESSAGES, else
+// LANG, as POSIX orders them), where a translation of ours exists; English
+// otherwise, which is the texts as the code writes them. Under the C locale LANGUAGE
+// counts for nothing, as in gettext. The translations are Qt's (.ts files a translator
 // edits, compiled by lrelease into the programs); kvizor_sk.ts is Slovak.
 //
 // What never changes with the language: the FILE:LINE:COLUMN: that starts every
@@ -16,7 +18,8 @@
 
 namespace kvizor {
 
-// "sk" for sk_SK.UTF-8, sk or sk_SK@euro; empty for C, POSIX or nothing set.
+// "sk" for sk_SK.UTF-8, sk or sk_SK@euro, or for LANGUAGE=sk:en under another
+// locale; empty for C, POSIX or nothing set.
 QString messagesLanguage();
 
 // Installs the translation for messagesLanguage() into `application`, when there

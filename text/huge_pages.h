@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/mman.h>
+
+namespace kvizor::text {
+
+inline constexpr std::uintptr_t hugePageSize = std::uintptr_t{2} << 20;
+
+struct AddressRange {
+    std::uintptr_t from = 0;
+    std::uintptr_t to = 0;
+};
+
+// The whole huge pages inside [begin, begin + size): none, from == to, when the block
+// holds no whole one.
+constexpr AddressRange wholeHugePages(std::uintptr_t begin, std::size_t size)
+{
+    const std::uintptr_t from = (begin + hugePageSize - 1) & ~(hugePageSize - 1);
+    const std::uintptr_t to = (begin + size) & ~(hugePageSize - 1);
+    return to > from ? AddressRange{from, to} : AddressRange{from, from};
+}
+
+// Asks the kernel to back the block's whole huge pages with huge pages. A text of many
+// megabytes is written once into memory the process has never touched, and each 4 KiB
+// page of it would cost a fault of its own, which is most of the time such a text
+// takes. Where the kernel gives huge pages to every large block anyway, or to none,
+// the advice changes nothing. Only for memory that is used again from draw to draw or
+// written whole: the kernel may compact memory to find a huge page at the first fault
+// in each.
+inline void adviseHugePages(void* begin, std::size_t size)
+{
+    const AddressRange pages = wholeHugePages(reinterpret_cast<std::uintptr_t>(begin), size);
+    if (pages.to > pages.from) ::madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_HUGEPAGE);
+}
+
+}  // namespace kvizor::text

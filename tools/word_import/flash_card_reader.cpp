@@ -1,0 +1,113 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/word_import/flash_card_reader.h"
+
+#include "tools/word_import/pair_list_reader.h"
+#include "tools/shared/tool_text.h"
+
+#include <array>
+#include <charconv>
+
+namespace kvizor::import {
+
+namespace {
+
+struct SeparatorName {
+    std::string_view name;
+    std::string_view separator;
+};
+constexpr std::array<SeparatorName, 6> separatorNames{{
+    {"tab", "\t"}, {"comma", ","}, {"semicolon", ";"}, {"space", " "}, {"pipe", "|"}, {"colon", ":"},
+}};
+
+// The header keys whose value is the column (from 1) of something other than words.
+constexpr std::array<std::string_view, 4> columnKeys{"notetype column", "deck column", "tags column", "guid column"};
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    return text;
+}
+
+bool isHeaderLine(std::string_view line) { return line.starts_with('#') && line.find(':') != std::string_view::npos; }
+
+std::string lowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+void readHeader(const std::string& key, std::string_view value, Place place, ListLayout& layout)
+{
+    if (key == "separator") {
+        const std::string lower = lowerCase(value);
+        for (const SeparatorName& name : separatorNames)
+            if (lower == name.name) {
+                layout.separators = {{std::string(name.separator), true}};
+                return;
+            }
+        if (value.size() == 1) {
+            layout.separators = {{std::string(value), true}};
+            return;
+        }
+        std::string names;
+        for (std::size_t i = 0; i < separatorNames.size(); ++i)
+            names += (i == 0                           ? ""
+                      : i + 1 == separatorNames.size() ? tools::toolText("kvizor-import", " and ")
+                                                       : ", ") +
+                     std::string(separatorNames[i].name);
+        throw ImportError(
+            tools::withArgs(tools::toolText("kvizor-import",
+                                            "unknown separator \"%1\": the names are %2, in any case, or the character "
+                                            "itself"),
+                            {value, names}),
+            place);
+    }
+    if (key == "html") {
+        layout.html = lowerCase(value) == "true";
+        return;
+    }
+    for (std::string_view columnKey : columnKeys) {
+        if (key != columnKey) continue;
+        std::size_t column = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), column);
+        if (error == std::errc() && end == value.data() + value.size() && column >= 1)
+            layout.skippedColumns.push_back(column - 1);
+        return;
+    }
+    // Other keys ("#columns:", "#deck:", ...) say nothing about the words.
+}
+
+}  // namespace
+
+bool looksLikeFlashCards(std::string_view text)
+{
+    const std::string start = lowerCase(text.substr(0, 12));
+    for (const std::string_view key : {"#separator:", "#html:", "#notetype", "#deck", "#tags", "#guid", "#columns:"})
+        if (start.starts_with(key)) return true;
+    return false;
+}
+
+void readFlashCards(std::string_view text, PairSink& sink, ReadOutcome& outcome)
+{
+    ListLayout layout;
+    Place place;
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const std::size_t end = std::min(text.find('\n', offset), text.size());
+        const std::string_view line = text.substr(offset, end - offset);
+        if (!isHeaderLine(line)) break;
+        const std::size_t colon = line.find(':');
+        readHeader(lowerCase(trimmed(line.substr(1, colon - 1))), trimmed(line.substr(colon + 1)), place, layout);
+        offset = end + 1;
+        ++place.line;
+    }
+    offset = std::min(offset, text.size());
+    readPairList(text.substr(offset), place, layout, sink, outcome);
+    outcome.description.clear();  // the format's name says it
+}
+
+}  // namespace kvizor::import

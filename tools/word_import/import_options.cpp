@@ -1,0 +1,124 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/word_import/import_options.h"
+
+#include "tools/shared/tool_text.h"
+
+#include "tools/word_import/decoded_text.h"
+
+namespace kvizor::import {
+
+std::string importUsage()
+{
+    return tools::toolText(
+        "kvizor-import",
+        "Usage: kvizor-import [OPTIONS] FILE...\n"
+        "Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one\n"
+        "\"N english slovak\" a line, in code page 1250.\n"
+        "\n"
+        "Inputs, recognised by their content:\n"
+        "  pairs       two fields a line split by a tab, \";\", \",\", \" - \", \" \u2013 \", \" \u2014 \"\n"
+        "              or \" = \", mixed as the lines have them; CSV quoting; a header row\n"
+        "              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names\n"
+        "              the columns; running numbers (\"1.\", \"2)\") before the pairs are dropped\n"
+        "  kvtml       KVTML 1 and 2, the KDE vocabulary trainers' files\n"
+        "  flashcards  flash-card note exports with \"#separator:\" and \"#html:\" lines\n"
+        "  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines\n"
+        "in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code\n"
+        "page 1250 or ISO-8859-2, told by the bytes. FILE \"-\" is standard input.\n"
+        "\n"
+        "Options:\n"
+        "  -o FILE          write FILE (atomically) instead of standard output\n"
+        "  --force          replace FILE when it exists\n"
+        "  --append         add the pairs after the entries FILE has, numbered on\n"
+        "  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu\n"
+        "                   entry starts Kvizor in (named below)\n"
+        "  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor\n"
+        "  --swap           the first column is Slovak, the second English\n"
+        "  --no-swap        the first column is English, whatever its letters (without\n"
+        "                   either, a first column of Slovak letters beside one of none\n"
+        "                   is taken as the Slovak one)\n"
+        "  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,\n"
+        "                   ISO-8859-2, ...) instead of telling it by the bytes\n"
+        "  -h, --help       show this help\n"
+        "\n"
+        "Every change to a word and every pair left out is reported on standard error as\n"
+        "FILE:LINE:COLUMN: warning: ...; the last line sums up.\n"
+        "Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).\n");
+}
+
+ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
+{
+    ParsedOptions parsed;
+    ImportOptions& options = parsed.options;
+    auto fail = [&](std::string message) {
+        parsed.error = std::move(message);
+        return parsed;
+    };
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        auto value = [&](std::string_view option, std::string& into) {
+            const std::string prefix = std::string(option) + "=";
+            if (argument.starts_with(prefix)) {
+                into = argument.substr(prefix.size());
+                return true;
+            }
+            if (argument != option) return false;
+            if (i + 1 >= arguments.size())
+                throw tools::withArgs(tools::toolText("kvizor-import", "%1 needs a value"), {option});
+            into = arguments[++i];
+            return true;
+        };
+        if (optionsEnd || argument == "-" || !argument.starts_with('-')) {
+            options.inputs.push_back(argument);
+            continue;
+        }
+        std::string text;
+        try {
+            if (argument == "--") optionsEnd = true;
+            else if (argument == "-h" || argument == "--help") options.help = true;
+            else if (argument == "--force") options.force = true;
+            else if (argument == "--append") options.append = true;
+            else if (argument == "--swap") options.columnOrder = ColumnOrder::slovakFirst;
+            else if (argument == "--no-swap") options.columnOrder = ColumnOrder::englishFirst;
+            else if (argument == "--my-folder") options.toUserFolder = true;
+            else if (value("-o", text) || value("--output", text)) options.output = text;
+            else if (value("--encoding", text)) {
+                if (!isKnownEncoding(text))
+                    return fail(tools::withArgs(tools::toolText("kvizor-import",
+                                                                "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, "
+                                                                "windows-1250, ISO-8859-2 or another that Qt knows"),
+                                                {text}));
+                options.encoding = text;
+            } else if (value("--format", text)) {
+                options.format = formatNamed(text);
+                if (!options.format)
+                    return fail(tools::withArgs(
+                        tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"),
+                        {text}));
+            } else if (argument.starts_with("-o") && argument.size() > 2) options.output = argument.substr(2);
+            else
+                return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown option %1"), {argument}));
+        } catch (const std::string& message) {
+            return fail(message);
+        }
+    }
+    if (options.help) return parsed;
+    // "-" is standard output, as it is standard input.
+    if (options.output == "-") {
+        if (options.append)
+            return fail(tools::toolText("kvizor-import", "--append adds to a file: -o - is standard output"));
+        options.output.reset();
+    }
+    if (options.inputs.empty()) return fail(tools::toolText("kvizor-import", "no FILE to read"));
+    if (options.output && options.toUserFolder)
+        return fail(tools::toolText("kvizor-import", "-o and --my-folder both name the output"));
+    if (options.append && !options.output && !options.toUserFolder)
+        return fail(tools::toolText("kvizor-import", "--append needs -o FILE"));
+    if (options.append && options.force)
+        return fail(tools::toolText("kvizor-import", "--append and --force: choose one"));
+    return parsed;
+}
+
+}  // namespace kvizor::import

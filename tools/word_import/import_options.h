@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// kvizor-import's command line.
+
+#include "tools/word_import/column_order.h"
+#include "tools/word_import/input_format.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvizor::import {
+
+struct ImportOptions {
+    std::vector<std::string> inputs;  // "-" is standard input
+    std::optional<InputFormat> format;
+    ColumnOrder columnOrder = ColumnOrder::guessed;
+    std::optional<std::string> encoding;  // none: told by the bytes
+    std::optional<std::string> output;  // none: standard output
+    bool force = false;
+    bool append = false;
+    bool toUserFolder = false;  // the output is slovnik.txt in the user's Kvizor folder
+    bool help = false;
+};
+
+struct ParsedOptions {
+    ImportOptions options;
+    std::string error;  // empty when the command line is sound
+};
+
+ParsedOptions parseImportOptions(const std::vector<std::string>& arguments);
+
+// The usage, in the user's language.
+std::string importUsage();
+
+}  // namespace kvizor::import

@@ -1,0 +1,296 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/word_import/import_run.h"
+
+#include "tools/word_import/append_base.h"
+#include "tools/word_import/column_order.h"
+#include "tools/word_import/decoded_text.h"
+#include "tools/word_import/flash_card_reader.h"
+#include "tools/word_import/input_format.h"
+#include "tools/word_import/kvtml_reader.h"
+#include "tools/word_import/list_reading.h"
+#include "tools/word_import/own_format_reader.h"
+#include "tools/word_import/pair_collector.h"
+#include "tools/word_import/pair_list_reader.h"
+#include "tools/shared/diagnostic.h"
+#include "tools/shared/output_file.h"
+#include "tools/shared/tool_text.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+
+namespace kvizor::import {
+
+namespace {
+
+using check::Diagnostic;
+using check::Severity;
+
+// Findings as they come, each in the form compilers use, and the worst of them. They
+// are written in blocks, not a line at a time: a list can have a million of them, and
+// standard error takes each write as it comes.
+class Findings {
+public:
+    Findings(std::ostream& err, ImportReport* record) : err_(err), record_(record) {}
+    ~Findings() { flush(); }
+    Findings(const Findings&) = delete;
+    Findings& operator=(const Findings&) = delete;
+
+    void report(const std::string& fileName, const Diagnostic& finding)
+    {
+        line(check::formatDiagnostic(fileName, finding));
+        worst_ = std::max(worst_, finding.severity);
+        if (record_ && finding.severity == Severity::error)
+            record_->errors.push_back({fileName, finding.line, finding.column, finding.message});
+    }
+    void error(const std::string& fileName, const std::string& message, Place place = {0, 0})
+    {
+        report(fileName, Diagnostic{Severity::error, place.line, place.column, message});
+    }
+    // A line of its own, such as the summary.
+    void line(const std::string& text)
+    {
+        pending_ += text;
+        pending_ += '\n';
+        if (pending_.size() >= blockSize) flush();
+    }
+    Severity worst() const { return worst_; }
+
+private:
+    static constexpr std::size_t blockSize = std::size_t{1} << 16;
+
+    void flush()
+    {
+        err_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+        err_.flush();
+        pending_.clear();
+    }
+
+    std::ostream& err_;
+    ImportReport* record_;
+    std::string pending_;
+    Severity worst_ = Severity::note;
+};
+
+// The collector's counts in the report, when there is one.
+void countInto(ImportReport* report, const PairCollector& collector)
+{
+    if (!report) return;
+    report->written = collector.written();
+    report->changed = collector.changedPairs();
+    report->leftOutTotal = collector.leftOutTotal();
+}
+
+std::optional<std::string> readInput(const std::string& name, std::string& bytes)
+{
+    QFile file;
+    const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
+                                    : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
+    if (!opened)
+        return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
+    // Straight into the string, made as large as the file (a pipe's size is not
+    // known: then growing by doubling): no second copy of a large list.
+    bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) bytes.resize(2 * bytes.size());
+        const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
+        if (got < 0)
+            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"),
+                                   {file.errorString().toStdString()});
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    return std::nullopt;
+}
+
+// Reads one list into the collector; false when it cannot be read.
+bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings)
+{
+    std::string bytes;
+    if (auto failure = readInput(name, bytes)) {
+        findings.error(name, *failure);
+        return false;
+    }
+    const DecodedText decoded = decodeText(bytes, options.encoding);
+    const InputFormat format = options.format ? *options.format : detectFormat(decoded.utf8);
+    // The program's own reader has its own end-of-file rule.
+    const std::string_view text = format == InputFormat::kvizor ? decoded.utf8 : withoutEndOfFileMark(decoded.utf8);
+    ReadOutcome outcome;
+    std::string columnsNote;
+    try {
+        const List list{format, text, format == InputFormat::pairs ? detectListLayout(text) : ListLayout{}};
+        collector.setSwap(slovakFirst(list, options.columnOrder, columnsNote));
+        readList(list, collector, outcome);
+    } catch (const ImportError& error) {
+        findings.error(name, error.what(), error.place());
+        return false;
+    }
+    findings.report(name, Diagnostic{Severity::note, 0, 0,
+                                     tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
+                                                     {describeList(format, decoded, outcome) + columnsNote})});
+    return true;
+}
+
+// `firstNumber` is the first new entry's: above 1 after an append, which then says
+// how many entries the dictionary holds now.
+std::string summary(const std::string& target, const PairCollector& collector, std::int64_t firstNumber)
+{
+    using tools::toolText;
+    using tools::withArgs;
+    const std::uint64_t written = collector.written();
+    std::string text = withArgs(written == 1 ? toolText("kvizor-import", "%1: %2 entry written")
+                                             : toolText("kvizor-import", "%1: %2 entries written"),
+                                {target, std::to_string(written)});
+    if (firstNumber > 1) {
+        const std::int64_t total = firstNumber - 1 + static_cast<std::int64_t>(written);
+        text += withArgs(toolText("kvizor-import", ", %1 in all"), {std::to_string(total)});
+    }
+    const std::uint64_t changes = collector.changes();
+    if (changes > 0) {
+        text += withArgs(changes == 1 ? toolText("kvizor-import", "; %1 change to a word")
+                                      : toolText("kvizor-import", "; %1 changes to words"),
+                         {std::to_string(changes)});
+    }
+    const std::uint64_t leftOut = collector.leftOutTotal();
+    if (leftOut == 0) return text;
+    text += withArgs(leftOut == 1 ? toolText("kvizor-import", "; %1 pair left out (")
+                                  : toolText("kvizor-import", "; %1 pairs left out ("),
+                     {std::to_string(leftOut)});
+    bool first = true;
+    for (std::size_t i = 0; i < leftOutKinds; ++i) {
+        const std::uint64_t count = collector.leftOut()[i];
+        if (count == 0) continue;
+        text += (first ? "" : ", ") + leftOutName(static_cast<LeftOut>(i)) + ": " + std::to_string(count);
+        first = false;
+    }
+    return text + ")";
+}
+
+// Why nothing may be written at the output, if anything stands in the way.
+std::optional<std::string> outputRefusal(const std::string& target, const ImportOptions& options)
+{
+    tools::OutputPlace place;
+    try {
+        place = tools::inspectOutput(target);
+    } catch (const tools::OutputError& error) {
+        return error.what();
+    }
+    if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
+    if (place == tools::OutputPlace::symbolicLink)
+        return tools::toolText(
+            "kvizor-import",
+            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+            "it is left as it is");
+    return tools::toolText("kvizor-import", "exists: --force replaces it, --append adds to it; it is left as it is");
+}
+
+// Standard output, written and flushed: the reason when it fails.
+void writeOut(std::ostream& out, std::string_view bytes)
+{
+    errno = 0;
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) throw tools::OutputError(errno != 0 ? std::string("cannot write: ") + std::strerror(errno) : "cannot write");
+}
+
+}  // namespace
+
+int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err, const std::string& userFolder,
+              FileAccess& appendAccess, ImportReport* report)
+{
+    Findings findings(err, report);
+    std::optional<std::string> target = options.output;
+    if (options.toUserFolder) target = userFolder + "/slovnik.txt";
+    const std::string targetName = target ? *target : tools::toolText("kvizor-import", "standard output");
+
+    if (target) {
+        if (auto refusal = outputRefusal(*target, options)) {
+            findings.error(*target, *refusal);
+            return 2;
+        }
+    }
+    AppendBase base;
+    if (options.append) {
+        try {
+            base = readAppendBase(*target, [&](const Diagnostic& finding) { findings.report(*target, finding); },
+                                  appendAccess);
+        } catch (const ImportError& error) {
+            findings.error(*target, error.what());
+            return 2;
+        }
+    }
+
+    std::string dictionary = std::move(base.bytes);
+    // About as long as the lists (a number before each line, fewer bytes for each
+    // letter): room made once rather than grown by copies. Pages not written to take
+    // no memory.
+    std::uintmax_t listBytes = 0;
+    for (const std::string& input : options.inputs) {
+        std::error_code error;
+        const std::uintmax_t size = input == "-" ? 0 : std::filesystem::file_size(input, error);
+        if (!error) listBytes += size;
+    }
+    dictionary.reserve(dictionary.size() + static_cast<std::size_t>(listBytes + listBytes / 2) + base.end.size());
+    PairCollector collector(dictionary, base.nextNumber, [&](const Diagnostic&) {});
+    bool readable = true;
+    for (const std::string& input : options.inputs) {
+        collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
+        if (report) {
+            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
+                if (report->leftOut.size() < ImportReport::keptPlaces)
+                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+            });
+        }
+        readable = importList(input, options, collector, findings) && readable;
+    }
+    if (!readable) {
+        findings.line(tools::withArgs(tools::toolText("kvizor-import", "%1: nothing written"), {targetName}));
+        return 2;
+    }
+    collector.finish();
+    countInto(report, collector);
+    if (collector.written() == 0) {
+        const std::uint64_t repeats = collector.leftOut()[static_cast<std::size_t>(LeftOut::repeat)];
+        if (repeats > 0 && repeats == collector.leftOutTotal()) {
+            // Every pair is there already (an --append run twice): nothing to add.
+            findings.line(tools::withArgs(
+                tools::toolText("kvizor-import", "%1: every pair is there already: nothing written"), {targetName}));
+            return 1;
+        }
+        findings.error(targetName, tools::toolText("kvizor-import", "no pair to write: nothing written"));
+        return 2;
+    }
+    try {
+        checkRoomFor(base, collector.written());
+    } catch (const ImportError& error) {
+        findings.error(targetName, error.what());
+        return 2;
+    }
+    dictionary += base.end;
+    try {
+        if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
+        if (target) {
+            tools::OutputRule rule;
+            rule.replace = options.force;
+            if (base.lock) rule.readFile = base.lock->identity();
+            tools::writeWhole(*target, dictionary, rule);
+        } else {
+            writeOut(out, dictionary);
+        }
+    } catch (const tools::OutputError& error) {
+        findings.error(targetName, error.what());
+        return 2;
+    }
+    findings.line(summary(targetName, collector, base.nextNumber));
+    return findings.worst() == Severity::warning ? 1 : 0;
+}
+
+}  // namespace kvizor::import

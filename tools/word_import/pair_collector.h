@@ -1,0 +1,83 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where the pairs of every list end up: each side cleaned into a word the quiz can
+// ask, the pairs that cannot be asked (or are there already) left out with a warning,
+// the rest appended to the dictionary as "N english slovak" lines, numbered on.
+
+#include "tools/word_import/entry_index.h"
+#include "tools/shared/diagnostic.h"
+#include "tools/word_import/field_text.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvizor::import {
+
+enum class LeftOut { slovakBlank, emptySide, noSecondField, noForm, extraFields, unclosedQuote, damaged, repeat };
+inline constexpr std::size_t leftOutKinds = 8;
+
+class PairCollector : public PairSink {
+public:
+    using Report = std::function<void(const check::Diagnostic&)>;
+
+    // The entries are numbered from `firstNumber` and appended to `dictionary`, whose
+    // entries (an --append's base) count for the repeats; findings go to `report`.
+    PairCollector(std::string& dictionary, std::int64_t firstNumber, Report report)
+        : dictionary_(dictionary), nextNumber_(firstNumber), report_(std::move(report)), entries_(dictionary)
+    {
+    }
+
+    bool pair(const RawPair& pair) override;
+    void finding(const check::Diagnostic& finding) override { report_(finding); }
+    // Starts a list: its findings go to `report` (each list names its own file).
+    void setReport(Report report);
+    // Also tells `report` of each pair of the list just started that is left out:
+    // its place and the reason alone.
+    void setLeftOutReport(Report report);
+    // Leaves out the pairs that repeat an earlier entry (of any list, or of the
+    // dictionary it was made with), each with a warning to its list, and numbers the
+    // rest on: once, after the last list, for the repeats are found all at once.
+    void finish();
+    // Whether the pairs that follow come Slovak side first: the one place where the
+    // column order is applied.
+    void setSwap(bool swap) { swap_ = swap; }
+
+    std::uint64_t written() const { return written_; }
+    std::uint64_t changes() const { return changes_; }
+    // Pairs written with a change to one of their words (a repeat left out is none).
+    std::uint64_t changedPairs() const { return changedPairs_; }
+    const std::array<std::uint64_t, leftOutKinds>& leftOut() const { return leftOut_; }
+    std::uint64_t leftOutTotal() const;
+
+private:
+    void leave(LeftOut why, Place at, std::string message);
+    // Leaves the pair out when it cannot be read as it stands; true then.
+    bool leftOutAsRead(const RawPair& pair);
+
+    std::string& dictionary_;
+    std::int64_t nextNumber_;
+    Report report_;
+    EntryIndex entries_;
+    // For each entry written: its pair's place (line above column) and the list.
+    std::vector<std::uint64_t> places_;
+    std::vector<bool> changedEntries_;  // for each entry written: whether a word of it was changed
+    std::vector<std::size_t> listStarts_;  // the entry each list began at
+    std::vector<Report> reports_;
+    Report leftOutReport_;
+    std::vector<Report> leftOutReports_;  // each list's, when set
+    bool swap_ = false;
+    std::uint64_t written_ = 0;
+    std::uint64_t changes_ = 0;
+    std::uint64_t changedPairs_ = 0;
+    std::array<std::uint64_t, leftOutKinds> leftOut_{};
+};
+
+// "a Slovak side with a blank", ... for the summary.
+std::string leftOutName(LeftOut why);
+
+}  // namespace kvizor::import

@@ -1,0 +1,261 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/word_import/pair_list_reader.h"
+
+#include "tools/word_import/field_characters.h"
+#include "tools/word_import/language_names.h"
+#include "tools/shared/tool_text.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace kvizor::import {
+
+namespace {
+
+// How many records the choice of the separators looks at.
+constexpr std::size_t sampleRecords = 500;
+
+// In this order where two are used equally often.
+const std::array<Separator, 7> candidates{{
+    {"\t", true}, {";", true}, {",", true}, {" = ", false}, {" \u2013 ", false}, {" \u2014 ", false}, {" - ", false},
+}};
+
+// The record's fields that hold words, into `columns`; returns how many of them count
+// (up to the last that is not empty).
+std::uint64_t wordColumns(const Record& record, const ListLayout& layout, std::vector<FieldText>& columns)
+{
+    columns.clear();
+    std::uint64_t skippedUsed = 0;
+    for (std::size_t i = 0; i < record.fields.size(); ++i) {
+        if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) != layout.skippedColumns.end()) {
+            skippedUsed += i < record.usedFieldCount;
+            continue;
+        }
+        columns.push_back(record.fields[i]);
+        columns.back().html = layout.html;
+    }
+    return record.usedFieldCount - skippedUsed;
+}
+
+struct Columns {
+    std::size_t english = 0;
+    std::size_t slovak = 1;
+};
+
+// The columns a header row names, when the record is one.
+std::optional<Columns> headerColumns(const std::vector<FieldText>& fields)
+{
+    std::optional<std::size_t> english;
+    std::optional<std::size_t> slovak;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const Language language = languageOfName(fields[i].raw);
+        if (language == Language::english && !english) english = i;
+        if (language == Language::slovak && !slovak) slovak = i;
+    }
+    if (!english || !slovak) return std::nullopt;
+    return Columns{*english, *slovak};
+}
+
+// A first line of column names that name no English and Slovak column ("Front;Back").
+bool namesOtherColumns(const std::vector<FieldText>& fields, std::uint64_t used)
+{
+    if (used < 2) return false;
+    for (std::size_t i = 0; i < used && i < fields.size(); ++i)
+        if (!isColumnName(fields[i].raw)) return false;
+    return true;
+}
+
+std::string quotedNames(const std::vector<FieldText>& fields, std::uint64_t used)
+{
+    std::string names;
+    for (std::size_t i = 0; i < used && i < fields.size(); ++i)
+        names += (i == 0          ? ""
+                  : i + 1 == used ? tools::toolText("kvizor-import", " and ")
+                                  : ", ") +
+                 "\"" + std::string(fields[i].raw) + "\"";
+    return names;
+}
+
+// "a tab, \";\" or \" - \"" (`last` joins the last two).
+std::string separatorList(const std::vector<Separator>& separators, const std::vector<bool>& which,
+                          std::string_view last)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < separators.size(); ++i)
+        if (which[i]) names.push_back(separatorName(separators[i].text));
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? std::string(last) : std::string(", ")) + names[i];
+    return text;
+}
+
+bool holdsASeparator(std::string_view line)
+{
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [&](const Separator& s) { return line.find(s.text) != std::string_view::npos; });
+}
+
+}  // namespace
+
+// Most lines must begin with a running number that the rest of the line follows as a
+// pair ("1. dog - pes", "2)\tcat\tmačka", "3 horse - kôň"): a "1\tjeden" list is words,
+// not numbers. A number and a blank would make the line the program's own format,
+// whose reader drops the number too but keeps the separator in the English word.
+Numbering listNumbering(std::string_view text)
+{
+    std::size_t lines = 0;
+    std::size_t marked = 0;
+    std::size_t blank = 0;
+    for (std::size_t offset = 0; offset < text.size() && lines < sampleRecords;) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
+        const std::string_view line = text.substr(offset, end - offset);
+        offset = end + 1;
+        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+        ++lines;
+        const std::size_t number = runningNumberLength(line, 0, true);
+        if (number == 0 || !holdsASeparator(line.substr(number))) continue;
+        ++(runningNumberLength(line, 0) == number ? marked : blank);
+    }
+    const std::size_t numbered = marked + blank;
+    if (numbered == 0 || numbered * 3 < lines * 2) return Numbering::none;
+    return blank > 0 ? Numbering::orBlank : Numbering::marked;
+}
+
+namespace {
+
+// Whether the list's words are marked up: an HTML tag that cards use, or a named or
+// numeric character reference.
+bool holdsHtml(std::string_view text)
+{
+    constexpr std::array<std::string_view, 19> tags{"b",  "i",  "u",  "em", "strong", "br",   "p",    "div", "span", "font",
+                                                    "sup", "sub", "li", "ul", "ol",    "td",   "tr",   "small", "big"};
+    text = text.substr(0, std::size_t{1} << 16);
+    for (std::size_t at = text.find_first_of("<&"); at != std::string_view::npos; at = text.find_first_of("<&", at + 1)) {
+        std::size_t end = at + 1;
+        if (text[at] == '<' && end < text.size() && text[end] == '/') ++end;
+        if (text[at] == '&' && end < text.size() && text[end] == '#') ++end;
+        const std::size_t nameStart = end;
+        while (end < text.size() && end - nameStart < 32 &&
+               ((text[end] >= 'a' && text[end] <= 'z') || (text[end] >= 'A' && text[end] <= 'Z') ||
+                (text[end] >= '0' && text[end] <= '9')))
+            ++end;
+        if (end == nameStart || end == text.size()) continue;
+        const std::string_view name = text.substr(nameStart, end - nameStart);
+        if (text[at] == '&') {
+            if (text[end] == ';' && (text[nameStart - 1] == '#' || isHtmlEntityName(name))) return true;
+        } else if (text[end] == '>' || text[end] == ' ' || text[end] == '/') {
+            std::string lower(name);
+            for (char& c : lower) c = static_cast<char>(c | 0x20);
+            if (std::find(tags.begin(), tags.end(), lower) != tags.end()) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string separatorName(const std::string& separator)
+{
+    if (separator == "\t") return tools::toolText("kvizor-import", "a tab");
+    return "\"" + separator + "\"";
+}
+
+ListLayout detectListLayout(std::string_view text)
+{
+    ListLayout layout;
+    layout.numbering = listNumbering(text);
+    layout.html = holdsHtml(text);
+    std::array<std::size_t, candidates.size()> splits{};
+    for (std::size_t c = 0; c < candidates.size(); ++c) {
+        const std::vector<Separator> one{candidates[c]};
+        DelimitedRecords records(text, one, layout.numbering);
+        Record record;
+        std::size_t seen = 0;
+        while (seen < sampleRecords && records.next(record)) {
+            if (record.isBlank()) continue;
+            ++seen;
+            if (record.fieldCount >= 2) ++splits[c];
+        }
+    }
+    std::array<std::size_t, candidates.size()> order{};
+    for (std::size_t c = 0; c < order.size(); ++c) order[c] = c;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return splits[a] > splits[b]; });
+    layout.separators.clear();
+    for (const std::size_t c : order)
+        if (splits[c] > 0) layout.separators.push_back(candidates[c]);
+    // None used: every line is reported with all that was looked for.
+    if (layout.separators.empty()) layout.separators.assign(candidates.begin(), candidates.end());
+    return layout;
+}
+
+void readPairList(std::string_view text, Place start, const ListLayout& layout, PairSink& sink,
+                  ReadOutcome& outcome)
+{
+    DelimitedRecords records(text, layout.separators, layout.numbering, start);
+    const std::string lookedFor = separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true),
+                                                tools::toolText("kvizor-import", " or "));
+    std::vector<bool> used(layout.separators.size(), false);
+    Record record;
+    Columns columns;
+    bool first = true;
+    std::uint64_t namedFields = 0;
+    std::vector<FieldText> fields;
+    while (records.next(record)) {
+        if (record.isBlank()) continue;
+        const std::uint64_t count = wordColumns(record, layout, fields);
+        if (first) {
+            first = false;
+            if (auto named = headerColumns(fields)) {
+                columns = *named;
+                outcome.columnsNamed = true;
+                namedFields = count;
+                continue;
+            }
+            if (namesOtherColumns(fields, count)) {
+                sink.finding(
+                    {check::Severity::warning, record.place.line, record.place.column,
+                     tools::withArgs(
+                         tools::toolText("kvizor-import",
+                                         "the first line names its columns, %1, but no English and Slovak one: it is "
+                                         "left out as a header; name them \"english\" and \"slovak\" to "
+                                         "say which is which"),
+                         {quotedNames(fields, count)})});
+                continue;
+            }
+        }
+        if (record.fieldCount >= 2) used[record.separator] = true;
+        RawPair pair;
+        pair.place = record.place;
+        const std::size_t needed = std::max(columns.english, columns.slovak) + 1;
+        if (fields.size() < needed) {
+            pair.hasSecondField = false;
+            if (!fields.empty()) pair.english = fields[0];
+            if (record.fieldCount < 2) pair.lookedFor = lookedFor;
+        } else {
+            pair.english = fields[columns.english];
+            pair.slovak = fields[columns.slovak];
+        }
+        pair.fields = count;
+        pair.namedFields = namedFields;
+        const std::size_t firstExtra = namedFields > 0 ? namedFields : 2;
+        if (firstExtra < fields.size()) pair.extraField = fields[firstExtra].start;
+        pair.unclosedQuote = record.unclosedQuote;
+        pair.unclosedQuotePlace = record.unclosedQuotePlace;
+        if (!sink.pair(pair)) break;
+    }
+    if (std::none_of(used.begin(), used.end(), [](bool u) { return u; })) {
+        outcome.description =
+            tools::withArgs(tools::toolText("kvizor-import", "pairs, but no line holds %1"), {lookedFor});
+    } else {
+        const std::string split = separatorList(layout.separators, used, tools::toolText("kvizor-import", " and "));
+        outcome.description = split == tools::toolText("kvizor-import", "a tab")
+                                  ? tools::toolText("kvizor-import", "pairs split by tabs")
+                                  : tools::withArgs(tools::toolText("kvizor-import", "pairs split by %1"), {split});
+    }
+    if (layout.numbering != Numbering::none)
+        outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
+}
+
+}  // namespace kvizor::import

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/word_import/plain_word.h"
+
+#include "text/code_page_1250.h"
+#include "tools/word_import/character_folding.h"
+
+#include <array>
+#include <memory>
+
+namespace kvizor::import {
+
+namespace {
+
+// The code page 1250 byte of each character of the Basic Multilingual Plane that a
+// word may hold as it is; 0 for the others: blanks, control and invisible characters,
+// typographic marks that no one types, and everything the code page lacks.
+const std::array<unsigned char, 0x10000>& unchangedBytes()
+{
+    static const auto table = [] {
+        auto bytes = std::make_unique<std::array<unsigned char, 0x10000>>();
+        bytes->fill(0);
+        for (unsigned byte = 0; byte <= 0xFF; ++byte) {
+            const char32_t character = text::decodeCp1250(static_cast<unsigned char>(byte));
+            if (isVisible(character) && !typedForm(character)) (*bytes)[character] = static_cast<unsigned char>(byte);
+        }
+        return bytes;
+    }();
+    return *table;
+}
+
+}  // namespace
+
+bool appendUnchangedWord(const FieldText& field, std::string& out)
+{
+    const auto& table = unchangedBytes();
+    const std::string_view raw = field.raw;
+    const std::size_t start = out.size();
+    // A word never grows in code page 1250: write into room made once.
+    out.resize(start + raw.size());
+    char* written = out.data() + start;
+    bool afterBlank = true;  // a blank at the start is a change too
+    for (std::size_t i = 0; i < raw.size();) {
+        const auto lead = static_cast<unsigned char>(raw[i]);
+        char32_t character = lead;
+        std::size_t length = 1;
+        if (lead >= 0x80) {
+            if (lead >= 0xF0 || i + (lead >= 0xE0 ? 2 : 1) >= raw.size()) break;
+            length = lead >= 0xE0 ? 3 : 2;
+            character = lead & (lead >= 0xE0 ? 0x0F : 0x1F);
+            for (std::size_t k = 1; k < length; ++k) character = (character << 6) | (raw[i + k] & 0x3F);
+        }
+        if (character == ' ') {
+            if (afterBlank) break;
+            afterBlank = true;
+            *written++ = ' ';
+            i += 1;
+            continue;
+        }
+        const bool markup = (field.quoted && character == '"') || (field.html && (character == '<' || character == '&'));
+        const unsigned char byte = markup ? 0 : table[character];
+        if (byte == 0) break;
+        *written++ = static_cast<char>(byte);
+        afterBlank = false;
+        i += length;
+        if (i == raw.size()) {
+            out.resize(static_cast<std::size_t>(written - out.data()));
+            return true;
+        }
+    }
+    out.resize(start);
+    return false;
+}
+
+}  // namespace kvizor::import

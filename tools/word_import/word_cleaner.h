@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// One side of a pair made into a word the quiz can ask and a user can type: in code
+// page 1250, without blanks at its ends, with one blank between its words, without
+// control or invisible characters, and with the plain form of each character the code
+// page lacks. Each change is a warning at the place of the change.
+
+#include "tools/shared/diagnostic.h"
+#include "tools/word_import/field_text.h"
+
+#include <string>
+#include <vector>
+
+namespace kvizor::import {
+
+struct CleanWord {
+    std::string bytes;  // code page 1250
+    // The first character with no form in the code page, when there is one: then the
+    // pair cannot be written.
+    bool hasNoForm = false;
+    Place noFormPlace;
+    std::string noFormCharacter;  // UTF-8, with its code point, for the message
+};
+
+// Cleans `field`; warnings about its changes go to `changes`.
+CleanWord cleanWord(const FieldText& field, std::vector<check::Diagnostic>& changes);
+
+// "U+00F1", for messages.
+std::string codePointName(char32_t character);
+
+}  // namespace kvizor::import
