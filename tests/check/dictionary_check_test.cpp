@@ -126,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
                    "slovnik.txt.new"},
                   2},
+        CheckCase{"byte_order_mark_before_a_minus_number",
+                  "\xef\xbb\xbf" "-1 cat ma\xe8ka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2},
+        CheckCase{"byte_order_mark_before_a_small_x_hex_number",
+                  "\xef\xbb\xbf" "x1 cat ma\xe8ka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2},
+        CheckCase{"byte_order_mark_before_a_capital_x_hex_number",
+                  "\xef\xbb\xbf" "X1 cat ma\xe8ka\n2 dog pes\n",
+                  {"slovnik.txt:1:1: error: UTF-8 byte-order mark before the first number: every pass of the "
+                   "program fails with \"Invalid numeric input\"; remove it: tail -c +4 slovnik.txt > "
+                   "slovnik.txt.new"},
+                  2},
         CheckCase{"one_missing_number",
                   "1 a b\n3 c d\n",
                   {"slovnik.txt:2:1: warning: no entry is numbered 2: drawing one asks an empty question",

@@ -27,5 +27,6 @@ expect 0 "Usage: kvizor-driver < SCRIPT" "" --help
 expect 0 "Usage: kvizor-driver < SCRIPT" "" -h
 expect 2 "" "kvizor-driver: unknown option --frobnicate" --frobnicate
 expect 2 "" "kvizor-driver: no arguments are taken: the script comes on standard input" script.txt
+expect 2 "" "kvizor-driver: no arguments are taken: the script comes on standard input" -
 expect 2 "" "kvizor-driver: no arguments are taken: the script comes on standard input" --help extra
 exit $failed

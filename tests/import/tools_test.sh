@@ -32,6 +32,9 @@ head -n 1 sample.csv | grep -qx $'english,slovak\r' || fail "export: header"
 cmp -s back.txt "$examples/slovnik.txt" || fail "the sample does not come back as it was"
 "$export" -o sample2.csv "$examples/slovnik.txt" 2>/dev/null && cmp -s sample.csv sample2.csv || fail "export -o"
 "$import" - < sample.csv > stdin.txt 2>/dev/null && cmp -s stdin.txt "$examples/slovnik.txt" || fail "import from -"
+# To export, "-" alone is a file's name.
+cp "$examples/slovnik.txt" ./-
+"$export" - > dash.csv 2>/dev/null && cmp -s dash.csv sample.csv || fail "export of a file named -"
 
 # Files are replaced only with --force.
 echo "1 old stary" > kept.txt
