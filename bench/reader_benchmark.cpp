@@ -19,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -132,27 +134,24 @@ namespace {
 // that the sets are measured side by side; the best the processor has otherwise.
 bool chooseInstructionSet(int& argc, char** argv)
 {
+    using kvizor::scan::everyInstructionSet;
     const std::string_view option = "--instruction-set=";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (!argument.starts_with(option)) continue;
-        const std::string_view name = argument.substr(option.size());
-        bool found = false;
-        for (auto set : {kvizor::scan::InstructionSet::sse2, kvizor::scan::InstructionSet::avx2,
-                         kvizor::scan::InstructionSet::avx512}) {
-            if (name != kvizor::scan::nameOf(set)) continue;
-            if (!kvizor::scan::isAvailable(set)) {
-                std::fprintf(stderr, "this processor has no %s\n", argv[i] + option.size());
-                return false;
-            }
-            kvizor::scan::useInstructionSet(set);
-            found = true;
-        }
-        if (!found) {
-            std::fprintf(stderr, "no instruction set named %s (sse2, avx2, avx512)\n", argv[i] + option.size());
+        const char* const name = argv[i] + option.size();
+        const auto* set = std::find_if(std::begin(everyInstructionSet), std::end(everyInstructionSet),
+                                       [&](auto each) { return std::string_view(kvizor::scan::nameOf(each)) == name; });
+        if (set == std::end(everyInstructionSet)) {
+            std::fprintf(stderr, "no instruction set named %s (sse2, avx2, avx512)\n", name);
             return false;
         }
-        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        if (!kvizor::scan::isAvailable(*set)) {
+            std::fprintf(stderr, "this processor has no %s\n", name);
+            return false;
+        }
+        kvizor::scan::useInstructionSet(*set);
+        std::copy(argv + i + 1, argv + argc, argv + i);
         --argc;
         --i;
     }

@@ -59,15 +59,18 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
     std::uint64_t previousStarts = state.previousStarts, previousSignificant = state.previousSignificant;
     std::uint64_t lineFeeds = state.lineFeeds;
     [[maybe_unused]] std::uint64_t deferred = 0;
-    for (; base + groupSize + ahead <= end; base += groupSize) {
-        // The state before the group, for the block-by-block pass if the group needs
-        // it: only stored, so that no register holds it.
+    const auto store = [&] {
         state.skipCarry = skipCarry;
         state.runCarry = runCarry;
         state.zeroCarry = zeroCarry;
         state.previousStarts = previousStarts;
         state.previousSignificant = previousSignificant;
         state.lineFeeds = lineFeeds;
+    };
+    for (; base + groupSize + ahead <= end; base += groupSize) {
+        // The state before the group, for the block-by-block pass if the group needs
+        // it: only stored, so that no register holds it.
+        store();
 
         std::uint64_t unusual = 0, candidates = 0;
         BlockMasks m = masksOf(data + base, constants);
@@ -121,12 +124,7 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
             }
         }
     }
-    state.skipCarry = skipCarry;
-    state.runCarry = runCarry;
-    state.zeroCarry = zeroCarry;
-    state.previousStarts = previousStarts;
-    state.previousSignificant = previousSignificant;
-    state.lineFeeds = lineFeeds;
+    store();
     if constexpr (lookup) {
         state.deferred = deferred;
         state.deferredBase = base - blockSize;
