@@ -10,19 +10,15 @@
 #   report_screen_reader_test.sh LAUNCHER
 set -euo pipefail
 
-if [[ -z ${KVIZOR_TEST_SESSION_BUS:-} ]]; then
-    command -v dbus-run-session >/dev/null || { echo "report_screen_reader_test: dbus-run-session is not installed" >&2; exit 1; }
-    exec env KVIZOR_TEST_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
-launcher=$(realpath "$1")
 test_name=report_screen_reader_test
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=../window/own_session_bus.sh
+source "$here/../window/own_session_bus.sh"
+
+launcher=$(realpath "$1")
 # shellcheck source=../window/x_session.sh
 source "$here/../window/x_session.sh"
 
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $bus_launcher ]] || fail "at-spi2-core is not installed"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
 prefix=$work/prefix
@@ -40,9 +36,7 @@ export XDG_CONFIG_HOME=$HOME/.config
 printf 'english,slovak\ncat,mačka\ndog,\nice cream,zmrzlina\n' >"$work/zvierata.csv"
 
 start_x_server
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-bus_pid=$!
-trap 'kill $bus_pid 2>/dev/null || true; cleanup' EXIT
+start_accessibility_bus
 
 LANG=sk_SK.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 KVIZOR_TEST_RECORD=$work/record \
     "$prefix/libexec/kvizor/kvizor-launcher" "$work/zvierata.csv" 2>"$work/launcher.log" &

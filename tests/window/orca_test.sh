@@ -11,26 +11,19 @@
 set -euo pipefail
 
 command -v orca >/dev/null || { echo "orca_test: Orca is not installed"; exit 77; }
-# A session bus of its own, which ends with the test.
-if [[ -z ${KVIZOR_TEST_SESSION_BUS:-} ]]; then
-    command -v dbus-run-session >/dev/null || { echo "orca_test: dbus-run-session is not installed" >&2; exit 1; }
-    exec env KVIZOR_TEST_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
-
-kvizor=$(realpath "$1")
 test_name=orca_test
 here=$(dirname "$(realpath "$0")")
+# shellcheck source=own_session_bus.sh
+source "$here/own_session_bus.sh"
+
+kvizor=$(realpath "$1")
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $bus_launcher ]] || fail "at-spi2-core is not installed"
-
 start_x_server
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
+start_accessibility_bus
 orca_pid=
-trap '[[ -n $orca_pid ]] && kill $orca_pid 2>/dev/null; kill $launcher_pid 2>/dev/null || true; cleanup' EXIT
+trap '[[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; cleanup' EXIT
 
 # Orca's settings and speech-dispatcher's in a home of the test's own: the dummy
 # output module, so that nothing waits for a sound card.

@@ -8,27 +8,20 @@
 # screen_reader_test.sh KVIZOR-EXECUTABLE SCREENSHOT.png
 set -euo pipefail
 
-# A session bus of its own, which ends with the test.
-if [[ -z ${KVIZOR_TEST_SESSION_BUS:-} ]]; then
-    command -v dbus-run-session >/dev/null || { echo "screen_reader_test: dbus-run-session is not installed" >&2; exit 1; }
-    exec env KVIZOR_TEST_SESSION_BUS=1 dbus-run-session -- bash "$0" "$@"
-fi
+test_name=screen_reader_test
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=own_session_bus.sh
+source "$here/own_session_bus.sh"
 
 kvizor=$(realpath "$1")
 screenshot=$(realpath -m "$2")
-test_name=screen_reader_test
-here=$(dirname "$(realpath "$0")")
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $bus_launcher ]] || fail "at-spi2-core is not installed"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
 start_x_server
-"$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
-launcher_pid=$!
-trap 'kill $launcher_pid 2>/dev/null || true; cleanup' EXIT
+start_accessibility_bus
 
 mkdir "$work/run"
 printf '1 cat ma\xe8ka\n' >"$work/run/slovnik.txt"

@@ -13,8 +13,10 @@ work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
 kvizor_pid=
+accessibility_bus_pid=
 cleanup() {
     [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
+    [[ -n $accessibility_bus_pid ]] && kill "$accessibility_bus_pid" 2>/dev/null
     [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
@@ -61,6 +63,15 @@ start_x_server() {
 }
 
 # openbox, ready once it has announced itself on the root window.
+# The accessibility bus on the test's own session bus (own_session_bus.sh), which the
+# program and a screen reader find there; it ends with the test.
+start_accessibility_bus() {
+    local bus_launcher=/usr/libexec/at-spi-bus-launcher
+    [[ -x $bus_launcher ]] || fail "at-spi2-core is not installed"
+    "$bus_launcher" --launch-immediately >"$work/bus-launcher.log" 2>&1 &
+    accessibility_bus_pid=$!
+}
+
 start_window_manager() {
     command -v openbox >/dev/null || fail "openbox is not installed"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
