@@ -19,10 +19,13 @@ QString languageOf(const QString& name)
     return name.left(end).toLower();
 }
 
+// Where the programs keep the compiled translation into `language`.
+QString translationFile(const QString& language) { return QStringLiteral(":/i18n/kvizor_%1.qm").arg(language); }
+
 // English is the texts as the code writes them.
 bool weSpeak(const QString& language)
 {
-    return language == QLatin1String("en") || QFile::exists(QStringLiteral(":/i18n/kvizor_%1.qm").arg(language));
+    return language == QLatin1String("en") || QFile::exists(translationFile(language));
 }
 
 }  // namespace
@@ -58,7 +61,7 @@ QTranslator& loadedTranslation()
     static QTranslator translation;
     static const bool loaded = [] {
         const QString language = messagesLanguage();
-        return !language.isEmpty() && translation.load(QStringLiteral(":/i18n/kvizor_%1.qm").arg(language));
+        return !language.isEmpty() && translation.load(translationFile(language));
     }();
     (void)loaded;
     return translation;
@@ -85,7 +88,7 @@ bool installTranslations(QCoreApplication& application)
     // when it is destroyed, and the application may be made again.
     auto* translator = new QTranslator(&application);
     const QString language = messagesLanguage();
-    if (language.isEmpty() || !translator->load(QStringLiteral(":/i18n/kvizor_%1.qm").arg(language))) {
+    if (language.isEmpty() || !translator->load(translationFile(language))) {
         delete translator;
         return false;
     }
