@@ -5,6 +5,9 @@
 #include "tools/shared/tool_text.h"
 
 #include "tools/word_import/decoded_text.h"
+#include "tools/word_import/separators.h"
+
+#include <charconv>
 
 namespace kvizor::import {
 
@@ -34,6 +37,14 @@ std::string importUsage()
         "  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu\n"
         "                   entry starts Kvizor in (named below)\n"
         "  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor\n"
+        "  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash\n"
+        "                   (\" - \"), equals, ... or the character itself\n"
+        "  --columns E,S    the English word is in column E, the Slovak one in S\n"
+        "                   (counted from 1, or A, B, ... as a spreadsheet names them)\n"
+        "  --header         the first line names the columns: it is no pair\n"
+        "  --no-header      the first line is a pair, whatever it holds\n"
+        "  --sheet NAME     read only that sheet of a workbook (its name or number)\n"
+        "  --explain        say what the import chose for each FILE, and why\n"
         "  --swap           the first column is Slovak, the second English\n"
         "  --no-swap        the first column is English, whatever its letters (without\n"
         "                   either, a first column of Slovak letters beside one of none\n"
@@ -46,6 +57,38 @@ std::string importUsage()
         "FILE:LINE:COLUMN: warning: ...; the last line sums up.\n"
         "Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).\n");
 }
+
+namespace {
+
+// A column counted from 1 ("2") or named as a spreadsheet names it ("B"), from 0.
+std::optional<std::size_t> columnNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    std::size_t number = 0;
+    if (text[0] >= '0' && text[0] <= '9') {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size() || number == 0) return std::nullopt;
+        return number - 1;
+    }
+    for (const char c : text) {
+        const char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (upper < 'A' || upper > 'Z') return std::nullopt;
+        number = number * 26 + static_cast<std::size_t>(upper - 'A' + 1);
+    }
+    return number - 1;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> columnPair(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto english = columnNumber(text.substr(0, comma));
+    const auto slovak = columnNumber(text.substr(comma + 1));
+    if (!english || !slovak || *english == *slovak) return std::nullopt;
+    return std::pair{*english, *slovak};
+}
+
+}  // namespace
 
 ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
 {
@@ -80,8 +123,29 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
             else if (argument == "-h" || argument == "--help") options.help = true;
             else if (argument == "--force") options.force = true;
             else if (argument == "--append") options.append = true;
-            else if (argument == "--swap") options.columnOrder = ColumnOrder::slovakFirst;
-            else if (argument == "--no-swap") options.columnOrder = ColumnOrder::englishFirst;
+            else if (argument == "--swap") options.choices.columnOrder = ColumnOrder::slovakFirst;
+            else if (argument == "--no-swap") options.choices.columnOrder = ColumnOrder::englishFirst;
+            else if (argument == "--header") options.choices.header = true;
+            else if (argument == "--no-header") options.choices.header = false;
+            else if (argument == "--explain") options.explain = true;
+            else if (value("--sheet", text)) options.choices.sheet = text;
+            else if (value("--separator", text)) {
+                options.choices.separator = separatorNamed(text);
+                if (!options.choices.separator)
+                    return fail(tools::withArgs(
+                        tools::toolText("kvizor-import",
+                                        "unknown separator %1: %2, one character, or text between blanks (\" / \")"),
+                        {text, separatorNames()}));
+            } else if (value("--columns", text)) {
+                const auto columns = columnPair(text);
+                if (!columns)
+                    return fail(tools::withArgs(
+                        tools::toolText("kvizor-import",
+                                        "--columns %1: two different columns, English then Slovak, as in 1,2 or B,A"),
+                        {text}));
+                options.choices.englishColumn = columns->first;
+                options.choices.slovakColumn = columns->second;
+            }
             else if (argument == "--my-folder") options.toUserFolder = true;
             else if (value("-o", text) || value("--output", text)) options.output = text;
             else if (value("--encoding", text)) {
@@ -94,9 +158,8 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
             } else if (value("--format", text)) {
                 options.format = formatNamed(text);
                 if (!options.format)
-                    return fail(tools::withArgs(
-                        tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"),
-                        {text}));
+                    return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown format %1: %2"),
+                                                {text, formatNames()}));
             } else if (argument.starts_with("-o") && argument.size() > 2) options.output = argument.substr(2);
             else
                 return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown option %1"), {argument}));
@@ -116,6 +179,8 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         return fail(tools::toolText("kvizor-import", "-o and --my-folder both name the output"));
     if (options.append && !options.output && !options.toUserFolder)
         return fail(tools::toolText("kvizor-import", "--append needs -o FILE"));
+    if (options.choices.englishColumn && options.choices.columnOrder != ColumnOrder::guessed)
+        return fail(tools::toolText("kvizor-import", "--columns says which column is which: --swap and --no-swap too"));
     if (options.append && options.force)
         return fail(tools::toolText("kvizor-import", "--append and --force: choose one"));
     return parsed;
