@@ -843,6 +843,18 @@ nezapísalo).
         <source>the root element is &lt;%1&gt;, not &lt;kvtml&gt;</source>
         <translation>koreňový prvok je &lt;%1&gt;, nie &lt;kvtml&gt;</translation>
     </message>
+    <message>
+        <source>code page 1250</source>
+        <translation>kódová stránka 1250</translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 so značkou poradia bajtov</translation>
+    </message>
+    <message>
+        <source>%1 without a byte-order mark</source>
+        <translation>%1 bez značky poradia bajtov</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>
