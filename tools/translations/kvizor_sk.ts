@@ -812,6 +812,10 @@ nezapísalo).
         <translation>; poradové číslo pred každou dvojicou vynechané</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; names no header of a flash-card export: the line is read as a pair</source>
+        <translation>&quot;%1&quot; nie je názov hlavičky exportu kartičiek: riadok sa číta ako dvojica</translation>
+    </message>
+    <message>
         <source>unknown separator &quot;%1&quot;: the names are %2, in any case, or the character itself</source>
         <translation>neznámy oddeľovač &quot;%1&quot;: názvy sú %2, akýmikoľvek písmenami, alebo priamo ten znak</translation>
     </message>
