@@ -735,6 +735,10 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>; poradové číslo pred každou dvojicou vynechané</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; names no header of a flash-card export: the line is read as a pair</source>
+        <translation>&quot;%1&quot; nie je názov hlavičky exportu kartičiek: riadok sa číta ako dvojica</translation>
+    </message>
+    <message>
         <source>unknown separator &quot;%1&quot;: the names are %2, in any case, or the character itself</source>
         <translation>neznámy oddeľovač &quot;%1&quot;: názvy sú %2, akýmikoľvek písmenami, alebo priamo ten znak</translation>
     </message>
@@ -765,6 +769,18 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;kvtml&gt;</source>
         <translation>koreňový prvok je &lt;%1&gt;, nie &lt;kvtml&gt;</translation>
+    </message>
+    <message>
+        <source>code page 1250</source>
+        <translation>kódová stránka 1250</translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 so značkou poradia bajtov</translation>
+    </message>
+    <message>
+        <source>%1 without a byte-order mark</source>
+        <translation>%1 bez značky poradia bajtov</translation>
     </message>
     <message>
         <source>a zip archive (an office document, or files packed together)</source>
@@ -1009,6 +1025,14 @@ nezapísalo).
     <message>
         <source>was made by another program meanwhile: it is left as it is; --force replaces it</source>
         <translation>medzitým ho vytvoril iný program: zostáva taký, aký je; --force ho nahradí</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>nie je obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>je %1, nie obyčajný súbor</translation>
     </message>
 </context>
 </TS>
