@@ -1039,10 +1039,6 @@ precvičovanie), 2 chyba (nič sa nezapísalo).
         <translation>--seed berie celé číslo od 0, nie %1</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>

@@ -5,6 +5,7 @@
 // its answer key (tools/worksheet/worksheet_document.h).
 
 #include "dictionary/dictionary_file.h"
+#include "tools/shared/command_line.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
@@ -53,51 +54,46 @@ std::string usage()
 struct Command {
     std::string dictionary = kvizor::dictionaryFileName;
     std::optional<std::string> output;  // none: standard output
-    bool outputGiven = false;
     bool force = false;
     kvizor::worksheet::SheetKind kind = SheetKind::list;
     SheetDirection direction = SheetDirection::englishToSlovak;
     std::optional<quint64> seed;
 };
 
-// The command line, or the reason it is refused.
-std::optional<std::string> parse(const std::vector<std::string>& arguments, Command& command, bool& help)
+constexpr kvizor::tools::OptionRule worksheetOptions[] = {
+    {.name = "--output", .shortName = "-o", .value = kvizor::tools::OptionValue::required},
+    {.name = "--force"},
+    {.name = "--test"},
+    {.name = "--direction", .value = kvizor::tools::OptionValue::required},
+    {.name = "--seed", .value = kvizor::tools::OptionValue::required},
+};
+
+// The values of the options, or the reason one is refused.
+std::optional<std::string> valuesOf(const kvizor::tools::CommandLine& line, Command& command)
 {
-    bool haveDictionary = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        const bool hasValue = i + 1 < arguments.size();
-        if (argument == "-h" || argument == "--help") {
-            help = true;
-        } else if (argument == "--test") {
-            command.kind = SheetKind::test;
-        } else if (argument == "--force") {
-            command.force = true;
-        } else if (argument == "--direction" && hasValue) {
-            const std::string& value = arguments[++i];
-            if (value == "en-sk") command.direction = SheetDirection::englishToSlovak;
-            else if (value == "sk-en") command.direction = SheetDirection::slovakToEnglish;
-            else return local(QCoreApplication::translate("kvizor-worksheet", "--direction takes en-sk or sk-en, not %1").arg(QString::fromLocal8Bit(value.c_str())));
-        } else if (argument == "--seed" && hasValue) {
-            const QString value = QString::fromLocal8Bit(arguments[++i].c_str());
-            bool number = false;
-            const quint64 seed = value.toULongLong(&number);
-            if (!number || value.startsWith(QLatin1Char('+'))) return local(QCoreApplication::translate("kvizor-worksheet", "--seed takes a whole number from 0, not %1").arg(value));
-            command.seed = seed;
-        } else if (argument == "-o" && hasValue) {
-            command.output = arguments[++i];
-            command.outputGiven = true;
-            if (*command.output == "-") command.output.reset();
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            return local(QCoreApplication::translate("kvizor-worksheet", "unknown option %1").arg(QString::fromLocal8Bit(argument.c_str())));
-        } else if (haveDictionary) {
-            return local(QCoreApplication::translate("kvizor-worksheet", "one dictionary only"));
-        } else {
-            command.dictionary = argument;
-            haveDictionary = true;
-        }
+    if (!line.operands.empty()) command.dictionary = line.operands.front();
+    command.output = line.lastValue("--output");
+    if (!command.output)
+        return local(QCoreApplication::translate("kvizor-worksheet", "-o FILE.pdf names the worksheet to write"));
+    if (*command.output == "-") command.output.reset();
+    command.force = line.has("--force");
+    if (line.has("--test")) command.kind = SheetKind::test;
+    if (const auto direction = line.lastValue("--direction")) {
+        if (*direction == "en-sk")
+            command.direction = SheetDirection::englishToSlovak;
+        else if (*direction == "sk-en")
+            command.direction = SheetDirection::slovakToEnglish;
+        else
+            return local(QCoreApplication::translate("kvizor-worksheet", "--direction takes en-sk or sk-en, not %1")
+                             .arg(QString::fromLocal8Bit(direction->c_str())));
     }
-    if (!help && !command.outputGiven) return local(QCoreApplication::translate("kvizor-worksheet", "-o FILE.pdf names the worksheet to write"));
+    if (const auto seed = line.lastValue("--seed")) {
+        const QString value = QString::fromLocal8Bit(seed->c_str());
+        bool number = false;
+        command.seed = value.toULongLong(&number);
+        if (!number || !value.front().isDigit())
+            return local(QCoreApplication::translate("kvizor-worksheet", "--seed takes a whole number from 0, not %1").arg(value));
+    }
     return std::nullopt;
 }
 
@@ -133,15 +129,19 @@ QByteArray pdfOf(QTextDocument& document, const QString& title)
 
 int run(int argc, char** argv)
 {
+    const kvizor::tools::ToolCommandLine tool{
+        .name = "kvizor-worksheet",
+        .usage = usage,
+        .options = worksheetOptions,
+        .mostOperands = 1,
+        .tooManyOperands = [] { return local(QCoreApplication::translate("kvizor-worksheet", "one dictionary only")); },
+    };
+    const auto read = kvizor::tools::readCommandLine(tool, argc, argv);
+    if (!read.commandLine) return read.exitStatus;
     Command command;
-    bool help = false;
-    if (auto refused = parse(std::vector<std::string>(argv + 1, argv + argc), command, help)) {
+    if (auto refused = valuesOf(*read.commandLine, command)) {
         std::cerr << "kvizor-worksheet: " << *refused << '\n' << usage();
         return 2;
-    }
-    if (help) {
-        std::cout << usage();
-        return 0;
     }
     const std::string outputName = command.output ? *command.output : local(QCoreApplication::translate("kvizor-worksheet", "standard output"));
     if (command.output) {
