@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/import_options.h"
 
+#include "tools/shared/command_line.h"
 #include "tools/shared/tool_text.h"
 
 #include "tools/word_import/decoded_text.h"
@@ -60,6 +61,23 @@ std::string importUsage()
 
 namespace {
 
+constexpr tools::OptionRule importOptionRules[] = {
+    {.name = "--output", .shortName = "-o", .value = tools::OptionValue::required},
+    {.name = "--force"},
+    {.name = "--append"},
+    {.name = "--my-folder"},
+    {.name = "--format", .value = tools::OptionValue::required},
+    {.name = "--swap"},
+    {.name = "--no-swap"},
+    {.name = "--encoding", .value = tools::OptionValue::required},
+    {.name = "--separator", .value = tools::OptionValue::required},
+    {.name = "--columns", .value = tools::OptionValue::required},
+    {.name = "--header"},
+    {.name = "--no-header"},
+    {.name = "--sheet", .value = tools::OptionValue::required},
+    {.name = "--explain"},
+};
+
 // A column counted from 1 ("2") or named as a spreadsheet names it ("B"), from 0.
 std::optional<std::size_t> columnNumber(std::string_view text)
 {
@@ -98,76 +116,56 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         parsed.error = std::move(message);
         return parsed;
     };
-    bool optionsEnd = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        auto value = [&](std::string_view option, std::string& into) {
-            const std::string prefix = std::string(option) + "=";
-            if (argument.starts_with(prefix)) {
-                into = argument.substr(prefix.size());
-                return true;
-            }
-            if (argument != option) return false;
-            if (i + 1 >= arguments.size())
-                throw tools::withArgs(tools::toolText("kvizor-import", "%1 needs a value"), {option});
-            into = arguments[++i];
-            return true;
-        };
-        if (optionsEnd || argument == "-" || !argument.starts_with('-')) {
-            options.inputs.push_back(argument);
-            continue;
+    tools::ParsedCommandLine commandLine = tools::parseCommandLine(importOptionRules, arguments);
+    if (commandLine.error) return fail(std::move(*commandLine.error));
+    options.inputs = std::move(commandLine.line.operands);
+    // In the order given, so that the last of --swap and --no-swap holds.
+    for (const tools::CommandLine::Option& option : commandLine.line.options) {
+        const std::string& text = option.value;
+        if (option.name == "--help") options.help = true;
+        else if (option.name == "--version") options.version = true;
+        else if (option.name == "--force") options.force = true;
+        else if (option.name == "--append") options.append = true;
+        else if (option.name == "--swap") options.choices.columnOrder = ColumnOrder::slovakFirst;
+        else if (option.name == "--no-swap") options.choices.columnOrder = ColumnOrder::englishFirst;
+        else if (option.name == "--header") options.choices.header = true;
+        else if (option.name == "--no-header") options.choices.header = false;
+        else if (option.name == "--explain") options.explain = true;
+        else if (option.name == "--sheet") options.choices.sheet = text;
+        else if (option.name == "--separator") {
+            options.choices.separator = separatorNamed(text);
+            if (!options.choices.separator)
+                return fail(tools::withArgs(
+                    tools::toolText("kvizor-import",
+                                    "unknown separator %1: %2, one character, or text between blanks (\" / \")"),
+                    {text, separatorNames()}));
+        } else if (option.name == "--columns") {
+            const auto columns = columnPair(text);
+            if (!columns)
+                return fail(tools::withArgs(
+                    tools::toolText("kvizor-import",
+                                    "--columns %1: two different columns, English then Slovak, as in 1,2 or B,A"),
+                    {text}));
+            options.choices.englishColumn = columns->first;
+            options.choices.slovakColumn = columns->second;
         }
-        std::string text;
-        try {
-            if (argument == "--") optionsEnd = true;
-            else if (argument == "-h" || argument == "--help") options.help = true;
-            else if (argument == "--force") options.force = true;
-            else if (argument == "--append") options.append = true;
-            else if (argument == "--swap") options.choices.columnOrder = ColumnOrder::slovakFirst;
-            else if (argument == "--no-swap") options.choices.columnOrder = ColumnOrder::englishFirst;
-            else if (argument == "--header") options.choices.header = true;
-            else if (argument == "--no-header") options.choices.header = false;
-            else if (argument == "--explain") options.explain = true;
-            else if (value("--sheet", text)) options.choices.sheet = text;
-            else if (value("--separator", text)) {
-                options.choices.separator = separatorNamed(text);
-                if (!options.choices.separator)
-                    return fail(tools::withArgs(
-                        tools::toolText("kvizor-import",
-                                        "unknown separator %1: %2, one character, or text between blanks (\" / \")"),
-                        {text, separatorNames()}));
-            } else if (value("--columns", text)) {
-                const auto columns = columnPair(text);
-                if (!columns)
-                    return fail(tools::withArgs(
-                        tools::toolText("kvizor-import",
-                                        "--columns %1: two different columns, English then Slovak, as in 1,2 or B,A"),
-                        {text}));
-                options.choices.englishColumn = columns->first;
-                options.choices.slovakColumn = columns->second;
-            }
-            else if (argument == "--my-folder") options.toUserFolder = true;
-            else if (value("-o", text) || value("--output", text)) options.output = text;
-            else if (value("--encoding", text)) {
-                if (!isKnownEncoding(text))
-                    return fail(tools::withArgs(tools::toolText("kvizor-import",
-                                                                "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, "
-                                                                "windows-1250, ISO-8859-2 or another that Qt knows"),
-                                                {text}));
-                options.encoding = text;
-            } else if (value("--format", text)) {
-                options.format = formatNamed(text);
-                if (!options.format)
-                    return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown format %1: %2"),
-                                                {text, formatNames()}));
-            } else if (argument.starts_with("-o") && argument.size() > 2) options.output = argument.substr(2);
-            else
-                return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown option %1"), {argument}));
-        } catch (const std::string& message) {
-            return fail(message);
+        else if (option.name == "--my-folder") options.toUserFolder = true;
+        else if (option.name == "--output") options.output = text;
+        else if (option.name == "--encoding") {
+            if (!isKnownEncoding(text))
+                return fail(tools::withArgs(tools::toolText("kvizor-import",
+                                                            "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, "
+                                                            "windows-1250, ISO-8859-2 or another that Qt knows"),
+                                            {text}));
+            options.encoding = text;
+        } else if (option.name == "--format") {
+            options.format = formatNamed(text);
+            if (!options.format)
+                return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown format %1: %2"),
+                                            {text, formatNames()}));
         }
     }
-    if (options.help) return parsed;
+    if (options.help || options.version) return parsed;
     // "-" is standard output, as it is standard input.
     if (options.output == "-") {
         if (options.append)

@@ -28,6 +28,7 @@ struct ImportOptions {
     bool toUserFolder = false;  // the output is slovnik.txt in the user's Kvizor folder
     bool explain = false;  // a note on each choice the import made, and why
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
