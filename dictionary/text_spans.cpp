@@ -5,6 +5,7 @@
 #include "dictionary/block_scan/text_copy.h"
 #include "dictionary/entry_syntax.h"
 #include "text/huge_pages.h"
+#include "text/last_byte.h"
 
 #include <cstring>
 #include <new>
@@ -58,8 +59,8 @@ bool lastBlank(std::span<const ByteSpan> spans, Place from, Place& blank)
     for (std::size_t span = spans.size(); span-- > from.span;) {
         const unsigned char* begin = span == from.span ? from.at : spans[span].from;
         const auto size = static_cast<std::size_t>(spans[span].to - begin);
-        if (const void* found = ::memrchr(begin, ' ', size)) {
-            blank = {span, static_cast<const unsigned char*>(found)};
+        if (const unsigned char* found = text::lastByte(begin, ' ', size)) {
+            blank = {span, found};
             return true;
         }
     }
@@ -117,7 +118,7 @@ void SplitAsRead::append(const unsigned char* from, const unsigned char* to)
 void SplitAsRead::finish()
 {
     const char* const words = first_.data() + start_;
-    const auto* blank = static_cast<const char*>(::memrchr(words, ' ', first_.size() - start_));
+    const auto* blank = reinterpret_cast<const char*>(text::lastByte(words, ' ', first_.size() - start_));
     if (!blank) return;
     const auto at = static_cast<std::size_t>(blank - first_.data());
     second_.append(first_, at + 1);
