@@ -175,10 +175,6 @@ alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je pln�
 </translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
-    </message>
-    <message>
         <source>one file only</source>
         <translation>iba jeden súbor</translation>
     </message>
@@ -380,10 +376,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>
@@ -492,20 +484,12 @@ nezapísalo).
 </translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
-        <translation>%1 potrebuje hodnotu</translation>
-    </message>
-    <message>
         <source>unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 or another that Qt knows</source>
         <translation>neznáme kódovanie %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 alebo iné, ktoré Qt pozná</translation>
     </message>
     <message>
         <source>unknown format %1: pairs, kvtml, flashcards or kvizor</source>
         <translation>neznámy formát %1: pairs, kvtml, flashcards alebo kvizor</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
     </message>
     <message>
         <source>--append adds to a file: -o - is standard output</source>
@@ -862,6 +846,32 @@ nezapísalo).
 </context>
 <context>
     <name>kvizor-tools</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 potrebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 sa píše bez hodnoty</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>chyba zápisu: %1</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPLv3+: GNU GPL verzie 3 alebo novšej &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je slobodný softvér: môžete ho meniť a ďalej šíriť.
+Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
+</translation>
+    </message>
     <message>
         <source>out of memory: nothing written</source>
         <translation>nedostatok pamäti: nič sa nezapísalo</translation>
