@@ -107,6 +107,11 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // "; 2 places the encoding could not read", or nothing.
 std::string damagedNote(const DecodedText& decoded)
 {
@@ -151,6 +156,7 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     try {
         const std::unique_ptr<ListReader> list = format->open(input);
         collector.setSwap(slovakFirst(*list, options.choices.columnOrder, columnsNote));
+        collector.setLettersMayBeLost(input.text.data() != nullptr && isAscii(input.text));
         list->read(collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());

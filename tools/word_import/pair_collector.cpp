@@ -41,6 +41,34 @@ std::optional<Place> damagedPlace(const FieldText& field)
     return field.start;
 }
 
+bool isLetterByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+// Where a "?" stands inside a word ("ma?ka", "?ervený"), as it does where a program
+// saved letters its encoding lacked. A "?" after a word ends a question and is kept.
+std::optional<Place> lostLetterPlace(const FieldText& field)
+{
+    const std::string_view raw = field.raw;
+    for (std::size_t at = raw.find('?'); at != std::string_view::npos; at = raw.find('?', at + 1)) {
+        const bool letterAfter = at + 1 < raw.size() && isLetterByte(raw[at + 1]);
+        const bool wordStart = at == 0 || raw[at - 1] == ' ';
+        const bool letterBefore = at > 0 && isLetterByte(raw[at - 1]);
+        if (!letterAfter || !(letterBefore || wordStart)) continue;
+        FieldCharacters characters(field);
+        char32_t c = 0;
+        Place place;
+        std::size_t questionMarks = 0;
+        const auto before = static_cast<std::size_t>(std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(at), '?'));
+        while (characters.next(c, place))
+            if (c == '?' && questionMarks++ == before) return place;
+        return field.start;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string leftOutName(LeftOut why)
@@ -60,6 +88,8 @@ std::string leftOutName(LeftOut why)
             return tools::toolText("kvizor-import", "a quote never closed");
         case LeftOut::damaged:
             return tools::toolText("kvizor-import", "damaged text");
+        case LeftOut::lostLetter:
+            return tools::toolText("kvizor-import", "a letter lost as \"?\"");
         case LeftOut::repeat:
             return tools::toolText("kvizor-import", "a repeat");
     }
@@ -163,6 +193,17 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
                   tools::toolText(
                       "kvizor-import",
                       "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding"));
+            return true;
+        }
+    }
+    for (const FieldText* side : {&pair.english, &pair.slovak}) {
+        if (side == &pair.slovak && !pair.hasSecondField) break;
+        if (const auto at = lettersMayBeLost_ ? lostLetterPlace(*side) : std::nullopt) {
+            leave(LeftOut::lostLetter, *at,
+                  tools::withArgs(tools::toolText("kvizor-import",
+                                                  "\"%1\": a \"?\" stands for a letter that the program which saved "
+                                                  "the list could not write; save it again as UTF-8 or fix the word"),
+                                  {std::string(side->raw)}));
             return true;
         }
     }

@@ -18,8 +18,18 @@
 
 namespace kvizor::import {
 
-enum class LeftOut { slovakBlank, emptySide, noSecondField, noForm, extraFields, unclosedQuote, damaged, repeat };
-inline constexpr std::size_t leftOutKinds = 8;
+enum class LeftOut {
+    slovakBlank,
+    emptySide,
+    noSecondField,
+    noForm,
+    extraFields,
+    unclosedQuote,
+    damaged,
+    lostLetter,
+    repeat
+};
+inline constexpr std::size_t leftOutKinds = 9;
 
 class PairCollector : public PairSink {
 public:
@@ -52,6 +62,10 @@ public:
     // Whether the pairs that follow come Slovak side first: the one place where the
     // column order is applied.
     void setSwap(bool swap) { swap_ = swap; }
+    // Whether a "?" inside a word of the pairs that follow stands for a lost letter:
+    // in a list without a letter beyond ASCII, as a program saves one whose
+    // encoding lacked the Slovak letters.
+    void setLettersMayBeLost(bool lost) { lettersMayBeLost_ = lost; }
 
     std::uint64_t written() const { return written_; }
     std::uint64_t changes() const { return changes_; }
@@ -78,6 +92,7 @@ private:
     std::vector<Report> leftOutReports_;  // each list's, when set
     std::function<void(std::string_view)> sheetStart_;
     bool swap_ = false;
+    bool lettersMayBeLost_ = false;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;
     std::uint64_t changedPairs_ = 0;
