@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/delimited_records.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 
 namespace kvizor::import {
@@ -63,10 +65,12 @@ std::size_t DelimitedRecords::closingQuote() const
 bool DelimitedRecords::next(Record& record)
 {
     if (offset_ >= text_.size()) return false;
-    if (numbering_ != Numbering::none) {
-        const std::size_t number = runningNumberLength(text_, offset_, numbering_ == Numbering::orBlank);
-        offset_ += number;
-        place_.column += number;  // blanks, digits and marks: a column each
+    if (!decorations_.empty()) {
+        const std::size_t end = std::min(text_.find_first_of("\r\n", offset_), text_.size());
+        const std::size_t length = decorationLength(text_.substr(offset_, end - offset_), decorations_);
+        const std::string_view decoration = text_.substr(offset_, length);
+        offset_ += length;
+        place_.column += static_cast<std::uint64_t>(std::count_if(decoration.begin(), decoration.end(), text::startsCharacter));
     }
     const std::size_t startOffset = offset_;
     const Place startPlace = place_;

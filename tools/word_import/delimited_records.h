@@ -11,11 +11,13 @@
 // some lines and an en dash on others): each record is split by the first of the
 // separators it holds, in the order given.
 
+#include "tools/word_import/decorations.h"
 #include "tools/word_import/field_text.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvizor::import {
@@ -52,11 +54,11 @@ enum class Numbering { none, marked, orBlank };
 
 class DelimitedRecords {
 public:
-    // `separators` must outlive the records; a running number before each record is
-    // dropped as `numbering` says.
+    // `separators` must outlive the records; the decorations are dropped from the
+    // start of each record that carries them.
     DelimitedRecords(std::string_view text, const std::vector<Separator>& separators,
-                     Numbering numbering = Numbering::none, Place start = {})
-        : text_(text), separators_(separators), numbering_(numbering), place_(start)
+                     std::vector<const Decoration*> decorations = {}, Place start = {})
+        : text_(text), separators_(separators), decorations_(std::move(decorations)), place_(start)
     {
     }
 
@@ -78,7 +80,7 @@ private:
 
     std::string_view text_;
     const std::vector<Separator>& separators_;
-    Numbering numbering_;
+    std::vector<const Decoration*> decorations_;
     std::size_t offset_ = 0;
     Place place_;
 };

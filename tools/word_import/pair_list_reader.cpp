@@ -175,12 +175,12 @@ std::string separatorName(const std::string& separator)
 ListLayout detectListLayout(std::string_view text)
 {
     ListLayout layout;
-    layout.numbering = listNumbering(text);
+    layout.decorations = detectDecorations(text, holdsASeparator);
     layout.html = holdsHtml(text);
     std::vector<std::size_t> splits(candidates().size(), 0);
     for (std::size_t c = 0; c < candidates().size(); ++c) {
         const std::vector<Separator> one{candidates()[c]};
-        DelimitedRecords records(text, one, layout.numbering);
+        DelimitedRecords records(text, one, layout.decorations);
         Record record;
         std::size_t seen = 0;
         while (seen < sampleRecords && records.next(record)) {
@@ -203,7 +203,7 @@ ListLayout detectListLayout(std::string_view text)
 void readPairList(std::string_view text, Place start, const ListLayout& layout, PairSink& sink,
                   ReadOutcome& outcome)
 {
-    DelimitedRecords records(text, layout.separators, layout.numbering, start);
+    DelimitedRecords records(text, layout.separators, layout.decorations, start);
     const std::string lookedFor = separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true),
                                                 tools::toolText("kvizor-import", " or "));
     std::vector<bool> used(layout.separators.size(), false);
@@ -275,8 +275,12 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                                   ? tools::toolText("kvizor-import", "pairs split by tabs")
                                   : tools::withArgs(tools::toolText("kvizor-import", "pairs split by %1"), {split});
     }
-    if (layout.numbering != Numbering::none)
-        outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
+    std::vector<std::string_view> said;
+    for (const Decoration* decoration : layout.decorations) {
+        if (std::find(said.begin(), said.end(), decoration->note) != said.end()) continue;
+        said.push_back(decoration->note);
+        outcome.description += tools::toolText("kvizor-import", decoration->note);
+    }
 }
 
 namespace {

@@ -26,7 +26,8 @@ namespace kvizor::import {
 struct ListLayout {
     // The separators the list uses, the most used first.
     std::vector<Separator> separators{{"\t", true}};
-    Numbering numbering = Numbering::none;
+    // What each line carries before its pair and is dropped, outermost first.
+    std::vector<const Decoration*> decorations;
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
