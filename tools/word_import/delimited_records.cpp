@@ -96,6 +96,9 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
     record.fieldCount = 0;
     record.usedFieldCount = 0;
     record.unclosedQuote = false;
+    // Columns aligned by blanks may be indented too.
+    if (separator.run)
+        while (offset_ < text_.size() && (text_[offset_] == ' ' || text_[offset_] == '\t')) step();
     record.place = place_;
     for (;;) {
         FieldText field;
@@ -144,6 +147,8 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
         if (record.fields.size() < maxKeptFields) record.fields.push_back(field);
         if (offset_ < text_.size() && !atLineEnd() && atSeparator(separator.text)) {
             for (std::size_t i = 0; i < separator.text.size(); ++i) step();
+            if (separator.run)
+                while (offset_ < text_.size() && (text_[offset_] == ' ' || text_[offset_] == '\t')) step();
             continue;
         }
         passLineEnd();

@@ -25,6 +25,9 @@ namespace kvizor::import {
 struct Separator {
     std::string text;
     bool quotes;  // CSV quoting around the fields
+    // Any run of blanks that begins with the text (two blanks): the columns of a list
+    // aligned by blanks, whose words have one blank between them.
+    bool run = false;
 };
 
 // A record keeps this many fields at most; of the rest only the count is kept, so

@@ -26,6 +26,11 @@ namespace kvizor::import {
 struct ListLayout {
     // The separators the list uses, the most used first.
     std::vector<Separator> separators{{"\t", true}};
+    // Several pairs on a line: the separators above part the pairs, this one the two
+    // words of each ("dog - pes, cat - mačka").
+    std::optional<Separator> innerSeparator;
+    // Pairs side by side in columns: English and Slovak, English and Slovak, ...
+    std::size_t columnGroups = 1;
     // What each line carries before its pair and is dropped, outermost first.
     std::vector<const Decoration*> decorations;
     bool html = false;
