@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/column_order.h"
 
+#include "tools/word_import/not_words.h"
+
 namespace kvizor::import {
 
 namespace {
@@ -40,6 +42,9 @@ bool ColumnSample::pair(const RawPair& pair)
         examplePlace_ = pair.english.start;
     }
     secondWithLetters_ += hasSlovakLetters(pair.slovak.raw);
+    FieldText english = pair.english;
+    FieldText slovak = pair.slovak;
+    withNotWords_ += (markNotWords(english) | markNotWords(slovak)) != 0;
     return ++pairs_ < samplePairs;
 }
 

@@ -66,6 +66,16 @@ public:
     // in a list without a letter beyond ASCII, as a program saves one whose
     // encoding lacked the Slovak letters.
     void setLettersMayBeLost(bool lost) { lettersMayBeLost_ = lost; }
+    // Whether most pairs of the list that follows carry a pronunciation or a part of
+    // speech: then it is left out with one note for the list, otherwise with a
+    // warning at each. What was left out, as NotWord bits, since the list began.
+    void setNotWordsThroughout(bool throughout)
+    {
+        notWordsThroughout_ = throughout;
+        notWordsSeen_ = 0;
+    }
+    unsigned notWordsSeen() const { return notWordsSeen_; }
+    bool notWordsThroughout() const { return notWordsThroughout_; }
 
     std::uint64_t written() const { return written_; }
     std::uint64_t changes() const { return changes_; }
@@ -93,6 +103,8 @@ private:
     std::function<void(std::string_view)> sheetStart_;
     bool swap_ = false;
     bool lettersMayBeLost_ = false;
+    bool notWordsThroughout_ = false;
+    unsigned notWordsSeen_ = 0;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;
     std::uint64_t changedPairs_ = 0;
