@@ -159,14 +159,18 @@ bool readsAsIso88592(std::string_view bytes)
 }
 
 // What libenca tells, when it reads the bytes as at least as many Slovak letters as
-// the better of code page 1250 and ISO-8859-2: on a short list it may guess.
+// code page 1250 and ISO-8859-2 do: on a short list it may guess. Where it reads as
+// many as code page 1250 (a list whose only such letter is "ľ", which is "ž" in
+// ISO-8859-2), the line ends decide: CR LF is a Windows file, in code page 1250.
 std::optional<EightBitEncoding> toldEncoding(std::string_view bytes)
 {
     auto told = tellEightBitEncoding(bytes);
     if (!told) return std::nullopt;
-    const std::size_t best =
-        std::max(slovakLetters(bytes, iso88592Upper()), slovakLetters(bytes, cp1250Upper()));
-    if (slovakLetters(bytes, upperHalf(*told)) < best) return std::nullopt;
+    if (isCodePage1250(*told)) return told;
+    const std::size_t letters = slovakLetters(bytes, upperHalf(*told));
+    const std::size_t cp1250 = slovakLetters(bytes, cp1250Upper());
+    if (letters < cp1250 || letters < slovakLetters(bytes, iso88592Upper())) return std::nullopt;
+    if (letters == cp1250 && bytes.find("\r\n") != std::string_view::npos) return std::nullopt;
     return told;
 }
 

@@ -112,8 +112,15 @@ std::size_t numberLength(std::string_view line)
 
 bool isTimeByte(char c)
 {
-    return isDigit(c) || c == '.' || c == '/' || c == ':' || c == ',' || c == ' ' || c == '-' || c == '[' ||
-           c == ']' || c == 'A' || c == 'P' || c == 'M' || c == 'a' || c == 'p' || c == 'm';
+    return isDigit(c) || c == '.' || c == '/' || c == ':' || c == ',' || c == ' ' || c == '-' || c == '[' || c == ']';
+}
+
+// "AM", "pm": the half of the day in a time.
+std::size_t halfOfDay(std::string_view line, std::size_t at)
+{
+    for (const std::string_view half : {"AM", "PM", "am", "pm"})
+        if (line.substr(at, 2) == half) return 2;
+    return 0;
 }
 
 // "[12.03.24, 14:05:12] Jana: ", "12/03/2024, 14:05 - Jana: ", "[14:05] Jana: ": what a
@@ -123,7 +130,12 @@ std::size_t chatPrefixLength(std::string_view line)
     std::size_t at = 0;
     std::size_t digits = 0;
     bool colon = false;
-    while (at < line.size() && at < 32 && isTimeByte(line[at])) {
+    while (at < line.size() && at < 32) {
+        if (const std::size_t half = halfOfDay(line, at)) {
+            at += half;
+            continue;
+        }
+        if (!isTimeByte(line[at])) break;
         digits += isDigit(line[at]);
         colon = colon || line[at] == ':';
         ++at;

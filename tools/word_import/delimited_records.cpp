@@ -68,6 +68,7 @@ bool DelimitedRecords::next(Record& record)
     if (!decorations_.empty()) {
         const std::size_t end = std::min(text_.find_first_of("\r\n", offset_), text_.size());
         const std::size_t length = decorationLength(text_.substr(offset_, end - offset_), decorations_);
+        decorated_ = decorations_.front()->length(text_.substr(offset_, end - offset_)) > 0;
         const std::string_view decoration = text_.substr(offset_, length);
         offset_ += length;
         place_.column += static_cast<std::uint64_t>(std::count_if(decoration.begin(), decoration.end(), text::startsCharacter));
@@ -79,6 +80,7 @@ bool DelimitedRecords::next(Record& record)
         place_ = startPlace;
         if (read(record, separators_[i])) {
             record.separator = i;
+            record.decorated = decorated_;
             return true;
         }
     }
@@ -87,6 +89,7 @@ bool DelimitedRecords::next(Record& record)
     place_ = startPlace;
     read(record, separators_[0]);
     record.separator = 0;
+    record.decorated = decorated_;
     return true;
 }
 

@@ -41,6 +41,8 @@ struct Record {
     // trailing cells ("dog;pes;;") are no fields of the pair.
     std::uint64_t usedFieldCount = 0;
     std::size_t separator = 0;  // which separator split it (of the list given)
+    // Whether it begins with the list's decorations (true where the list has none).
+    bool decorated = true;
     Place place;
     // A field opened with a quote that no later quote closes: where that quote is.
     bool unclosedQuote = false;
@@ -86,6 +88,7 @@ private:
     std::vector<const Decoration*> decorations_;
     std::size_t offset_ = 0;
     Place place_;
+    bool decorated_ = true;
 };
 
 // How many bytes at `offset` are a list's running number: blanks, up to six digits,

@@ -55,6 +55,9 @@ struct RawPair {
     std::uint64_t fields = 2;
     std::uint64_t namedFields = 0;
     Place extraField;
+    // A line of a list whose lines begin with a bullet, a number or the like that
+    // does not: a title or a note, not one of its pairs.
+    bool notAnItem = false;
     // A field whose opening quote nothing closes: the line's end is uncertain.
     bool unclosedQuote = false;
     Place unclosedQuotePlace;

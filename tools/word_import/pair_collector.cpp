@@ -51,14 +51,17 @@ bool isLetterByte(char c)
 
 // Where a "?" stands inside a word ("ma?ka", "?ervený"), as it does where a program
 // saved letters its encoding lacked. A "?" after a word ends a question and is kept.
-std::optional<Place> lostLetterPlace(const FieldText& field)
+// On the Slovak side, whose words end in no question, a "?" beside a letter too ("k??").
+std::optional<Place> lostLetterPlace(const FieldText& field, bool slovak)
 {
     const std::string_view raw = field.raw;
+    auto letterOrLost = [&](std::size_t at) { return isLetterByte(raw[at]) || (slovak && raw[at] == '?'); };
     for (std::size_t at = raw.find('?'); at != std::string_view::npos; at = raw.find('?', at + 1)) {
-        const bool letterAfter = at + 1 < raw.size() && isLetterByte(raw[at + 1]);
+        const bool letterAfter = at + 1 < raw.size() && letterOrLost(at + 1);
         const bool wordStart = at == 0 || raw[at - 1] == ' ';
-        const bool letterBefore = at > 0 && isLetterByte(raw[at - 1]);
-        if (!letterAfter || !(letterBefore || wordStart)) continue;
+        const bool letterBefore = at > 0 && letterOrLost(at - 1);
+        const bool lost = slovak ? letterAfter || letterBefore : letterAfter && (letterBefore || wordStart);
+        if (!lost) continue;
         FieldCharacters characters(field);
         char32_t c = 0;
         Place place;
@@ -92,6 +95,8 @@ std::string leftOutName(LeftOut why)
             return tools::toolText("kvizor-import", "damaged text");
         case LeftOut::lostLetter:
             return tools::toolText("kvizor-import", "a letter lost as \"?\"");
+        case LeftOut::notAnItem:
+            return tools::toolText("kvizor-import", "a line that is no item of the list");
         case LeftOut::repeat:
             return tools::toolText("kvizor-import", "a repeat");
     }
@@ -188,6 +193,12 @@ void PairCollector::finish()
 
 bool PairCollector::leftOutAsRead(const RawPair& pair)
 {
+    if (pair.notAnItem) {
+        leave(LeftOut::notAnItem, pair.place,
+              tools::toolText("kvizor-import",
+                              "the line does not begin as the list's pairs do: a title or a note, not a pair"));
+        return true;
+    }
     for (const FieldText* side : {&pair.english, &pair.slovak}) {
         if (side == &pair.slovak && !pair.hasSecondField) break;
         if (const auto at = damagedPlace(*side)) {
@@ -200,7 +211,8 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
     }
     for (const FieldText* side : {&pair.english, &pair.slovak}) {
         if (side == &pair.slovak && !pair.hasSecondField) break;
-        if (const auto at = lettersMayBeLost_ ? lostLetterPlace(*side) : std::nullopt) {
+        const bool slovak = (side == &pair.slovak) != swap_;
+        if (const auto at = lettersMayBeLost_ ? lostLetterPlace(*side, slovak) : std::nullopt) {
             leave(LeftOut::lostLetter, *at,
                   tools::withArgs(tools::toolText("kvizor-import",
                                                   "\"%1\": a \"?\" stands for a letter that the program which saved "

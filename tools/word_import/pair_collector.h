@@ -27,9 +27,10 @@ enum class LeftOut {
     unclosedQuote,
     damaged,
     lostLetter,
+    notAnItem,
     repeat
 };
-inline constexpr std::size_t leftOutKinds = 9;
+inline constexpr std::size_t leftOutKinds = 10;
 
 class PairCollector : public PairSink {
 public:

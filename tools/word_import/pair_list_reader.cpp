@@ -236,6 +236,13 @@ std::optional<std::pair<Separator, Separator>> pairsOnALine(std::string_view tex
     return best;
 }
 
+bool holdsALetter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
 // Pairs side by side: most lines have the same even number of fields from four on,
 // and in each pair of columns one has the Slovak letters, the same one each time.
 std::size_t columnGroups(std::string_view text, const ListLayout& layout)
@@ -245,22 +252,29 @@ std::size_t columnGroups(std::string_view text, const ListLayout& layout)
     std::size_t lines = 0;
     std::vector<std::size_t> widths(maxKeptFields + 1, 0);
     std::vector<std::size_t> lettered(maxKeptFields, 0);
+    std::vector<std::size_t> wordy(maxKeptFields, 0);
     while (lines < sampleRecords && records.next(record)) {
         if (record.isBlank()) continue;
         ++lines;
         const std::size_t used = std::min<std::size_t>(record.usedFieldCount, maxKeptFields);
         ++widths[used];
-        for (std::size_t i = 0; i < used && i < record.fields.size(); ++i)
+        for (std::size_t i = 0; i < used && i < record.fields.size(); ++i) {
             lettered[i] += hasSlovakLetters(record.fields[i].raw);
+            wordy[i] += holdsALetter(record.fields[i].raw);
+        }
     }
     std::size_t width = 0;
     for (std::size_t w = 4; w < widths.size(); w += 2)
         if (widths[w] > widths[width]) width = w;
     if (width == 0 || widths[width] * 3 < lines * 2) return 1;
+    // Words in every column (no numbers, lessons or pages), and no pair of columns
+    // turned the other way round than another.
     std::optional<bool> slovakSecond;
     for (std::size_t g = 0; g < width / 2; ++g) {
         const std::size_t first = lettered[2 * g];
         const std::size_t second = lettered[2 * g + 1];
+        if (wordy[2 * g] * 3 < lines * 2 || wordy[2 * g + 1] * 3 < lines * 2) return 1;
+        if (first == 0 && second == 0) continue;
         const std::optional<bool> order = second > 0 && first * 4 <= second   ? std::optional<bool>(true)
                                           : first > 0 && second * 4 <= first ? std::optional<bool>(false)
                                                                               : std::nullopt;
@@ -268,6 +282,27 @@ std::size_t columnGroups(std::string_view text, const ListLayout& layout)
         slovakSecond = order;
     }
     return width / 2;
+}
+
+// A column of running numbers before the words ("1;dog;pes"): most lines' first field
+// is a number, and two fields follow it.
+bool numberColumnFirst(std::string_view text, const ListLayout& layout)
+{
+    DelimitedRecords records(text, layout.separators, layout.decorations);
+    Record record;
+    std::size_t lines = 0;
+    std::size_t numbered = 0;
+    while (lines < sampleRecords && records.next(record)) {
+        if (record.isBlank()) continue;
+        ++lines;
+        if (record.usedFieldCount < 3) continue;
+        std::string_view first = record.fields[0].raw;
+        while (!first.empty() && text::isLineBlank(first.back())) first.remove_suffix(1);
+        if (first.ends_with('.') || first.ends_with(')')) first.remove_suffix(1);
+        numbered += !first.empty() && first.size() <= 6 &&
+                    std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return numbered > 0 && numbered * 3 >= lines * 2;
 }
 
 // A field "dog - pes" parted by the inner separator into its two words.
@@ -314,6 +349,9 @@ ListLayout detectListLayout(std::string_view text)
     if (const auto several = pairsOnALine(text, layout.decorations)) {
         layout.separators = {several->first};
         layout.innerSeparator = several->second;
+    } else if (numberColumnFirst(text, layout)) {
+        layout.skippedColumns.push_back(0);
+        layout.numberColumn = true;
     } else {
         layout.columnGroups = columnGroups(text, layout);
     }
@@ -414,6 +452,13 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                 continue;
             }
         }
+        if (!record.decorated) {
+            RawPair pair;
+            pair.place = record.place;
+            pair.notAnItem = true;
+            if (!sink.pair(pair)) break;
+            continue;
+        }
         if (record.fieldCount >= 2) used[record.separator] = true;
         if (layout.innerSeparator && !layout.englishColumn) {
             if (!readPieces(record, fields, *layout.innerSeparator, sink)) break;
@@ -459,6 +504,8 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
     if (layout.columnGroups > 1 && !layout.englishColumn)
         outcome.description += tools::withArgs(tools::toolText("kvizor-import", ", %1 pairs side by side on a line"),
                                                {std::to_string(layout.columnGroups)});
+    if (layout.numberColumn)
+        outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
     std::vector<std::string_view> said;
     for (const Decoration* decoration : layout.decorations) {
         if (std::find(said.begin(), said.end(), decoration->note) != said.end()) continue;
@@ -477,6 +524,11 @@ public:
             // One character splits CSV, quotes and all; a longer one stands between words.
             const SeparatorKind* kind = separatorKindOf(*choices.separator);
             layout_.separators = {{*choices.separator, choices.separator->size() == 1, kind && kind->run}};
+        }
+        if (choices.englishColumn && layout_.numberColumn) {
+            // The person counts the columns as the file has them.
+            layout_.skippedColumns.clear();
+            layout_.numberColumn = false;
         }
         layout_.header = choices.header;
         layout_.englishColumn = choices.englishColumn;

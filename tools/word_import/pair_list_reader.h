@@ -36,6 +36,8 @@ struct ListLayout {
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
+    // The first of them is a column of running numbers.
+    bool numberColumn = false;
     // What the person chose: whether the first line is a header, and which fields are
     // the English and the Slovak word (from 0).
     std::optional<bool> header;
