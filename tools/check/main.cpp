@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kvizor-check: checks a Kvizor dictionary before the program meets it.
 
+#include "tools/shared/binary_streams.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/dictionary_check.h"
 #include "tools/shared/regular_file.h"
@@ -89,7 +90,7 @@ int run(int argc, char** argv)
     // Each finding is written as it comes, not kept: a file with a million findings
     // takes no more memory than one with a few.
     kvizor::check::Severity worst = kvizor::check::Severity::note;
-    kvizor::check::checkDictionary(path, kvizor::posixFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
+    kvizor::check::checkDictionary(path, kvizor::systemFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
         writeOut(kvizor::check::formatDiagnostic(path, diagnostic));
         writeOut("\n");
         worst = std::max(worst, diagnostic.severity);
@@ -102,6 +103,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::tools::useBinaryStandardStreams();
     // The translation is loaded inside: memory can run out there too.
     try {
 #ifdef KVIZOR_TRANSLATED
