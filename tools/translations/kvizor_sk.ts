@@ -812,6 +812,10 @@ nezapísalo).
         <translation>; poradové číslo pred každou dvojicou vynechané</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; names no header of a flash-card export: the line is read as a pair</source>
+        <translation>&quot;%1&quot; nie je názov hlavičky exportu kartičiek: riadok sa číta ako dvojica</translation>
+    </message>
+    <message>
         <source>unknown separator &quot;%1&quot;: the names are %2, in any case, or the character itself</source>
         <translation>neznámy oddeľovač &quot;%1&quot;: názvy sú %2, akýmikoľvek písmenami, alebo priamo ten znak</translation>
     </message>
@@ -842,6 +846,18 @@ nezapísalo).
     <message>
         <source>the root element is &lt;%1&gt;, not &lt;kvtml&gt;</source>
         <translation>koreňový prvok je &lt;%1&gt;, nie &lt;kvtml&gt;</translation>
+    </message>
+    <message>
+        <source>code page 1250</source>
+        <translation>kódová stránka 1250</translation>
+    </message>
+    <message>
+        <source>UTF-8 with a byte-order mark</source>
+        <translation>UTF-8 so značkou poradia bajtov</translation>
+    </message>
+    <message>
+        <source>%1 without a byte-order mark</source>
+        <translation>%1 bez značky poradia bajtov</translation>
     </message>
 </context>
 <context>

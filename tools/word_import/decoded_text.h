@@ -14,7 +14,7 @@
 namespace kvizor::import {
 
 struct DecodedText {
-    std::string encoding = "UTF-8";  // its name, for the note
+    std::string encoding = "UTF-8";  // its name, for the note, in the user's language
     std::string storage;             // the converted text, when it had to be converted
     std::string_view utf8;           // the text: a view of `storage` or of the bytes themselves
     std::uint64_t damaged = 0;       // the places that became U+FFFD

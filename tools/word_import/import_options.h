@@ -19,6 +19,10 @@ struct ImportOptions {
     ColumnOrder columnOrder = ColumnOrder::guessed;
     std::optional<std::string> encoding;  // none: told by the bytes
     std::optional<std::string> output;  // none: standard output
+    // The name the findings and the summary give the output, when `output` is a
+    // file of the caller's that becomes it later (the launcher's, renamed to its
+    // folder's slovnik.txt when the quiz starts); none: `output` itself.
+    std::optional<std::string> outputName;
     bool force = false;
     bool append = false;
     bool toUserFolder = false;  // the output is slovnik.txt in the user's Kvizor folder

@@ -209,11 +209,13 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     Findings findings(err, report);
     std::optional<std::string> target = options.output;
     if (options.toUserFolder) target = userFolder + "/slovnik.txt";
-    const std::string targetName = target ? *target : tools::toolText("kvizor-import", "standard output");
+    const std::string targetName = options.outputName ? *options.outputName
+                                   : target           ? *target
+                                                      : tools::toolText("kvizor-import", "standard output");
 
     if (target) {
         if (auto refusal = outputRefusal(*target, options)) {
-            findings.error(*target, *refusal);
+            findings.error(targetName, *refusal);
             return 2;
         }
     }
