@@ -52,10 +52,13 @@ QByteArray folderOf(const QByteArray& path)
     return slash == 0 ? QByteArray("/") : absolute.left(slash);
 }
 
+// A file or a link to take the quiz from: anything else in its place (a folder the
+// user made) is met again at the import, which says why it cannot go there.
 bool hasDictionary(const QString& folder)
 {
-    const QFileInfo dictionary(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName)));
-    return dictionary.exists() || dictionary.isSymLink();
+    struct stat status {};
+    const QByteArray dictionary = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName)));
+    return ::lstat(dictionary.constData(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
 }
 
 // The name still names the open file: nothing was renamed over it.

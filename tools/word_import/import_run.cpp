@@ -14,16 +14,17 @@
 #include "tools/word_import/pair_list_reader.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace kvizor::import {
 
@@ -87,27 +88,42 @@ void countInto(ImportReport* report, const PairCollector& collector)
     report->leftOutTotal = collector.leftOutTotal();
 }
 
+// Every byte from `fd` to its end, into room made for `size` bytes at once (and grown
+// by doubling past it: a pipe's size is not known) with no second copy of a large
+// list. 0, or the errno of the read that failed.
+int readToEnd(int fd, std::size_t size, std::string& bytes)
+{
+    bytes.resize(std::max(size + 1, std::size_t{1} << 16));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return 0;
+}
+
+// A list named on the command line is read only when it is a regular file: a FIFO
+// would wait for a writer, a device such as /dev/zero would fill the memory. "-" is
+// standard input, whatever the user pipes into it.
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
-    QFile file;
-    const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
-                                    : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
-    // Straight into the string, made as large as the file (a pipe's size is not
-    // known: then growing by doubling): no second copy of a large list.
-    bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size()) bytes.resize(2 * bytes.size());
-        const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
-        if (got < 0)
-            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"),
-                                   {file.errorString().toStdString()});
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
+    int error = 0;
+    if (name == "-") {
+        error = readToEnd(STDIN_FILENO, 0, bytes);
+    } else {
+        const tools::RegularFile file(name);
+        if (!file) {
+            if (file.error() == ENXIO) return file.problem();
+            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.problem()});
+        }
+        error = readToEnd(file.fd(), static_cast<std::size_t>(file.status().st_size), bytes);
     }
-    bytes.resize(size);
+    if (error != 0) return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {std::strerror(error)});
     return std::nullopt;
 }
 
