@@ -144,6 +144,41 @@ Vynechané dvojice: %3</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovenčina</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Meno: %1</translation>
+    </message>
+    <message>
+        <source>Write the Slovak word beside each English one.</source>
+        <translation>Ku každému anglickému slovu napíšte slovenské.</translation>
+    </message>
+    <message>
+        <source>Write the English word beside each Slovak one.</source>
+        <translation>Ku každému slovenskému slovu napíšte anglické.</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation>Správne odpovede: %1</translation>
+    </message>
+</context>
+<context>
     <name>kvizor-check</name>
     <message>
         <source>Usage: kvizor-check [FILE]
@@ -173,10 +208,6 @@ Súbor sa iba číta.
 Návratový kód: 0 nič sa nenašlo, 1 iba upozornenia, 2 chyby (alebo chybné použitie,
 alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je plný disk).
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
     </message>
     <message>
         <source>one file only</source>
@@ -380,10 +411,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>
@@ -492,20 +519,12 @@ nezapísalo).
 </translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
-        <translation>%1 potrebuje hodnotu</translation>
-    </message>
-    <message>
         <source>unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 or another that Qt knows</source>
         <translation>neznáme kódovanie %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 alebo iné, ktoré Qt pozná</translation>
     </message>
     <message>
         <source>unknown format %1: pairs, kvtml, flashcards or kvizor</source>
         <translation>neznámy formát %1: pairs, kvtml, flashcards alebo kvizor</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
     </message>
     <message>
         <source>--append adds to a file: -o - is standard output</source>
@@ -863,6 +882,32 @@ nezapísalo).
 <context>
     <name>kvizor-tools</name>
     <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 potrebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 sa píše bez hodnoty</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>chyba zápisu: %1</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPLv3+: GNU GPL verzie 3 alebo novšej &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je slobodný softvér: môžete ho meniť a ďalej šíriť.
+Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
+</translation>
+    </message>
+    <message>
         <source>out of memory: nothing written</source>
         <translation>nedostatok pamäti: nič sa nezapísalo</translation>
     </message>
@@ -921,6 +966,109 @@ nezapísalo).
     <message>
         <source>was made by another program meanwhile: it is left as it is; --force replaces it</source>
         <translation>medzitým ho vytvoril iný program: zostáva taký, aký je; --force ho nahradí</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-worksheet</name>
+    <message numerus="yes">
+        <source>%1: a test of %n pair(s) written</source>
+        <translation>
+            <numerusform>%1: zapísaný test s %n dvojicou</numerusform>
+            <numerusform>%1: zapísaný test s %n dvojicami</numerusform>
+            <numerusform>%1: zapísaný test s %n dvojicami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a list of %n pair(s) written</source>
+        <translation>
+            <numerusform>%1: zapísaný zoznam s %n dvojicou</numerusform>
+            <numerusform>%1: zapísaný zoznam s %n dvojicami</numerusform>
+            <numerusform>%1: zapísaný zoznam s %n dvojicami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n entry(s) with no pair to ask passed over</source>
+        <translation>
+            <numerusform>; vynechaná %n položka bez dvojice na precvičovanie</numerusform>
+            <numerusform>; vynechané %n položky bez dvojice na precvičovanie</numerusform>
+            <numerusform>; vynechaných %n položiek bez dvojice na precvičovanie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: kvizor-worksheet [--test] [--direction en-sk|sk-en] [--seed N] -o FILE.pdf [--force]
+                        [DICTIONARY]
+Prints a Kvizor dictionary (default: slovnik.txt in the current folder) on A4 as a PDF
+file: the list, both words in a table under the list&apos;s name; with --test a test: the
+words numbered in an order drawn from the seed (--seed N gives the same order again),
+an empty column to write the answers in, a line for the pupil&apos;s name, and the answer
+key on a page of its own at the end. --direction en-sk (the default) asks the Slovak
+word for each English one, sk-en the English word for each Slovak one. FILE is
+written whole or not at all; --force replaces an existing one; -o - is standard output.
+
+Exit status: 0 written, 1 written without some entries (no pair to ask), 2 an error
+(nothing written).
+</source>
+        <translation>Použitie: kvizor-worksheet [--test] [--direction en-sk|sk-en] [--seed N] -o SÚBOR.pdf [--force]
+                           [SLOVNÍK]
+Vytlačí slovník programu Kvizor (predvolene slovnik.txt v aktuálnom priečinku) na A4 do
+súboru PDF: zoznam, obe slová v tabuľke pod názvom zoznamu; s --test test: slová
+očíslované v poradí vylosovanom podľa semienka (--seed N dá znova to isté poradie),
+prázdny stĺpec na odpovede, riadok na meno žiaka a správne odpovede na vlastnej
+strane na konci. --direction en-sk (predvolené) sa pýta na slovenské slovo ku každému
+anglickému, sk-en na anglické ku každému slovenskému. SÚBOR sa zapíše celý alebo
+vôbec; --force nahradí existujúci; -o - je štandardný výstup.
+
+Návratový kód: 0 zapísané, 1 zapísané bez niektorých položiek (bez dvojice na
+precvičovanie), 2 chyba (nič sa nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>--direction takes en-sk or sk-en, not %1</source>
+        <translation>--direction berie en-sk alebo sk-en, nie %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0, not %1</source>
+        <translation>--seed berie celé číslo od 0, nie %1</translation>
+    </message>
+    <message>
+        <source>one dictionary only</source>
+        <translation>iba jeden slovník</translation>
+    </message>
+    <message>
+        <source>-o FILE.pdf names the worksheet to write</source>
+        <translation>-o SÚBOR.pdf určuje, kam sa pracovný list zapíše</translation>
+    </message>
+    <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>štandardný výstup</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>no pair of words to print: nothing written</source>
+        <translation>žiadna dvojica slov na vytlačenie: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source> (--seed %1 prints it again)</source>
+        <translation> (--seed %1 ho vytlačí znova)</translation>
     </message>
 </context>
 </TS>

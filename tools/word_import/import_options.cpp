@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/import_options.h"
 
+#include "tools/shared/command_line.h"
 #include "tools/shared/tool_text.h"
 
 #include "tools/word_import/decoded_text.h"
@@ -47,6 +48,21 @@ std::string importUsage()
         "Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).\n");
 }
 
+namespace {
+
+constexpr tools::OptionRule importOptionRules[] = {
+    {.name = "--output", .shortName = "-o", .value = tools::OptionValue::required},
+    {.name = "--force"},
+    {.name = "--append"},
+    {.name = "--my-folder"},
+    {.name = "--format", .value = tools::OptionValue::required},
+    {.name = "--swap"},
+    {.name = "--no-swap"},
+    {.name = "--encoding", .value = tools::OptionValue::required},
+};
+
+}  // namespace
+
 ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
 {
     ParsedOptions parsed;
@@ -55,56 +71,35 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         parsed.error = std::move(message);
         return parsed;
     };
-    bool optionsEnd = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        auto value = [&](std::string_view option, std::string& into) {
-            const std::string prefix = std::string(option) + "=";
-            if (argument.starts_with(prefix)) {
-                into = argument.substr(prefix.size());
-                return true;
-            }
-            if (argument != option) return false;
-            if (i + 1 >= arguments.size())
-                throw tools::withArgs(tools::toolText("kvizor-import", "%1 needs a value"), {option});
-            into = arguments[++i];
-            return true;
-        };
-        if (optionsEnd || argument == "-" || !argument.starts_with('-')) {
-            options.inputs.push_back(argument);
-            continue;
-        }
-        std::string text;
-        try {
-            if (argument == "--") optionsEnd = true;
-            else if (argument == "-h" || argument == "--help") options.help = true;
-            else if (argument == "--force") options.force = true;
-            else if (argument == "--append") options.append = true;
-            else if (argument == "--swap") options.columnOrder = ColumnOrder::slovakFirst;
-            else if (argument == "--no-swap") options.columnOrder = ColumnOrder::englishFirst;
-            else if (argument == "--my-folder") options.toUserFolder = true;
-            else if (value("-o", text) || value("--output", text)) options.output = text;
-            else if (value("--encoding", text)) {
-                if (!isKnownEncoding(text))
-                    return fail(tools::withArgs(tools::toolText("kvizor-import",
-                                                                "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, "
-                                                                "windows-1250, ISO-8859-2 or another that Qt knows"),
-                                                {text}));
-                options.encoding = text;
-            } else if (value("--format", text)) {
-                options.format = formatNamed(text);
-                if (!options.format)
-                    return fail(tools::withArgs(
-                        tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"),
-                        {text}));
-            } else if (argument.starts_with("-o") && argument.size() > 2) options.output = argument.substr(2);
-            else
-                return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown option %1"), {argument}));
-        } catch (const std::string& message) {
-            return fail(message);
+    tools::ParsedCommandLine commandLine = tools::parseCommandLine(importOptionRules, arguments);
+    if (commandLine.error) return fail(std::move(*commandLine.error));
+    options.inputs = std::move(commandLine.line.operands);
+    // In the order given, so that the last of --swap and --no-swap holds.
+    for (const tools::CommandLine::Option& option : commandLine.line.options) {
+        const std::string& text = option.value;
+        if (option.name == "--help") options.help = true;
+        else if (option.name == "--version") options.version = true;
+        else if (option.name == "--force") options.force = true;
+        else if (option.name == "--append") options.append = true;
+        else if (option.name == "--swap") options.columnOrder = ColumnOrder::slovakFirst;
+        else if (option.name == "--no-swap") options.columnOrder = ColumnOrder::englishFirst;
+        else if (option.name == "--my-folder") options.toUserFolder = true;
+        else if (option.name == "--output") options.output = text;
+        else if (option.name == "--encoding") {
+            if (!isKnownEncoding(text))
+                return fail(tools::withArgs(tools::toolText("kvizor-import",
+                                                            "unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, "
+                                                            "windows-1250, ISO-8859-2 or another that Qt knows"),
+                                            {text}));
+            options.encoding = text;
+        } else if (option.name == "--format") {
+            options.format = formatNamed(text);
+            if (!options.format)
+                return fail(tools::withArgs(
+                    tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"), {text}));
         }
     }
-    if (options.help) return parsed;
+    if (options.help || options.version) return parsed;
     // "-" is standard output, as it is standard input.
     if (options.output == "-") {
         if (options.append)

@@ -27,6 +27,7 @@ struct ImportOptions {
     bool append = false;
     bool toUserFolder = false;  // the output is slovnik.txt in the user's Kvizor folder
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {
