@@ -13,6 +13,8 @@
 #include <QString>
 
 #include <filesystem>
+#include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,24 @@ TEST(ListImport, BecomesTheDictionaryWhenAdoptedAndGoesWhenDropped)
     EXPECT_TRUE(kvizor::adoptImport(own).isEmpty());
     EXPECT_TRUE(std::filesystem::exists(dictionary));
     EXPECT_EQ(std::filesystem::directory_iterator(folder.path() / "words")->path(), dictionary);
+}
+
+// What the import says on standard error (the session's log) names the folder's
+// dictionary, the file the quiz reads, never the name it is written under first.
+TEST(ListImport, SaysItWroteTheFoldersDictionary)
+{
+    kvizor::testing::TempFolder folder;
+    const auto list = folder.write("words.csv", "english,slovak\ncat,mačka\ndog,\n");
+    std::filesystem::create_directory(folder.path() / "words");
+    const std::string dictionary = (folder.path() / "words" / "slovnik.txt").string();
+
+    std::ostringstream said;
+    std::streambuf* const standardError = std::cerr.rdbuf(said.rdbuf());
+    kvizor::importListInto(QString::fromStdString(list.string()), QString::fromStdString((folder.path() / "words").string()));
+    std::cerr.rdbuf(standardError);
+
+    EXPECT_NE(said.str().find(dictionary + ": 1 entry written"), std::string::npos) << said.str();
+    EXPECT_EQ(said.str().find(".imported"), std::string::npos) << said.str();
 }
 
 }  // namespace

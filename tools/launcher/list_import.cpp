@@ -35,6 +35,7 @@ ListImport importListInto(const QString& list, const QString& folder)
     import::ImportOptions options;
     options.inputs = {QFile::encodeName(list).toStdString()};
     options.output = QFile::encodeName(pendingDictionary(folder)).toStdString();
+    options.outputName = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName))).toStdString();
     options.force = true;
 
     ListImport result;
