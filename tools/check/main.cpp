@@ -6,6 +6,7 @@
 #include "tools/shared/command_line.h"
 #include "tools/shared/dictionary_check.h"
 #include "tools/shared/standard_output.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 #ifdef KVIZOR_TRANSLATED
 #include "tools/translations/translations.h"
@@ -63,6 +64,17 @@ int run(int argc, char** argv)
     const std::string path =
         read.commandLine->operands.empty() ? std::string(kvizor::dictionaryFileName) : read.commandLine->operands.front();
 
+    // A FIFO, a device or a folder is named for what it is: the program's reader
+    // refuses it too, but with an error number that tells a user nothing ("I/O error
+    // 6"). The file is not kept open: the check reads it through the program's reader.
+    if (const kvizor::tools::RegularFile file(path); !file && file.error() == ENXIO) {
+        const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, file.problem()};
+        writeStandardOutput(kvizor::check::formatDiagnostic(path, refusal));
+        writeStandardOutput("\n");
+        finishStandardOutput();
+        return kvizor::check::exitStatus(refusal.severity);
+    }
+
     // Each finding is written as it comes, not kept: a file with a million findings
     // takes no more memory than one with a few.
     kvizor::check::Severity worst = kvizor::check::Severity::note;
@@ -80,10 +92,11 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     kvizor::tools::useBinaryStandardStreams();
-#ifdef KVIZOR_TRANSLATED
-    kvizor::installToolTranslations();
-#endif
+    // The translation is loaded inside: memory can run out there too.
     try {
+#ifdef KVIZOR_TRANSLATED
+        kvizor::installToolTranslations();
+#endif
         return run(argc, argv);
     } catch (const kvizor::tools::StandardOutputFailed& failure) {
         const std::string message = kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "write error: %1"),

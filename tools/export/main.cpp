@@ -7,6 +7,7 @@
 #include "tools/export/dictionary_export.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
@@ -72,6 +73,18 @@ int run(int argc, char** argv)
         }
     }
 
+    // A FIFO, a device or a folder is named for what it is: the program's reader
+    // refuses it too, but with an error number that tells a user nothing ("I/O error
+    // 6"). The file is not kept open: the export reads it through the program's reader.
+    if (const kvizor::tools::RegularFile file(dictionary); !file && file.error() == ENXIO) {
+        std::cerr << kvizor::check::formatDiagnostic(dictionary, {kvizor::check::Severity::error, 0, 0, file.problem()})
+                  << '\n'
+                  << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
+                                             {outputName})
+                  << '\n';
+        return 2;
+    }
+
     // Each finding is written as it is found, in one write, and kept nowhere.
     kvizor::check::Severity worst = kvizor::check::Severity::note;
     const auto exported = kvizor::exporting::exportDictionary(
@@ -116,8 +129,11 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The translation is loaded inside: memory can run out there too.
+    return kvizor::tools::runWritingTool("kvizor-export", [&] {
 #ifdef KVIZOR_TRANSLATED
-    kvizor::installToolTranslations();
+        kvizor::installToolTranslations();
 #endif
-    return kvizor::tools::runWritingTool("kvizor-export", [&] { return run(argc, argv); });
+        return run(argc, argv);
+    });
 }

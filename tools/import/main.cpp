@@ -55,6 +55,9 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    kvizor::installToolTranslations();
-    return kvizor::tools::runWritingTool("kvizor-import", [&] { return run(argc, argv); });
+    // The translation is loaded inside: memory can run out there too.
+    return kvizor::tools::runWritingTool("kvizor-import", [&] {
+        kvizor::installToolTranslations();
+        return run(argc, argv);
+    });
 }
