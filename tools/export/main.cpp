@@ -42,8 +42,9 @@ std::string usage()
 }
 
 // Why nothing may be written at the output, if anything stands in the way.
-std::optional<std::string> outputRefusal(const std::string& output, bool force)
+std::optional<std::string> outputRefusal(const std::string& output, const std::string& dictionary, bool force)
 {
+    if (auto input = kvizor::tools::outputIsAnInput(output, {dictionary})) return input;
     kvizor::tools::OutputPlace place;
     try {
         place = kvizor::tools::inspectOutput(output);
@@ -91,7 +92,7 @@ int run(int argc, char** argv)
     const bool force = line.has("--force");
     const std::string outputName = output ? *output : kvizor::tools::toolText("kvizor-export", "standard output");
     if (output) {
-        if (auto refusal = outputRefusal(*output, force)) {
+        if (auto refusal = outputRefusal(*output, dictionary, force)) {
             std::cerr << *output << ": error: " << *refusal << '\n';
             return 2;
         }

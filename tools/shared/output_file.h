@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 namespace kvizor::tools {
 
@@ -29,6 +30,12 @@ enum class OutputPlace { free, regularFile, symbolicLink };
 // it is a folder, a FIFO, a device or a socket, or it cannot be looked at (a folder
 // on the way is missing or may not be searched).
 OutputPlace inspectOutput(const std::string& path);
+
+// Why the output may not be written when it is one of the tool's `inputs` (the same
+// device and inode, links followed; "-" is standard input): the new file would take
+// the place of the list it was made from, and what the tool left out of it would be
+// lost. Refused with --force too. None when the output is no input.
+std::optional<std::string> outputIsAnInput(const std::string& output, const std::vector<std::string>& inputs);
 
 // Which file a path names, and whether it has changed: another program that writes
 // to it changes its length or its time, one that replaces it changes its inode.

@@ -217,6 +217,7 @@ std::string summary(const std::string& target, const PairCollector& collector, s
 // Why nothing may be written at the output, if anything stands in the way.
 std::optional<std::string> outputRefusal(const std::string& target, const ImportOptions& options)
 {
+    if (auto input = tools::outputIsAnInput(target, options.inputs)) return input;
     tools::OutputPlace place;
     try {
         place = tools::inspectOutput(target);
