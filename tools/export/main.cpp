@@ -67,7 +67,7 @@ int run(int argc, char** argv)
     const bool force = line.has("--force");
     const std::string outputName = output ? *output : kvizor::tools::toolText("kvizor-export", "standard output");
     if (output) {
-        if (auto refusal = kvizor::tools::outputRefusal(*output, force)) {
+        if (auto refusal = kvizor::tools::outputRefusal(*output, {dictionary}, force)) {
             std::cerr << *output << ": error: " << *refusal << '\n';
             return 2;
         }

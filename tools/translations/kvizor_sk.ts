@@ -1048,6 +1048,14 @@ Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
         <translation>nie obyčajný súbor</translation>
     </message>
     <message>
+        <source>is the same file as standard input: a tool never writes over what it reads, --force or not; it is left as it is</source>
+        <translation>je ten istý súbor ako štandardný vstup: nástroj nikdy neprepíše, čo číta, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>is the same file as the input %1: a tool never writes over what it reads, --force or not; it is left as it is</source>
+        <translation>je ten istý súbor ako vstup %1: nástroj nikdy neprepíše, čo číta, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
         <source>cannot write: %1</source>
         <translation>nedá sa zapisovať: %1</translation>
     </message>

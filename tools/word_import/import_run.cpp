@@ -236,7 +236,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                                       : tools::toolText("kvizor-import", "standard output");
 
     if (target) {
-        if (auto refusal = tools::outputRefusal(*target, options.force || options.append, tools::Appending::offered)) {
+        if (auto refusal = tools::outputRefusal(*target, options.inputs, options.force || options.append, tools::Appending::offered)) {
             findings.error(targetName, *refusal);
             return 2;
         }

@@ -129,7 +129,7 @@ int run(int argc, char** argv)
     }
     const std::string outputName = command.output ? *command.output : local(QCoreApplication::translate("kvizor-worksheet", "standard output"));
     if (command.output) {
-        if (auto refusal = kvizor::tools::outputRefusal(*command.output, command.force)) {
+        if (auto refusal = kvizor::tools::outputRefusal(*command.output, {command.dictionary}, command.force)) {
             std::cerr << *command.output << ": error: " << *refusal << '\n';
             return 2;
         }
