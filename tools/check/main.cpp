@@ -7,6 +7,7 @@
 #include "tools/shared/dictionary_check.h"
 #include "tools/shared/file_size_limit.h"
 #include "tools/shared/input_kind.h"
+#include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 #ifdef KVIZOR_TRANSLATED
 #include "tools/translations/translations.h"
@@ -46,21 +47,8 @@ std::string usage()
         "memory), 3 the report could not be written (for instance, the disk is full).\n");
 }
 
-// Standard output that failed: the report is lost, which must not read as a verdict
-// on the dictionary.
-struct WriteError {
-    int error = 0;
-};
-
-void writeOut(std::string_view text)
-{
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) throw WriteError{errno != 0 ? errno : EIO};
-}
-
-void finishOutput()
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw WriteError{errno != 0 ? errno : EIO};
-}
+using kvizor::tools::finishStandardOutput;
+using kvizor::tools::writeStandardOutput;
 
 int run(int argc, char** argv)
 {
@@ -82,9 +70,9 @@ int run(int argc, char** argv)
     // 6").
     if (auto kind = kvizor::tools::notRegularFileRefusal(path)) {
         const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, *kind};
-        writeOut(kvizor::check::formatDiagnostic(path, refusal));
-        writeOut("\n");
-        finishOutput();
+        writeStandardOutput(kvizor::check::formatDiagnostic(path, refusal));
+        writeStandardOutput("\n");
+        finishStandardOutput();
         return kvizor::check::exitStatus(refusal.severity);
     }
 
@@ -92,11 +80,11 @@ int run(int argc, char** argv)
     // takes no more memory than one with a few.
     kvizor::check::Severity worst = kvizor::check::Severity::note;
     kvizor::check::checkDictionary(path, kvizor::systemFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
-        writeOut(kvizor::check::formatDiagnostic(path, diagnostic));
-        writeOut("\n");
+        writeStandardOutput(kvizor::check::formatDiagnostic(path, diagnostic));
+        writeStandardOutput("\n");
         worst = std::max(worst, diagnostic.severity);
     });
-    finishOutput();
+    finishStandardOutput();
     return kvizor::check::exitStatus(worst);
 }
 
@@ -112,7 +100,7 @@ int main(int argc, char** argv)
         kvizor::installToolTranslations();
 #endif
         return run(argc, argv);
-    } catch (const WriteError& failure) {
+    } catch (const kvizor::tools::StandardOutputFailed& failure) {
         const std::string message = kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "write error: %1"),
                                                             {std::strerror(failure.error)});
         std::fprintf(stderr, "kvizor-check: %s\n", message.c_str());
