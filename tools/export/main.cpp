@@ -8,6 +8,7 @@
 #include "tools/shared/command_line.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/regular_file.h"
+#include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
 #ifdef KVIZOR_TRANSLATED
@@ -41,32 +42,6 @@ std::string usage()
                                    "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n");
 }
 
-// Why nothing may be written at the output, if anything stands in the way.
-std::optional<std::string> outputRefusal(const std::string& output, const std::string& dictionary, bool force)
-{
-    if (auto input = kvizor::tools::outputIsAnInput(output, {dictionary})) return input;
-    kvizor::tools::OutputPlace place;
-    try {
-        place = kvizor::tools::inspectOutput(output);
-    } catch (const kvizor::tools::OutputError& error) {
-        return error.what();
-    }
-    if (force || place == kvizor::tools::OutputPlace::free) return std::nullopt;
-    if (place == kvizor::tools::OutputPlace::symbolicLink)
-        return kvizor::tools::toolText(
-            "kvizor-export",
-            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-            "it is left as it is");
-    return kvizor::tools::toolText("kvizor-export", "exists: --force replaces it; it is left as it is");
-}
-
-// Standard output, written whole: the reason when it fails.
-void writeOut(std::string_view bytes)
-{
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw kvizor::tools::OutputError(std::string("cannot write: ") + std::strerror(errno != 0 ? errno : EIO));
-}
-
 constexpr kvizor::tools::OptionRule exportOptions[] = {
     {.name = "--output", .shortName = "-o", .value = kvizor::tools::OptionValue::required},
     {.name = "--force"},
@@ -92,7 +67,7 @@ int run(int argc, char** argv)
     const bool force = line.has("--force");
     const std::string outputName = output ? *output : kvizor::tools::toolText("kvizor-export", "standard output");
     if (output) {
-        if (auto refusal = outputRefusal(*output, dictionary, force)) {
+        if (auto refusal = kvizor::tools::outputRefusal(*output, {dictionary}, force)) {
             std::cerr << *output << ": error: " << *refusal << '\n';
             return 2;
         }
@@ -130,7 +105,12 @@ int run(int argc, char** argv)
             rule.replace = force;
             kvizor::tools::writeWhole(*output, exported.csv, rule);
         } else {
-            writeOut(exported.csv);
+            try {
+                kvizor::tools::writeStandardOutput(exported.csv);
+                kvizor::tools::finishStandardOutput();
+            } catch (const kvizor::tools::StandardOutputFailed& failure) {
+                throw kvizor::tools::OutputError(std::string("cannot write: ") + std::strerror(failure.error));
+            }
         }
     } catch (const kvizor::tools::OutputError& error) {
         std::cerr << outputName << ": error: " << error.what() << '\n';

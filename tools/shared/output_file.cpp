@@ -241,4 +241,24 @@ void writeWhole(const std::string& path, std::string_view bytes, const OutputRul
     syncFolder(path);
 }
 
+std::optional<std::string> outputRefusal(const std::string& path, const std::vector<std::string>& inputs,
+                                         bool replaces, Appending appending)
+{
+    if (auto input = outputIsAnInput(path, inputs)) return input;
+    OutputPlace place;
+    try {
+        place = inspectOutput(path);
+    } catch (const OutputError& error) {
+        return error.what();
+    }
+    if (replaces || place == OutputPlace::free) return std::nullopt;
+    if (place == OutputPlace::symbolicLink)
+        return toolText("kvizor-tools",
+                        "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+                        "it is left as it is");
+    if (appending == Appending::offered)
+        return toolText("kvizor-tools", "exists: --force replaces it, --append adds to it; it is left as it is");
+    return toolText("kvizor-tools", "exists: --force replaces it; it is left as it is");
+}
+
 }  // namespace kvizor::tools

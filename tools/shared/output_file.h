@@ -37,6 +37,17 @@ OutputPlace inspectOutput(const std::string& path);
 // lost. Refused with --force too. None when the output is no input.
 std::optional<std::string> outputIsAnInput(const std::string& output, const std::vector<std::string>& inputs);
 
+// Whether a tool's --append could add to a file that is there, which its refusal of
+// the file then says.
+enum class Appending { notOffered, offered };
+
+// Why nothing may be written at `path`, if anything stands in the way: one of the
+// tool's `inputs` (outputIsAnInput) or what inspectOutput refuses, whatever the
+// options, and, unless the tool `replaces` what is there (--force, or --append, which
+// adds to it), a file or a link already there. In the user's language.
+std::optional<std::string> outputRefusal(const std::string& path, const std::vector<std::string>& inputs,
+                                         bool replaces, Appending appending = Appending::notOffered);
+
 // Which file a path names, and whether it has changed: another program that writes
 // to it changes its length or its time, one that replaces it changes its inode.
 struct FileIdentity {

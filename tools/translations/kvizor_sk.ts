@@ -403,14 +403,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
 </translation>
     </message>
     <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>
@@ -500,14 +492,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
     <message>
         <source>; %1 pairs left out (</source>
         <translation>; vynechané dvojice: %1 (</translation>
-    </message>
-    <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -986,6 +970,18 @@ nezapísalo).
 <context>
     <name>kvizor-tools</name>
     <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
+    </message>
+    <message>
         <source>unknown option %1</source>
         <translation>neznáma voľba %1</translation>
     </message>
@@ -1157,14 +1153,6 @@ precvičovanie), 2 chyba (nič sa nezapísalo).
     <message>
         <source>-o FILE.pdf names the worksheet to write</source>
         <translation>-o SÚBOR.pdf určuje, kam sa pracovný list zapíše</translation>
-    </message>
-    <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>standard output</source>
