@@ -5,8 +5,9 @@
 #include "tools/shared/binary_streams.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/dictionary_check.h"
+#include "tools/shared/file_size_limit.h"
+#include "tools/shared/input_kind.h"
 #include "tools/shared/standard_output.h"
-#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 #ifdef KVIZOR_TRANSLATED
 #include "tools/translations/translations.h"
@@ -66,9 +67,9 @@ int run(int argc, char** argv)
 
     // A FIFO, a device or a folder is named for what it is: the program's reader
     // refuses it too, but with an error number that tells a user nothing ("I/O error
-    // 6"). The file is not kept open: the check reads it through the program's reader.
-    if (const kvizor::tools::RegularFile file(path); !file && file.error() == ENXIO) {
-        const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, file.problem()};
+    // 6").
+    if (auto kind = kvizor::tools::notRegularFileRefusal(path)) {
+        const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, *kind};
         writeStandardOutput(kvizor::check::formatDiagnostic(path, refusal));
         writeStandardOutput("\n");
         finishStandardOutput();
@@ -92,6 +93,7 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     kvizor::tools::useBinaryStandardStreams();
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // The translation is loaded inside: memory can run out there too.
     try {
 #ifdef KVIZOR_TRANSLATED

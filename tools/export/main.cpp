@@ -6,8 +6,9 @@
 #include "dictionary/dictionary_file.h"
 #include "tools/export/dictionary_export.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
+#include "tools/shared/input_kind.h"
 #include "tools/shared/output_file.h"
-#include "tools/shared/regular_file.h"
 #include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
@@ -75,9 +76,9 @@ int run(int argc, char** argv)
 
     // A FIFO, a device or a folder is named for what it is: the program's reader
     // refuses it too, but with an error number that tells a user nothing ("I/O error
-    // 6"). The file is not kept open: the export reads it through the program's reader.
-    if (const kvizor::tools::RegularFile file(dictionary); !file && file.error() == ENXIO) {
-        std::cerr << kvizor::check::formatDiagnostic(dictionary, {kvizor::check::Severity::error, 0, 0, file.problem()})
+    // 6").
+    if (auto kind = kvizor::tools::notRegularFileRefusal(dictionary)) {
+        std::cerr << kvizor::check::formatDiagnostic(dictionary, {kvizor::check::Severity::error, 0, 0, *kind})
                   << '\n'
                   << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
                                              {outputName})
@@ -129,6 +130,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // The translation is loaded inside: memory can run out there too.
     return kvizor::tools::runWritingTool("kvizor-export", [&] {
 #ifdef KVIZOR_TRANSLATED

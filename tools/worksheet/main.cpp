@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
@@ -186,6 +187,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // A PDF needs fonts, not a screen: the offscreen platform has fontconfig's, on
     // any machine, with a display or without.
     qputenv("QT_QPA_PLATFORM", "offscreen");
