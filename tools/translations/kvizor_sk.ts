@@ -32,10 +32,6 @@
         <translation>niet priečinka Kvizor, do ktorého by sa zoznam dal prevziať: chýba domovský priečinok (premenná HOME žiadny neurčuje)</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>priečinok %1 sa nedá vytvoriť</translation>
-    </message>
-    <message>
         <source>cannot make a folder in %1: %2</source>
         <translation>v priečinku %1 sa nedá vytvoriť priečinok: %2</translation>
     </message>
@@ -60,8 +56,52 @@
         <translation>%1 sa nedá vytvoriť: %2</translation>
     </message>
     <message>
-        <source>cannot make %1 the dictionary of %2: %3</source>
-        <translation>z %1 sa nedá urobiť slovník priečinka %2: %3</translation>
+        <source>Getting %1 ready for the quiz…</source>
+        <translation>Zoznam %1 sa pripravuje na precvičovanie…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>cannot put the list&apos;s dictionary in %1: %2 there is %3, not a file</source>
+        <translation>slovník zoznamu sa nedá uložiť do priečinka %1: %2 je tam %3, nie súbor</translation>
+    </message>
+    <message>
+        <source>cannot put the list&apos;s dictionary in %1: %2</source>
+        <translation>slovník zoznamu sa nedá uložiť do priečinka %1: %2</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>zoznam</translation>
+    </message>
+    <message>
+        <source>the list cannot be read: %1</source>
+        <translation>zoznam sa nedá prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the list changed each time it was read; open it again once it is written</source>
+        <translation>zoznam sa pri každom čítaní zmenil; otvorte ho znova, keď bude celý zapísaný</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 je symbolický odkaz na %2, ktorý neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 je súbor, nie priečinok</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 je %2, nie priečinok</translation>
+    </message>
+    <message>
+        <source>the home folder %1 does not exist</source>
+        <translation>domovský priečinok %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>cannot enter %1: %2; no quiz starts</source>
+        <translation>do priečinka %1 sa nedá vstúpiť: %2; precvičovanie sa nezačne</translation>
     </message>
 </context>
 <context>
