@@ -149,13 +149,13 @@ expect_quiz_in "$lists/home/words.csv" "$kvizor_folder/words (2)" '1 bird vt\xe1
 # A dictionary is quizzed where it is.
 expect_quiz_in "$lists/own/slovnik.txt" "$lists/own"
 
-# The same list again: the same folder, not imported again while the list is older.
-touch -d '1 hour ago' "$lists/school/words.csv"
+# The same list again, as it was: the same folder, not imported again, so what the
+# user changed in the folder's dictionary stays.
 printf '1 changed here\n' >"$kvizor_folder/words/slovnik.txt"
 expect_quiz_in "$lists/school/words.csv" "$kvizor_folder/words" '1 changed here\n'
-# A list newer than its dictionary is imported again.
-touch -d '1 hour ago' "$kvizor_folder/words/slovnik.txt"
-touch "$lists/school/words.csv"
+# A list whose file changed in any way (here only its times) is imported again, even
+# to a time older than its dictionary's.
+touch -d '1 hour ago' "$lists/school/words.csv"
 expect_quiz_in "$lists/school/words.csv" "$kvizor_folder/words" '1 cat ma\xe8ka\n2 dog pes\n'
 
 # ---- The report before the quiz -------------------------------------------------------
@@ -165,7 +165,9 @@ open_list "$lists/school/left-out.csv"
 dialog=$(wait_for_class kvizor-launcher) || fail "left-out.csv: no dialog came up"
 class_shows kvizor && fail "left-out.csv: the quiz started before its report was read"
 close_report_without_quiz "$dialog" Escape "left-out.csv, the report cancelled by Escape"
-leftover=$(cd "$kvizor_folder/left-out" && find . -mindepth 1 ! -name .kvizor-list)
+# The list's folder is made only with its dictionary: a cancelled import leaves none.
+[[ ! -e $kvizor_folder/left-out ]] || fail "left-out.csv: a cancelled import left $(find "$kvizor_folder/left-out")"
+leftover=$(cd "$kvizor_folder" && find . -name '.kvizor-import-*')
 [[ -z $leftover ]] || fail "left-out.csv: a cancelled import left $leftover"
 
 # Return starts the quiz.
@@ -184,13 +186,13 @@ end_quiz
 open_list "$lists/school/nothing.csv"
 dialog=$(wait_for_class kvizor-launcher) || fail "nothing.csv: no dialog came up"
 close_report_without_quiz "$dialog" Return "nothing.csv, a list with nothing to ask"
-[[ ! -e $kvizor_folder/nothing/slovnik.txt ]] || fail "nothing.csv: a dictionary was written"
+[[ ! -e $kvizor_folder/nothing ]] || fail "nothing.csv: a folder was made: $(find "$kvizor_folder/nothing")"
 
 # ---- The user's files -------------------------------------------------------------------
 sums_after=$(cd "$lists" && find . -type f -exec sha256sum {} + | sort)
 [[ $sums_after == "$sums_before" ]] || fail "the lists' folders changed: $(diff <(echo "$sums_before") <(echo "$sums_after"))"
 folders=$(cd "$kvizor_folder" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
-[[ $folders == "./left-out ./nothing ./tabs ./words ./words (2) ./zvierata " ]] ||
+[[ $folders == "./left-out ./tabs ./words ./words (2) ./zvierata " ]] ||
     fail "the Kvizor folder holds $folders"
 
 echo "open_with_test: passed"
