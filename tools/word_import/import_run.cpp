@@ -11,16 +11,17 @@
 #include "tools/word_import/pair_collector.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace kvizor::import {
 
@@ -84,27 +85,42 @@ void countInto(ImportReport* report, const PairCollector& collector)
     report->leftOutTotal = collector.leftOutTotal();
 }
 
+// Every byte from `fd` to its end, into room made for `size` bytes at once (and grown
+// by doubling past it: a pipe's size is not known) with no second copy of a large
+// list. 0, or the errno of the read that failed.
+int readToEnd(int fd, std::size_t size, std::string& bytes)
+{
+    bytes.resize(std::max(size + 1, std::size_t{1} << 16));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return 0;
+}
+
+// A list named on the command line is read only when it is a regular file: a FIFO
+// would wait for a writer, a device such as /dev/zero would fill the memory. "-" is
+// standard input, whatever the user pipes into it.
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
-    QFile file;
-    const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
-                                    : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
-    // Straight into the string, made as large as the file (a pipe's size is not
-    // known: then growing by doubling): no second copy of a large list.
-    bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size()) bytes.resize(2 * bytes.size());
-        const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
-        if (got < 0)
-            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"),
-                                   {file.errorString().toStdString()});
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
+    int error = 0;
+    if (name == "-") {
+        error = readToEnd(STDIN_FILENO, 0, bytes);
+    } else {
+        const tools::RegularFile file(name);
+        if (!file) {
+            if (file.error() == ENXIO) return file.problem();
+            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.problem()});
+        }
+        error = readToEnd(file.fd(), static_cast<std::size_t>(file.status().st_size), bytes);
     }
-    bytes.resize(size);
+    if (error != 0) return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {std::strerror(error)});
     return std::nullopt;
 }
 
@@ -219,24 +235,6 @@ std::string summary(const std::string& target, const PairCollector& collector, s
     return text + ")";
 }
 
-// Why nothing may be written at the output, if anything stands in the way.
-std::optional<std::string> outputRefusal(const std::string& target, const ImportOptions& options)
-{
-    tools::OutputPlace place;
-    try {
-        place = tools::inspectOutput(target);
-    } catch (const tools::OutputError& error) {
-        return error.what();
-    }
-    if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
-    if (place == tools::OutputPlace::symbolicLink)
-        return tools::toolText(
-            "kvizor-import",
-            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-            "it is left as it is");
-    return tools::toolText("kvizor-import", "exists: --force replaces it, --append adds to it; it is left as it is");
-}
-
 // Standard output, written and flushed: the reason when it fails.
 void writeOut(std::ostream& out, std::string_view bytes)
 {
@@ -259,7 +257,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                                       : tools::toolText("kvizor-import", "standard output");
 
     if (target) {
-        if (auto refusal = outputRefusal(*target, options)) {
+        if (auto refusal = tools::outputRefusal(*target, options.inputs, options.force || options.append, tools::Appending::offered)) {
             findings.error(targetName, *refusal);
             return 2;
         }
