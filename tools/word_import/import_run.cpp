@@ -151,6 +151,29 @@ std::string damagedNote(const DecodedText& decoded)
                            {std::to_string(decoded.damaged)});
 }
 
+// What the import chose for a list, and why, a note each: --explain.
+void explain(const std::string& name, const ListFormat& format, bool named, const DecodedText& decoded,
+             const ReadOutcome& outcome, const std::string& columnsNote, Findings& findings)
+{
+    using tools::toolText;
+    using tools::withArgs;
+    std::vector<std::string> lines;
+    if (!decoded.reason.empty())
+        lines.push_back(withArgs(toolText("kvizor-import", "encoding: %1: %2"), {decoded.encoding, decoded.reason}));
+    lines.push_back(withArgs(named ? toolText("kvizor-import", "format: %1, as --format says")
+                             : format.told == Told::byBytes
+                                 ? toolText("kvizor-import", "format: %1, told by the file's bytes")
+                                 : toolText("kvizor-import", "format: %1, told by the file's text"),
+                             {format.name}));
+    lines.insert(lines.end(), outcome.explained.begin(), outcome.explained.end());
+    lines.push_back(columnsNote.empty()
+                        ? toolText("kvizor-import",
+                                   "direction: the first column is English (the file does not say, and its letters "
+                                   "do not tell otherwise; --swap turns it)")
+                        : withArgs(toolText("kvizor-import", "direction: %1"), {std::string_view(columnsNote).substr(2)}));
+    for (const std::string& line : lines) findings.report(name, Diagnostic{Severity::note, 0, 0, line});
+}
+
 // Reads one list into the collector; false when it cannot be read.
 bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings)
 {
@@ -193,6 +216,7 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, error.what(), error.place());
         return false;
     }
+    if (options.explain) explain(name, *format, options.format != nullptr, decoded, outcome, columnsNote, findings);
     findings.report(name, Diagnostic{Severity::note, 0, 0,
                                      tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
                                                      {format->describe(input, outcome) + damagedNote(decoded) +

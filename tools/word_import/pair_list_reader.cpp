@@ -344,16 +344,46 @@ ListLayout detectListLayout(std::string_view text)
     layout.separators.clear();
     for (const std::size_t c : order)
         if (splits[c] > 0) layout.separators.push_back(candidates()[c]);
+    std::size_t lines = 0;
+    {
+        const std::vector<Separator> none{{"\n", false}};
+        DelimitedRecords records(text, none, layout.decorations);
+        Record record;
+        while (lines < sampleRecords && records.next(record)) lines += !record.isBlank();
+    }
+    for (const std::size_t c : order) {
+        if (splits[c] == 0) break;
+        layout.separatorsExplained.push_back(tools::withArgs(
+            tools::toolText("kvizor-import", "separator: %1 splits %2 of the %3 lines looked at"),
+            {separatorName(candidates()[c].text), std::to_string(splits[c]), std::to_string(lines)}));
+    }
+    for (const Decoration* decoration : layout.decorations)
+        layout.explained.push_back(
+            tools::withArgs(tools::toolText("kvizor-import", "decoration: %1, as two lines in three or more have it"),
+                            {std::string_view(tools::toolText("kvizor-import", decoration->note)).substr(2)}));
     // None used: every line is reported with all that was looked for.
     if (layout.separators.empty()) layout.separators.assign(candidates().begin(), candidates().end());
     if (const auto several = pairsOnALine(text, layout.decorations)) {
         layout.separators = {several->first};
         layout.innerSeparator = several->second;
+        layout.explained.push_back(tools::withArgs(
+            tools::toolText("kvizor-import",
+                            "several pairs on a line: most lines part into pieces at %1, each of them a pair split "
+                            "by %2"),
+            {separatorName(several->first.text), separatorName(several->second.text)}));
     } else if (numberColumnFirst(text, layout)) {
         layout.skippedColumns.push_back(0);
         layout.numberColumn = true;
+        layout.explained.push_back(
+            tools::toolText("kvizor-import", "a column of running numbers: most lines begin with a number field"));
     } else {
         layout.columnGroups = columnGroups(text, layout);
+        if (layout.columnGroups > 1)
+            layout.explained.push_back(tools::withArgs(
+                tools::toolText("kvizor-import",
+                                "%1 pairs side by side: most lines have %2 fields, and the Slovak letters are in "
+                                "every second one"),
+                {std::to_string(layout.columnGroups), std::to_string(2 * layout.columnGroups)}));
     }
     return layout;
 }
@@ -432,6 +462,9 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
             if (named && !layout.englishColumn) {
                 columns = Columns{named->first, named->second};
                 outcome.columnsNamed = true;
+                outcome.explained.push_back(
+                    tools::withArgs(tools::toolText("kvizor-import", "header: the first line names the columns, %1"),
+                                    {quotedNames(fields, count)}));
                 namedFields = count;
                 continue;
             }
@@ -524,6 +557,8 @@ public:
             // One character splits CSV, quotes and all; a longer one stands between words.
             const SeparatorKind* kind = separatorKindOf(*choices.separator);
             layout_.separators = {{*choices.separator, choices.separator->size() == 1, kind && kind->run}};
+            layout_.separatorsExplained = {tools::withArgs(
+                tools::toolText("kvizor-import", "separator: %1, as --separator says"), {separatorName(*choices.separator)})};
         }
         if (choices.englishColumn && layout_.numberColumn) {
             // The person counts the columns as the file has them.
@@ -536,6 +571,8 @@ public:
     }
     void read(PairSink& sink, ReadOutcome& outcome) const override
     {
+        outcome.explained = layout_.separatorsExplained;
+        outcome.explained.insert(outcome.explained.end(), layout_.explained.begin(), layout_.explained.end());
         readPairList(text_, Place{}, layout_, sink, outcome);
     }
 

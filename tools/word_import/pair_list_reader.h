@@ -31,6 +31,9 @@ struct ListLayout {
     std::optional<Separator> innerSeparator;
     // Pairs side by side in columns: English and Slovak, English and Slovak, ...
     std::size_t columnGroups = 1;
+    // What the detection chose, and why, for --explain: of the separators, and of the rest.
+    std::vector<std::string> separatorsExplained;
+    std::vector<std::string> explained;
     // What each line carries before its pair and is dropped, outermost first.
     std::vector<const Decoration*> decorations;
     bool html = false;
