@@ -86,6 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Even when the person names an encoding.
         ListCase{"ZipWithAnEncodingNamed", "w.xlsx", std::string("PK\x03\x04\x14\0\0\0", 8), {"--encoding", "cp1250"},
                  "", {refusal("a zip archive (an office document, or files packed together)"), nothing}, 2},
+        // Text that is no list: one message, and nothing half read.
+        ListCase{"ProseIsNoList", "w.xlsx", "Dear Jana,\nthank you for the words.\nI will learn them\nby Friday.\nSee you\n",
+                 {}, "",
+                 {"w.xlsx: error: not read as a list of pairs: only 1 of the first 5 lines are two words (read as "
+                  "UTF-8, pairs split by \",\"); nothing is read from it; say how its lines split with --separator "
+                  "or --columns (--explain shows what was found)",
+                  nothing},
+                 2},
+        // Most lines pairs, a few not: those few are said, the rest read.
+        ListCase{"MostlyPairs", "w.xlsx", "cat;mačka\ndog;pes\nnotes\nhorse;kôň\nice;ľad\n", {},
+                 "1 cat mačka\n2 dog pes\n3 horse kôň\n4 ice ľad\n",
+                 {"w.xlsx:3:1: warning: pair left out: no second field: the line holds no separator (looked for \";\")",
+                  "w.xlsx: note: read as UTF-8, pairs split by \";\"",
+                  "standard output: 4 entries written; 1 pair left out (no second field: 1)"},
+                 1},
         // A stray control character is a change to a word, not a binary file.
         ListCase{"StrayControlInText", "w.xlsx", "cat;ma\x01" "čka\ndog;pes\n", {}, catDog,
                  {"w.xlsx:1:7: warning: invisible character (U+0001) removed",

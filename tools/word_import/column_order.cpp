@@ -36,7 +36,8 @@ bool hasSlovakLetters(std::string_view utf8)
 
 bool ColumnSample::pair(const RawPair& pair)
 {
-    if (!pair.hasSecondField) return true;
+    if (++lines_ >= 4 * samplePairs) return false;
+    if (!pair.hasSecondField || pair.notAnItem) return true;
     if (hasSlovakLetters(pair.english.raw) && firstWithLetters_++ == 0) {
         example_ = std::string(pair.english.raw);
         examplePlace_ = pair.english.start;

@@ -151,6 +151,9 @@ std::string damagedNote(const DecodedText& decoded)
                            {std::to_string(decoded.damaged)});
 }
 
+// The lines a list must have before it is judged as a whole.
+constexpr std::uint64_t minimumLinesToJudge = 5;
+
 // What the import chose for a list, and why, a note each: --explain.
 void explain(const std::string& name, const ListFormat& format, bool named, const DecodedText& decoded,
              const ReadOutcome& outcome, const std::string& columnsNote, Findings& findings)
@@ -208,6 +211,20 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     try {
         const std::unique_ptr<ListReader> list = format->open(input);
         const ListSample sample = sampleList(*list);
+        // Half garbage is worse than nothing: a file whose lines mostly split into no
+        // pair is not taken for a list.
+        if (sample.columns.lines() >= minimumLinesToJudge && sample.columns.paired() * 2 < sample.columns.lines()) {
+            findings.error(
+                name, tools::withArgs(
+                          tools::toolText("kvizor-import",
+                                          "not read as a list of pairs: only %1 of the first %2 lines are two words "
+                                          "(read as %3); nothing is read from it; say how its lines split with "
+                                          "--separator or --columns (--explain shows what was found)"),
+                          {std::to_string(sample.columns.paired()), std::to_string(sample.columns.lines()),
+                           format->describe(input, sample.outcome)}));
+            if (options.explain) explain(name, *format, options.format != nullptr, decoded, sample.outcome, {}, findings);
+            return false;
+        }
         collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
         collector.setNotWordsThroughout(sample.columns.notWordsThroughout());
         collector.setLettersMayBeLost(input.text.data() != nullptr && isAscii(input.text));
