@@ -3,6 +3,7 @@
 #include "tools/word_import/pair_list_reader.h"
 
 #include "text/blanks.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 #include "tools/word_import/column_order.h"
 #include "tools/word_import/field_characters.h"
@@ -121,11 +122,10 @@ Numbering listNumbering(std::string_view text)
     std::size_t lines = 0;
     std::size_t marked = 0;
     std::size_t blank = 0;
-    for (std::size_t offset = 0; offset < text.size() && lines < sampleRecords;) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
-        const std::string_view line = text.substr(offset, end - offset);
-        offset = end + 1;
-        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    text::Lines all(text);
+    std::string_view line;
+    while (lines < sampleRecords && all.next(line)) {
+        if (text::isBlankText(line)) continue;
         ++lines;
         const std::size_t number = runningNumberLength(line, 0, true);
         if (number == 0 || !holdsASeparator(line.substr(number))) continue;

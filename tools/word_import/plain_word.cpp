@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/plain_word.h"
 
+#include "text/utf8.h"
 #include "text/code_page_1250.h"
 #include "tools/word_import/character_folding.h"
 
@@ -42,15 +43,9 @@ bool appendUnchangedWord(const FieldText& field, std::string& out)
     char* written = out.data() + start;
     bool afterBlank = true;  // a blank at the start is a change too
     for (std::size_t i = 0; i < raw.size();) {
-        const auto lead = static_cast<unsigned char>(raw[i]);
-        char32_t character = lead;
-        std::size_t length = 1;
-        if (lead >= 0x80) {
-            if (lead >= 0xF0 || i + (lead >= 0xE0 ? 2 : 1) >= raw.size()) break;
-            length = lead >= 0xE0 ? 3 : 2;
-            character = lead & (lead >= 0xE0 ? 0x0F : 0x1F);
-            for (std::size_t k = 1; k < length; ++k) character = (character << 6) | (raw[i + k] & 0x3F);
-        }
+        // The table covers the Basic Multilingual Plane: four bytes are never unchanged.
+        if (static_cast<unsigned char>(raw[i]) >= 0xF0) break;
+        const auto [character, length] = text::wellFormedUtf8CharacterAt(raw, i);
         if (character == ' ') {
             if (afterBlank) break;
             afterBlank = true;

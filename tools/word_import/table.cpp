@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/table.h"
 
+#include "text/blanks.h"
 #include "tools/word_import/column_order.h"
 #include "tools/word_import/pair_list_reader.h"
 #include "tools/shared/tool_text.h"
@@ -13,10 +14,7 @@ namespace kvizor::import {
 
 namespace {
 
-bool isBlankText(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+using text::isBlankText;
 
 // The row's cells by column, from column A on, as fields at the cells' own places.
 std::vector<FieldText> fieldsByColumn(const TableRow& row, std::size_t columns)

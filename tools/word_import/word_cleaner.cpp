@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/word_cleaner.h"
 
+#include "text/blanks.h"
 #include "text/code_page_1250.h"
 #include "text/utf8.h"
 #include "tools/word_import/character_folding.h"
@@ -22,11 +23,7 @@ using check::Severity;
 
 // Unicode white space counts as blank, the non-breaking spaces included: inside a
 // word they are invisible and cannot be typed.
-bool isBlank(char32_t c)
-{
-    if (c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85) return true;
-    return c >= 0xA0 && QChar::isSpace(c);
-}
+bool isBlank(char32_t c) { return text::isWhiteSpace(c); }
 
 // Control characters (Ctrl-Z among them) and invisible format characters (zero-width
 // spaces and joiners, a byte-order mark inside the text, the soft hyphen).
