@@ -1006,6 +1006,178 @@ nezapísalo).
         <source>; column %1 has the Slovak letters, so it is read as the Slovak one</source>
         <translation>; stĺpec %1 má slovenské písmená, preto sa číta ako slovenský</translation>
     </message>
+    <message>
+        <source>named by --encoding</source>
+        <translation>určené voľbou --encoding</translation>
+    </message>
+    <message>
+        <source>the file begins with the byte-order mark of UTF-8</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-8</translation>
+    </message>
+    <message>
+        <source>the file begins with a byte-order mark of UTF-16</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-16</translation>
+    </message>
+    <message>
+        <source>a zero byte stands beside each letter of ASCII, as in UTF-16</source>
+        <translation>vedľa každého písmena ASCII stojí nulový bajt, ako v UTF-16</translation>
+    </message>
+    <message>
+        <source>the XML declaration names it</source>
+        <translation>uvádza ho deklarácia XML</translation>
+    </message>
+    <message>
+        <source>every byte is in a well-formed sequence of UTF-8</source>
+        <translation>každý bajt patrí do správnej postupnosti UTF-8</translation>
+    </message>
+    <message>
+        <source>most letters beyond ASCII are well-formed UTF-8, a stray byte or two not</source>
+        <translation>väčšina písmen mimo ASCII je správne UTF-8, len bajt či dva nie</translation>
+    </message>
+    <message>
+        <source>libenca tells it by the letters of Slovak text</source>
+        <translation>určí ho libenca podľa písmen slovenského textu</translation>
+    </message>
+    <message>
+        <source>it reads as more Slovak letters than code page 1250 does</source>
+        <translation>dáva viac slovenských písmen ako kódová stránka 1250</translation>
+    </message>
+    <message>
+        <source>no other encoding reads its bytes as more Slovak letters</source>
+        <translation>žiadne iné kódovanie z jeho bajtov nedá viac slovenských písmen</translation>
+    </message>
+    <message>
+        <source>; the time and name a chat export puts before each message left out</source>
+        <translation>; čas a meno, ktoré export rozhovoru dáva pred každú správu, vynechané</translation>
+    </message>
+    <message>
+        <source>; the check box before each pair left out</source>
+        <translation>; zaškrtávacie políčko pred každou dvojicou vynechané</translation>
+    </message>
+    <message>
+        <source>; the bullet or mark before each pair left out</source>
+        <translation>; odrážka alebo značka pred každou dvojicou vynechaná</translation>
+    </message>
+    <message>
+        <source>IBM 852 (DOS Latin 2)</source>
+        <translation>IBM 852 (DOS Latin 2)</translation>
+    </message>
+    <message>
+        <source>Kamenický (KEYBCS2)</source>
+        <translation>Kamenický (KEYBCS2)</translation>
+    </message>
+    <message>
+        <source>Mac Central European</source>
+        <translation>Mac stredoeurópske</translation>
+    </message>
+    <message>
+        <source>Cork (TeX T1)</source>
+        <translation>Cork (TeX T1)</translation>
+    </message>
+    <message>
+        <source>; the pronunciation beside the words left out</source>
+        <translation>; výslovnosť pri slovách vynechaná</translation>
+    </message>
+    <message>
+        <source>; the part-of-speech marks left out</source>
+        <translation>; označenia slovných druhov vynechané</translation>
+    </message>
+    <message>
+        <source>encoding: %1: %2</source>
+        <translation>kódovanie: %1: %2</translation>
+    </message>
+    <message>
+        <source>format: %1, as --format says</source>
+        <translation>formát: %1, ako určuje --format</translation>
+    </message>
+    <message>
+        <source>format: %1, told by the file&apos;s bytes</source>
+        <translation>formát: %1, podľa bajtov súboru</translation>
+    </message>
+    <message>
+        <source>format: %1, told by the file&apos;s text</source>
+        <translation>formát: %1, podľa textu súboru</translation>
+    </message>
+    <message>
+        <source>direction: the first column is English (the file does not say, and its letters do not tell otherwise; --swap turns it)</source>
+        <translation>smer: prvý stĺpec je anglický (súbor to neuvádza a jeho písmená neukazujú inak; --swap to obráti)</translation>
+    </message>
+    <message>
+        <source>direction: %1</source>
+        <translation>smer: %1</translation>
+    </message>
+    <message>
+        <source>not read as a list of pairs: only %1 of the first %2 lines are two words (read as %3); nothing is read from it; say how its lines split with --separator or --columns (--explain shows what was found)</source>
+        <translation>neprečítané ako zoznam dvojíc: len %1 z prvých %2 riadkov sú dve slová (čítané ako %3); nič sa z neho nečíta; určte, ako sa jeho riadky delia, voľbou --separator alebo --columns (--explain ukáže, čo sa našlo)</translation>
+    </message>
+    <message>
+        <source>the part-of-speech mark &quot;%1&quot;</source>
+        <translation>označenie slovného druhu &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the pronunciation &quot;%1&quot;</source>
+        <translation>výslovnosť &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a letter lost as &quot;?&quot;</source>
+        <translation>písmeno stratené ako &quot;?&quot;</translation>
+    </message>
+    <message>
+        <source>a line that is no item of the list</source>
+        <translation>riadok, ktorý nie je položkou zoznamu</translation>
+    </message>
+    <message>
+        <source>the line does not begin as the list&apos;s pairs do: a title or a note, not a pair</source>
+        <translation>riadok sa nezačína ako dvojice zoznamu: je to nadpis alebo poznámka, nie dvojica</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a &quot;?&quot; stands for a letter that the program which saved the list could not write; save it again as UTF-8 or fix the word</source>
+        <translation>&quot;%1&quot;: &quot;?&quot; stojí namiesto písmena, ktoré program, čo zoznam uložil, nevedel zapísať; uložte ho znova ako UTF-8 alebo slovo opravte</translation>
+    </message>
+    <message>
+        <source>%1 left out: it is no part of the word</source>
+        <translation>%1 vynechané: nie je súčasťou slova</translation>
+    </message>
+    <message>
+        <source>blanks that align columns</source>
+        <translation>medzery zarovnávajúce stĺpce</translation>
+    </message>
+    <message>
+        <source>separator: %1 splits %2 of the %3 lines looked at</source>
+        <translation>oddeľovač: %1 delí %2 z %3 prezretých riadkov</translation>
+    </message>
+    <message>
+        <source>decoration: %1, as two lines in three or more have it</source>
+        <translation>ozdoba: %1, lebo ju majú aspoň dva riadky z troch</translation>
+    </message>
+    <message>
+        <source>several pairs on a line: most lines part into pieces at %1, each of them a pair split by %2</source>
+        <translation>viac dvojíc na riadku: väčšina riadkov sa delí na kúsky pri %1, každý z nich je dvojica oddelená %2</translation>
+    </message>
+    <message>
+        <source>a column of running numbers: most lines begin with a number field</source>
+        <translation>stĺpec poradových čísel: väčšina riadkov sa začína poľom s číslom</translation>
+    </message>
+    <message>
+        <source>%1 pairs side by side: most lines have %2 fields, and the Slovak letters are in every second one</source>
+        <translation>%1 dvojice vedľa seba: väčšina riadkov má %2 polí a slovenské písmená sú v každom druhom</translation>
+    </message>
+    <message>
+        <source>header: the first line names the columns, %1</source>
+        <translation>hlavička: prvý riadok pomenúva stĺpce, %1</translation>
+    </message>
+    <message>
+        <source>several pairs on a line, parted by %1, their words split by %2</source>
+        <translation>viac dvojíc na riadku, oddelených %1, ich slová oddelené %2</translation>
+    </message>
+    <message>
+        <source>, %1 pairs side by side on a line</source>
+        <translation>, %1 dvojice vedľa seba na riadku</translation>
+    </message>
+    <message>
+        <source>separator: %1, as --separator says</source>
+        <translation>oddeľovač: %1, ako určuje --separator</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>
