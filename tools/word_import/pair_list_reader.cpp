@@ -321,8 +321,22 @@ std::optional<std::pair<FieldText, FieldText>> splitPiece(const FieldText& piece
 
 }  // namespace
 
-ListLayout detectListLayout(std::string_view text)
+// The part of a list its layout is told from: its first lines, and no more than a
+// megabyte of them, so that a line of millions of fields is not read once for every
+// separator the detection tries.
+std::string_view layoutSample(std::string_view text)
 {
+    constexpr std::size_t mostBytes = std::size_t{1} << 20;
+    text::Lines lines(text.substr(0, mostBytes));
+    std::string_view line;
+    std::size_t count = 0;
+    while (count < sampleRecords && lines.next(line)) count += !text::isBlankText(line);
+    return text.substr(0, lines.offset());
+}
+
+ListLayout detectListLayout(std::string_view whole)
+{
+    const std::string_view text = layoutSample(whole);
     ListLayout layout;
     layout.decorations = detectDecorations(text, holdsASeparator);
     layout.html = holdsHtml(text);
