@@ -1178,6 +1178,14 @@ nezapísalo).
         <source>separator: %1, as --separator says</source>
         <translation>oddeľovač: %1, ako určuje --separator</translation>
     </message>
+    <message>
+        <source>columns aligned by tabs: lines have empty fields between their words, so more tabs than one part two words</source>
+        <translation>stĺpce zarovnané tabulátormi: riadky majú medzi slovami prázdne polia, preto dve slová delí aj viac tabulátorov</translation>
+    </message>
+    <message>
+        <source>, aligned by tabs</source>
+        <translation>, zarovnané tabulátormi</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>

@@ -40,6 +40,15 @@ std::uint64_t wordColumns(const Record& record, const ListLayout& layout, std::v
 {
     columns.clear();
     std::uint64_t skippedUsed = 0;
+    if (layout.tabsAlign) {
+        // Columns aligned by tabs: the empty fields between words are no fields.
+        for (const FieldText& field : record.fields) {
+            if (text::isBlankText(field.raw)) continue;
+            columns.push_back(field);
+            columns.back().html = layout.html;
+        }
+        return columns.size();
+    }
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) != layout.skippedColumns.end()) {
             skippedUsed += i < record.usedFieldCount;
@@ -284,6 +293,31 @@ std::size_t columnGroups(std::string_view text, const ListLayout& layout)
     return width / 2;
 }
 
+// Columns aligned by tabs ("dog\t\tpes", "horse\tkôň"): split by tabs, a line in
+// three or more has an empty field between two words.
+bool tabsAlignColumns(std::string_view text, const ListLayout& layout)
+{
+    if (layout.separators.empty() || layout.separators[0].text != "\t") return false;
+    const std::vector<Separator> tab{layout.separators[0]};
+    DelimitedRecords records(text, tab, layout.decorations);
+    Record record;
+    std::size_t lines = 0;
+    std::size_t gaps = 0;
+    while (lines < sampleRecords && records.next(record)) {
+        if (record.isBlank()) continue;
+        ++lines;
+        bool word = false;
+        bool gap = false;
+        for (std::size_t i = 0; i < record.fields.size() && i < record.usedFieldCount; ++i) {
+            const bool blank = text::isBlankText(record.fields[i].raw);
+            if (blank && word) gap = true;
+            word = word || !blank;
+        }
+        gaps += gap;
+    }
+    return gaps > 0 && gaps * 3 >= lines;
+}
+
 // A column of running numbers before the words ("1;dog;pes"): most lines' first field
 // is a number, and two fields follow it.
 bool numberColumnFirst(std::string_view text, const ListLayout& layout)
@@ -385,6 +419,11 @@ ListLayout detectListLayout(std::string_view whole)
                             "several pairs on a line: most lines part into pieces at %1, each of them a pair split "
                             "by %2"),
             {separatorName(several->first.text), separatorName(several->second.text)}));
+    } else if (tabsAlignColumns(text, layout)) {
+        layout.tabsAlign = true;
+        layout.explained.push_back(tools::toolText(
+            "kvizor-import", "columns aligned by tabs: lines have empty fields between their words, so more tabs "
+                             "than one part two words"));
     } else if (numberColumnFirst(text, layout)) {
         layout.skippedColumns.push_back(0);
         layout.numberColumn = true;
@@ -553,6 +592,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                                                {std::to_string(layout.columnGroups)});
     if (layout.numberColumn)
         outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
+    if (layout.tabsAlign) outcome.description += tools::toolText("kvizor-import", ", aligned by tabs");
     std::vector<std::string_view> said;
     for (const Decoration* decoration : layout.decorations) {
         if (std::find(said.begin(), said.end(), decoration->note) != said.end()) continue;

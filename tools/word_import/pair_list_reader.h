@@ -41,6 +41,8 @@ struct ListLayout {
     std::vector<std::size_t> skippedColumns;
     // The first of them is a column of running numbers.
     bool numberColumn = false;
+    // The words are aligned by tabs: empty fields between them are no fields.
+    bool tabsAlign = false;
     // What the person chose: whether the first line is a header, and which fields are
     // the English and the Slovak word (from 0).
     std::optional<bool> header;

@@ -10,7 +10,7 @@ namespace kvizor::import {
 
 namespace {
 
-constexpr std::array<SeparatorKind, 13> kinds{{
+constexpr std::array<SeparatorKind, 17> kinds{{
     {"\t", "tab", true, true},
     {";", "semicolon", true, true},
     {",", "comma", true, true},
@@ -18,6 +18,10 @@ constexpr std::array<SeparatorKind, 13> kinds{{
     {" \u2013 ", "en-dash", false, true},
     {" \u2014 ", "em-dash", false, true},
     {" - ", "dash", false, true},
+    {" \u2192 ", "arrow", false, true},
+    {" -> ", "ascii-arrow", false, true},
+    {" => ", "double-arrow", false, true},
+    {" : ", "spaced-colon", false, true},
     {": ", "colon-blank", false, true},
     {" | ", "spaced-pipe", false, true},
     {"  ", "blanks", false, true, true},
