@@ -39,9 +39,9 @@ bool ColumnSample::pair(const RawPair& pair)
         examplePlace_ = pair.english.start;
     }
     secondWithLetters_ += hasSlovakLetters(pair.slovak.raw);
-    FieldText english = pair.english;
-    FieldText slovak = pair.slovak;
-    withNotWords_ += (markNotWords(english) | markNotWords(slovak)) != 0;
+    SkippedParts english;
+    SkippedParts slovak;
+    withNotWords_ += (markNotWords(pair.english, english) | markNotWords(pair.slovak, slovak)) != 0;
     return ++pairs_ < samplePairs;
 }
 

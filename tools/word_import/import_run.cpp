@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/import_run.h"
 
+#include "text/utf8.h"
+
 #include "tools/word_import/append_base.h"
 #include "tools/word_import/binary_files.h"
 #include "tools/word_import/decoded_text.h"
@@ -124,11 +126,6 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // What the list's pairs carried throughout and was left out, or nothing.
 std::string notWordsNote(const PairCollector& collector)
 {
@@ -227,7 +224,7 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         }
         collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
         collector.setNotWordsThroughout(sample.columns.notWordsThroughout());
-        collector.setLettersMayBeLost(input.text.data() != nullptr && isAscii(input.text));
+        collector.setLettersMayBeLost(input.text.data() != nullptr && text::isAscii(input.text));
         list->read(collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());

@@ -506,6 +506,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
     bool first = true;
     std::uint64_t namedFields = 0;
     std::vector<FieldText> fields;
+    const RawPair blankPair;
     while (records.next(record)) {
         if (record.isBlank()) continue;
         const std::uint64_t count = wordColumns(record, layout, fields);
@@ -554,7 +555,9 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
             if (!readGroups(record, fields, layout.columnGroups, sink)) break;
             continue;
         }
-        RawPair pair;
+        // Copied from one made once: a pair made anew for each of a million lines costs
+        // a string store of its whole size.
+        RawPair pair = blankPair;
         pair.place = record.place;
         const std::size_t needed = std::max(columns.english, columns.slovak) + 1;
         if (fields.size() < needed) {

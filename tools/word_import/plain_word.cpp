@@ -23,7 +23,11 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
         bytes->fill(0);
         for (unsigned byte = 0; byte <= 0xFF; ++byte) {
             const char32_t character = text::decodeCp1250(static_cast<unsigned char>(byte));
-            if (isVisible(character) && !typedForm(character)) (*bytes)[character] = static_cast<unsigned char>(byte);
+            // The signs that may open a pronunciation or a part-of-speech mark take
+            // the slower way too, where such parts are looked for.
+            const bool opensPart = character == '/' || character == '[' || character == '(' || character == '.';
+            if (isVisible(character) && !typedForm(character) && !opensPart)
+                (*bytes)[character] = static_cast<unsigned char>(byte);
         }
         return bytes;
     }();
@@ -34,7 +38,6 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
 
 bool appendUnchangedWord(const FieldText& field, std::string& out)
 {
-    if (field.hasSkipped()) return false;
     const auto& table = unchangedBytes();
     const std::string_view raw = field.raw;
     const std::size_t start = out.size();
