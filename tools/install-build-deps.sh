@@ -40,6 +40,8 @@ packages=(
     # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
     # package Qt6LinguistTools (qt_add_translations)
     qt6-l10n-tools qt6-tools-dev
+    # Qt's own translations, for the launcher's file, print and message dialogs
+    qt6-translations-l10n
     # the worksheets' tests read the PDF files back: pdftotext and pdfinfo
     poppler-utils
     # the man pages' check: man renders them as lintian does, lexgrog reads their names

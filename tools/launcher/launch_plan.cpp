@@ -5,6 +5,7 @@
 #include "dictionary/dictionary_file.h"
 #include "tools/launcher/list_folder.h"
 #include "tools/launcher/list_import.h"
+#include "tools/launcher/menu_choice.h"
 #include "tools/launcher/report_dialog.h"
 #include "tools/launcher/user_dictionary.h"
 #include "tools/translations/translations.h"
@@ -33,12 +34,12 @@ void warn(const QString& message)
     std::fprintf(stderr, "kvizor-launcher: %s\n", message.toLocal8Bit().constData());
 }
 
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool withList)
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool withDialogs)
 {
     const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                          qEnvironmentVariableIsSet("QT_QPA_PLATFORM");
     std::unique_ptr<QCoreApplication> application;
-    if (withList && display)
+    if (withDialogs && display)
         application = std::make_unique<QApplication>(argc, argv);
     else
         application = std::make_unique<QCoreApplication>(argc, argv);
@@ -52,7 +53,7 @@ LaunchPlan planMenuStart(const InstalledFiles& installed)
     const QString problem = folder.isEmpty() ? QCoreApplication::translate("Launcher", "no home folder (HOME names none)")
                                              : prepareUserFolder(folder, installed.sample);
     if (problem.isEmpty() && QFileInfo(folder).isDir())
-        return {true, folder, 0};
+        return canShowDialogs() ? chooseFromMenu(folder, installed) : LaunchPlan{true, folder, 0};
     warn(QCoreApplication::translate("Launcher", "%1; starting on the sample instead").arg(problem.isEmpty() ? QCoreApplication::translate("Launcher", "cannot enter %1").arg(folder) : problem));
     return {true, QFileInfo(installed.sample).path(), 0};
 }

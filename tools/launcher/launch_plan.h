@@ -23,13 +23,14 @@ struct LaunchPlan {
     int status = 0;  // the launcher's exit status when no quiz starts
 };
 
-// The application the launcher's messages and dialogs need: one with widgets when
-// a list is opened where there is a display to show its report on, a core one
-// otherwise. Its translations, Slovak in a Slovak locale, are installed.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool withList);
+// The application the launcher's messages and dialogs need: one with widgets
+// where there is a display to show them on, a core one otherwise. Its translations,
+// Slovak in a Slovak locale, are installed.
+std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool withDialogs);
 
 // From the menu: the user's Kvizor folder, made with a copy of the sample when it
-// has no list; the sample's own folder, with a message, when it cannot be had.
+// has no list, and then, where there is a display, the chooser of the lists in it
+// (menu_choice.h); the sample's own folder, with a message, when it cannot be had.
 LaunchPlan planMenuStart(const InstalledFiles& installed);
 
 // With a word list: its own folder (slovnik.txt) or its import's (any other).

@@ -6,7 +6,8 @@
 // writes nothing, so this launcher gives it a folder, then becomes the program
 // there:
 // - from the menu, the user's Kvizor folder, made at the first start with a copy
-//   of the installed sample (the sample itself when no folder can be had);
+//   of the installed sample (the sample itself when no folder can be had), and on a
+//   display the chooser of the lists in it;
 // - with a dictionary named slovnik.txt, that file's own folder, as the program
 //   always reads it;
 // - with any other list, a folder of the list's own inside the user's Kvizor
@@ -18,6 +19,7 @@
 
 #include "platform_start/platform_start.h"
 #include "tools/launcher/launch_plan.h"
+#include "tools/launcher/opened_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +40,7 @@ int main(int argc, char* argv[])
     kvizor::launchNoSessionBus();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     const QString list = argc == 2 ? QFile::decodeName(argv[1]) : QString();
-    std::unique_ptr<QCoreApplication> application = kvizor::makeApplication(argc, argv, !list.isEmpty());
+    std::unique_ptr<QCoreApplication> application = kvizor::makeApplication(argc, argv, true);
     startWatch.reset();
     if (argc > 2) {
         kvizor::warn(QCoreApplication::translate("Launcher", "takes one word list at most, the file to quiz"));
@@ -51,6 +53,7 @@ int main(int argc, char* argv[])
         QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_SAMPLE)))};
     const kvizor::LaunchPlan plan = list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list);
     const QString cannotStart = QCoreApplication::translate("Launcher", "cannot start %1: %2");
+    if (plan.startQuiz) kvizor::noteOpened(plan.folder);
     // The dialogs are over: the program gets the display and nothing of ours.
     application.reset();
     if (!plan.startQuiz)
