@@ -7,7 +7,9 @@
 #include "commands/commands.h"
 #include "tools/driver/output_line.h"
 #include "tools/driver/quoted_text.h"
+#include "tools/shared/binary_streams.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
 
 #include <cerrno>
 #include <charconv>
@@ -209,6 +211,8 @@ std::optional<int> answerArguments(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace kvizor;
+    tools::useBinaryStandardStreams();
+    tools::reportWritesPastTheFileSizeLimit();
     if (const auto status = answerArguments(argc, argv)) return *status;
     std::ios::sync_with_stdio(false);
     Driver driver;

@@ -4,6 +4,8 @@
 
 #include "tools/launcher/chooser_dialog.h"
 
+#include <QFile>
+
 namespace kvizor {
 
 LaunchPlan chooseFromMenu(const QString& userFolder, const InstalledFiles& installed)
@@ -14,9 +16,9 @@ LaunchPlan chooseFromMenu(const QString& userFolder, const InstalledFiles& insta
         case ChooserChoice::Kind::none:
             return {false, {}, 0};
         case ChooserChoice::Kind::quizFolder:
-            return {true, choice.path, 0};
+            return {true, QFile::encodeName(choice.path), 0};
         case ChooserChoice::Kind::openList:
-            if (LaunchPlan plan = planListStart(choice.path); plan.startQuiz) return plan;
+            if (LaunchPlan plan = planListStart(QFile::encodeName(choice.path)); plan.startQuiz) return plan;
             break;
         }
     }

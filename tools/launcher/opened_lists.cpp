@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
@@ -20,12 +21,15 @@ namespace {
 // A state file stays small: a few hundred folders at most.
 constexpr qint64 largestStateFile = 1 << 20;
 
+// Nothing without a home folder that is there: noting when a list was practised
+// never makes one.
 QString stateFolder()
 {
+    const QString home = homeFolder();
+    if (home.isEmpty() || !QFileInfo(home).isDir()) return {};
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (state.startsWith(QLatin1Char('/'))) return QDir::cleanPath(state) + QStringLiteral("/kvizor");
-    const QString home = homeFolder();
-    return home.isEmpty() ? QString() : home + QStringLiteral("/.local/state/kvizor");
+    return home + QStringLiteral("/.local/state/kvizor");
 }
 
 QString stateFile(const QString& folder) { return folder + QStringLiteral("/opened-lists.json"); }

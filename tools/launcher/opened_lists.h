@@ -6,7 +6,7 @@
 // first". Kept apart from the folders (which hold only what the quiz and the import
 // need), as the base-directory rules keep a program's state: in
 // $XDG_STATE_HOME/kvizor/opened-lists.json (~/.local/state without it), one entry a
-// folder, written whole by one launcher at a time.
+// folder, written whole by one launcher at a time; nothing without a home folder.
 
 #include <QDateTime>
 #include <QString>
