@@ -18,6 +18,7 @@
 // installation under any prefix (or a copy of one, as the tests make) is whole.
 
 #include "platform_start/platform_start.h"
+#include "tools/launcher/before_quiz.h"
 #include "tools/launcher/launch_plan.h"
 #include "tools/launcher/list_name.h"
 #include "tools/launcher/opened_lists.h"
@@ -58,7 +59,8 @@ int launch(int argc, char* argv[])
     const kvizor::InstalledFiles installed{
         QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_PROGRAM))),
         QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_SAMPLE)))};
-    const kvizor::LaunchPlan plan = list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list);
+    const kvizor::LaunchPlan plan =
+        kvizor::readyForQuiz(list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list));
     const QString cannotStart = QCoreApplication::translate("Launcher", "cannot start %1: %2");
     const QString cannotEnter = QCoreApplication::translate("Launcher", "cannot enter %1: %2; no quiz starts");
     if (plan.startQuiz) kvizor::noteOpened(QFile::decodeName(plan.folder));
