@@ -42,7 +42,7 @@ int launch(int argc, char* argv[])
     // As the program itself starts Qt: the report dialog would otherwise make libdbus
     // launch a session bus that outlives us, and a display that cannot be opened
     // would end in Qt's abort instead of one line.
-    kvizor::launchNoSessionBus();
+    kvizor::preventSessionBusLaunch();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     // The list's name as the file system has it: bytes, in whatever encoding.
     const QByteArray list = argc == 2 ? QByteArray(argv[1]) : QByteArray();
