@@ -6,6 +6,7 @@
 #include "tools/translations/sound_translator.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -97,10 +98,21 @@ bool installTranslations(QCoreApplication& application)
     else
         delete plurals;
 
+    const QString language = messagesLanguage();
+    // Qt's own texts (the file and print dialogs, a message box's buttons), where the
+    // system has their translation (qt6-translations-l10n), whole as ours must be; ours
+    // are asked first.
+    auto* qtTexts = new SoundTranslator(&application);
+    if (!language.isEmpty() &&
+        qtTexts->loadSoundFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                               language + QStringLiteral(".qm")))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+
     // A translator of the application's own: Qt removes it from the application
     // when it is destroyed, and the application may be made again.
     auto* translator = new SoundTranslator(&application);
-    const QString language = messagesLanguage();
     if (language.isEmpty() || language == QLatin1String("en") || !translator->loadSoundFile(translationFile(language))) {
         delete translator;
         return false;
