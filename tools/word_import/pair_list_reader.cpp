@@ -608,7 +608,8 @@ namespace {
 
 class PairListReader : public ListReader {
 public:
-    PairListReader(std::string_view text, const ReadChoices& choices) : text_(text), layout_(detectListLayout(text))
+    PairListReader(std::string_view text, const ReadChoices& choices)
+        : text_(withSeparatorBlanks(text, storage_)), layout_(detectListLayout(text_))
     {
         if (choices.separator) {
             // One character splits CSV, quotes and all; a longer one stands between words.
@@ -634,6 +635,7 @@ public:
     }
 
 private:
+    std::string storage_;  // the text, when its separators' blanks had to be made plain
     std::string_view text_;
     ListLayout layout_;
 };
