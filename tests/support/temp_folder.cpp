@@ -2,18 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/temp_folder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 namespace kvizor::testing {
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvizor-test.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
+TempFolder::TempFolder() : path_(newTempFolder()) {}
 
 TempFolder::~TempFolder()
 {
@@ -40,13 +34,6 @@ CurrentFolder::~CurrentFolder()
 {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-}
-
-std::size_t openDescriptorCount()
-{
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-    return count;
 }
 
 }  // namespace kvizor::testing
