@@ -40,6 +40,9 @@ packages=(
     # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
     # package Qt6LinguistTools (qt_add_translations)
     qt6-l10n-tools qt6-tools-dev
+    # the word import: character sets told apart (enca, uchardet), converted and
+    # normalised (ICU)
+    libenca-dev libuchardet-dev libicu-dev
     # the worksheets' tests read the PDF files back: pdftotext and pdfinfo
     poppler-utils
     # the man pages' check: man renders them as lintian does, lexgrog reads their names

@@ -12,8 +12,8 @@ set -u
 case_dir=$1
 shift
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 [ -f "$case_dir/slovnik.txt" ] && cp "$case_dir/slovnik.txt" "$work/"
 
 (cd "$work" && exec "$@") < "$case_dir/script" > "$work/stdout" 2> "$work/stderr"

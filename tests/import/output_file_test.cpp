@@ -99,14 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The repair that kvizor-check's numbering findings call for, in place: the list is
 // read whole before the new one is renamed over it.
-TEST(OutputFile, ADictionaryIsRenumberedInPlace)
+// Renumbered into a file of its own: never over itself, even with --force, since what
+// the import leaves out of it would be lost with it.
+TEST(OutputFile, ADictionaryIsRenumberedIntoANewFileNotOverItself)
 {
     TempFolder folder;
-    folder.write("slovnik.txt", cp1250("4 cat mačka\n4 dog pes\n9 ice cream zmrzlina\n"));
-    const ToolRun run = runImportIn(folder, {"--format", "kvizor", "--force", "-o", "slovnik.txt", "slovnik.txt"});
+    const std::string numbered = cp1250("4 cat mačka\n4 dog pes\n9 ice cream zmrzlina\n");
+    folder.write("slovnik.txt", numbered);
+    const ToolRun inPlace = runImportIn(folder, {"--format", "kvizor", "--force", "-o", "slovnik.txt", "slovnik.txt"});
+    EXPECT_EQ(inPlace.status, 2);
+    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), numbered);
+    const ToolRun run = runImportIn(folder, {"--format", "kvizor", "-o", "renumbered.txt", "slovnik.txt"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n"));
-    EXPECT_EQ(checkStatus(folder.path() / "slovnik.txt"), 0);
+    EXPECT_EQ(readBytes(folder.path() / "renumbered.txt"), cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n"));
+    EXPECT_EQ(checkStatus(folder.path() / "renumbered.txt"), 0);
 }
 
 TEST(OutputFile, AppendRefusesADictionaryWithErrors)
@@ -266,11 +272,25 @@ INSTANTIATE_TEST_SUITE_P(
                                       "--append and --force: choose one"},
                       CommandLineCase{"TwoOutputs", {"--my-folder", "-o", "x", "w.csv"},
                                       "-o and --my-folder both name the output"},
-                      CommandLineCase{"UnknownFormat", {"--format", "xls", "w.csv"},
-                                      "unknown format xls: pairs, kvtml, flashcards or kvizor"},
+                      CommandLineCase{"UnknownFormat", {"--format", "wordperfect", "w.csv"},
+                                      "unknown format wordperfect: " + import::formatNames()},
                       CommandLineCase{"OutputWithoutName", {"w.csv", "-o"}, "-o needs a value"},
                       CommandLineCase{"UnknownOption", {"--frobnicate", "w.csv"}, "unknown option --frobnicate"},
-                      CommandLineCase{"Sound", {"--swap", "--format=kvtml", "-ox", "--force", "--", "-w.csv"}, ""}),
+                      CommandLineCase{"SeparatorOfNoName", {"--separator", "slash", "w.csv"},
+                                      "unknown separator slash: tab, semicolon, comma, equals, en-dash, em-dash, "
+                                      "dash, colon-blank, spaced-pipe, blanks, pipe, colon and space, one "
+                                      "character, or text between blanks (\" / \")"},
+                      CommandLineCase{"OneColumnTwice", {"--columns", "2,B", "w.csv"},
+                                      "--columns 2,B: two different columns, English then Slovak, as in 1,2 or B,A"},
+                      CommandLineCase{"ColumnCountedFromOne", {"--columns=0,1", "w.csv"},
+                                      "--columns 0,1: two different columns, English then Slovak, as in 1,2 or B,A"},
+                      CommandLineCase{"ColumnsAndSwap", {"--columns", "1,2", "--swap", "w.csv"},
+                                      "--columns says which column is which: --swap and --no-swap too"},
+                      CommandLineCase{"Sound", {"--swap", "--format=kvtml", "-ox", "--force", "--", "-w.csv"}, ""},
+                      CommandLineCase{"SoundChoices",
+                                      {"--separator=tab", "--columns", "C,1", "--no-header", "--sheet", "Lekcia 2",
+                                       "--explain", "w.csv"},
+                                      ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -11,8 +11,9 @@ set -u
 wine_run=$1
 driver=$2
 check=$3
-work=$(mktemp -d)
-trap 'exec 7>&- 2> /dev/null; rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
+trap 'exec 7>&- 2> /dev/null; private_env_cleanup' EXIT
 failed=0
 
 # The lines a start and a draw print when both fail with FAILURE.

@@ -67,8 +67,8 @@ case $tool in
     *) echo "no cases for $tool" >&2; exit 2 ;;
 esac
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failed=0
 
 # run SIDE COMMAND...: in the side's own folder, with the case's standard input.

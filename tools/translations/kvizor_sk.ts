@@ -32,10 +32,6 @@
         <translation>niet priečinka Kvizor, do ktorého by sa zoznam dal prevziať: chýba domovský priečinok (premenná HOME žiadny neurčuje)</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>priečinok %1 sa nedá vytvoriť</translation>
-    </message>
-    <message>
         <source>cannot make a folder in %1: %2</source>
         <translation>v priečinku %1 sa nedá vytvoriť priečinok: %2</translation>
     </message>
@@ -60,8 +56,52 @@
         <translation>%1 sa nedá vytvoriť: %2</translation>
     </message>
     <message>
-        <source>cannot make %1 the dictionary of %2: %3</source>
-        <translation>z %1 sa nedá urobiť slovník priečinka %2: %3</translation>
+        <source>Getting %1 ready for the quiz…</source>
+        <translation>Zoznam %1 sa pripravuje na precvičovanie…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>cannot put the list&apos;s dictionary in %1: %2 there is %3, not a file</source>
+        <translation>slovník zoznamu sa nedá uložiť do priečinka %1: %2 je tam %3, nie súbor</translation>
+    </message>
+    <message>
+        <source>cannot put the list&apos;s dictionary in %1: %2</source>
+        <translation>slovník zoznamu sa nedá uložiť do priečinka %1: %2</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>zoznam</translation>
+    </message>
+    <message>
+        <source>the list cannot be read: %1</source>
+        <translation>zoznam sa nedá prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the list changed each time it was read; open it again once it is written</source>
+        <translation>zoznam sa pri každom čítaní zmenil; otvorte ho znova, keď bude celý zapísaný</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 je symbolický odkaz na %2, ktorý neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 je súbor, nie priečinok</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 je %2, nie priečinok</translation>
+    </message>
+    <message>
+        <source>the home folder %1 does not exist</source>
+        <translation>domovský priečinok %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>cannot enter %1: %2; no quiz starts</source>
+        <translation>do priečinka %1 sa nedá vstúpiť: %2; precvičovanie sa nezačne</translation>
     </message>
 </context>
 <context>
@@ -403,14 +443,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
 </translation>
     </message>
     <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>
@@ -446,85 +478,8 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
 <context>
     <name>kvizor-import</name>
     <message>
-        <source>Usage: kvizor-import [OPTIONS] FILE...
-Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
-&quot;N english slovak&quot; a line, in code page 1250.
-
-Inputs, recognised by their content:
-  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
-              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
-  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
-  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
-  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
-in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
-page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
-
-Options:
-  -o FILE          write FILE (atomically) instead of standard output
-  --force          replace FILE when it exists
-  --append         add the pairs after the entries FILE has, numbered on
-  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
-                   entry starts Kvizor in (named below)
-  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
-  --swap           the first column is Slovak, the second English
-  --no-swap        the first column is English, whatever its letters (without
-                   either, a first column of Slovak letters beside one of none
-                   is taken as the Slovak one)
-  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
-                   ISO-8859-2, ...) instead of telling it by the bytes
-  -h, --help       show this help
-
-Every change to a word and every pair left out is reported on standard error as
-FILE:LINE:COLUMN: warning: ...; the last line sums up.
-Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
-</source>
-        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
-Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
-očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
-v kódovej stránke 1250.
-
-Čo prečíta (pozná to podľa obsahu):
-  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
-              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
-  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
-  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
-              a &quot;#html:&quot;
-  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
-v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
-v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
-
-Voľby:
-  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
-  --force           nahradí SÚBOR, ak existuje
-  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
-  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
-                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
-  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
-  --swap            prvý stĺpec je slovenský, druhý anglický
-  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
-                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
-                    písmenami vedľa stĺpca bez nich)
-  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
-                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
-  -h, --help        vypíše tento návod
-
-Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
-výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
-Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
-nezapísalo).
-</translation>
-    </message>
-    <message>
         <source>unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 or another that Qt knows</source>
         <translation>neznáme kódovanie %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 alebo iné, ktoré Qt pozná</translation>
-    </message>
-    <message>
-        <source>unknown format %1: pairs, kvtml, flashcards or kvizor</source>
-        <translation>neznámy formát %1: pairs, kvtml, flashcards alebo kvizor</translation>
     </message>
     <message>
         <source>--append adds to a file: -o - is standard output</source>
@@ -577,14 +532,6 @@ nezapísalo).
     <message>
         <source>; %1 pairs left out (</source>
         <translation>; vynechané dvojice: %1 (</translation>
-    </message>
-    <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -878,9 +825,202 @@ nezapísalo).
         <source>%1 without a byte-order mark</source>
         <translation>%1 bez značky poradia bajtov</translation>
     </message>
+    <message>
+        <source>a zip archive (an office document, or files packed together)</source>
+        <translation>archív zip (dokument kancelárskeho programu alebo zbalené súbory)</translation>
+    </message>
+    <message>
+        <source>an empty zip archive</source>
+        <translation>prázdny archív zip</translation>
+    </message>
+    <message>
+        <source>an old Microsoft Office document (.xls, .doc)</source>
+        <translation>starý dokument Microsoft Office (.xls, .doc)</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>dokument PDF</translation>
+    </message>
+    <message>
+        <source>a rich text (RTF) document</source>
+        <translation>dokument RTF</translation>
+    </message>
+    <message>
+        <source>a picture (PNG)</source>
+        <translation>obrázok (PNG)</translation>
+    </message>
+    <message>
+        <source>a picture (JPEG)</source>
+        <translation>obrázok (JPEG)</translation>
+    </message>
+    <message>
+        <source>a picture (GIF)</source>
+        <translation>obrázok (GIF)</translation>
+    </message>
+    <message>
+        <source>a compressed file (gzip)</source>
+        <translation>komprimovaný súbor (gzip)</translation>
+    </message>
+    <message>
+        <source>a compressed file (bzip2)</source>
+        <translation>komprimovaný súbor (bzip2)</translation>
+    </message>
+    <message>
+        <source>a compressed file (xz)</source>
+        <translation>komprimovaný súbor (xz)</translation>
+    </message>
+    <message>
+        <source>a compressed file (7-Zip)</source>
+        <translation>komprimovaný súbor (7-Zip)</translation>
+    </message>
+    <message>
+        <source>a compressed file (RAR)</source>
+        <translation>komprimovaný súbor (RAR)</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>a binary file</source>
+        <translation>binárny súbor</translation>
+    </message>
+    <message>
+        <source>Usage: kvizor-import [OPTIONS] FILE...
+Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
+&quot;N english slovak&quot; a line, in code page 1250.
+
+Inputs, recognised by their content:
+  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
+              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
+  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
+  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
+  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
+in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
+page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
+
+Options:
+  -o FILE          write FILE (atomically) instead of standard output
+  --force          replace FILE when it exists
+  --append         add the pairs after the entries FILE has, numbered on
+  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
+                   entry starts Kvizor in (named below)
+  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
+  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash
+                   (&quot; - &quot;), equals, ... or the character itself
+  --columns E,S    the English word is in column E, the Slovak one in S
+                   (counted from 1, or A, B, ... as a spreadsheet names them)
+  --header         the first line names the columns: it is no pair
+  --no-header      the first line is a pair, whatever it holds
+  --sheet NAME     read only that sheet of a workbook (its name or number)
+  --explain        say what the import chose for each FILE, and why
+  --swap           the first column is Slovak, the second English
+  --no-swap        the first column is English, whatever its letters (without
+                   either, a first column of Slovak letters beside one of none
+                   is taken as the Slovak one)
+  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
+                   ISO-8859-2, ...) instead of telling it by the bytes
+  -h, --help       show this help
+
+Every change to a word and every pair left out is reported on standard error as
+FILE:LINE:COLUMN: warning: ...; the last line sums up.
+Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
+</source>
+        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
+Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
+očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
+v kódovej stránke 1250.
+
+Čo prečíta (pozná to podľa obsahu):
+  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
+              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
+  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
+  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
+              a &quot;#html:&quot;
+  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
+v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
+v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
+
+Voľby:
+  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
+  --force           nahradí SÚBOR, ak existuje
+  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
+  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
+                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
+  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
+  --separator ODD   rozdelí každý riadok oddeľovačom ODD: tab, semicolon, comma,
+                    pipe, dash (&quot; - &quot;), equals, ... alebo samotným znakom
+  --columns A,S     anglické slovo je v stĺpci A, slovenské v stĺpci S (počítané
+                    od 1, alebo A, B, ... ako ich pomenúva tabuľkový program)
+  --header          prvý riadok pomenúva stĺpce: nie je dvojicou
+  --no-header       prvý riadok je dvojica, nech obsahuje čokoľvek
+  --sheet NÁZOV     prečíta len tento hárok zošita (jeho názov alebo číslo)
+  --explain         povie, čo import pre každý SÚBOR zvolil a prečo
+  --swap            prvý stĺpec je slovenský, druhý anglický
+  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
+                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
+                    písmenami vedľa stĺpca bez nich)
+  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
+                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
+  -h, --help        vypíše tento návod
+
+Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
+výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
+Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
+nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>unknown separator %1: %2, one character, or text between blanks (&quot; / &quot;)</source>
+        <translation>neznámy oddeľovač %1: %2, jeden znak alebo text medzi medzerami (&quot; / &quot;)</translation>
+    </message>
+    <message>
+        <source>--columns %1: two different columns, English then Slovak, as in 1,2 or B,A</source>
+        <translation>--columns %1: dva rôzne stĺpce, najprv anglický, potom slovenský, napríklad 1,2 alebo B,A</translation>
+    </message>
+    <message>
+        <source>unknown format %1: %2</source>
+        <translation>neznámy formát %1: %2</translation>
+    </message>
+    <message>
+        <source>--columns says which column is which: --swap and --no-swap too</source>
+        <translation>--columns určuje, ktorý stĺpec je ktorý: --swap a --no-swap tiež</translation>
+    </message>
+    <message>
+        <source>%1, not a list the import reads: nothing is read from it; save the list as text (CSV) or open it in the program that made it (formats read: %2)</source>
+        <translation>%1, nie zoznam, ktorý import číta: nič sa z neho nečíta; uložte zoznam ako text (CSV) alebo ho otvorte v programe, ktorý ho vytvoril (čítané formáty: %2)</translation>
+    </message>
+    <message>
+        <source>no sheet %1: the sheets are %2</source>
+        <translation>hárok %1 neexistuje: hárky sú %2</translation>
+    </message>
+    <message>
+        <source>the words of columns %1 and %2</source>
+        <translation>slová stĺpcov %1 a %2</translation>
+    </message>
+    <message>
+        <source>; column %1 has the Slovak letters, so it is read as the Slovak one</source>
+        <translation>; stĺpec %1 má slovenské písmená, preto sa číta ako slovenský</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>
+    <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
+    </message>
     <message>
         <source>unknown option %1</source>
         <translation>neznáma voľba %1</translation>
@@ -948,6 +1088,14 @@ Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
         <translation>nie obyčajný súbor</translation>
     </message>
     <message>
+        <source>is the same file as standard input: a tool never writes over what it reads, --force or not; it is left as it is</source>
+        <translation>je ten istý súbor ako štandardný vstup: nástroj nikdy neprepíše, čo číta, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>is the same file as the input %1: a tool never writes over what it reads, --force or not; it is left as it is</source>
+        <translation>je ten istý súbor ako vstup %1: nástroj nikdy neprepíše, čo číta, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
         <source>cannot write: %1</source>
         <translation>nedá sa zapisovať: %1</translation>
     </message>
@@ -969,11 +1117,11 @@ Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
     </message>
     <message>
         <source>is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>nie je obyčajný súbor</translation>
     </message>
     <message>
         <source>is %1, not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>je %1, nie obyčajný súbor</translation>
     </message>
 </context>
 <context>
@@ -1045,14 +1193,6 @@ precvičovanie), 2 chyba (nič sa nezapísalo).
     <message>
         <source>-o FILE.pdf names the worksheet to write</source>
         <translation>-o SÚBOR.pdf určuje, kam sa pracovný list zapíše</translation>
-    </message>
-    <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>standard output</source>

@@ -6,6 +6,9 @@
 #include "tools/shared/tool_text.h"
 
 #include "tools/word_import/decoded_text.h"
+#include "tools/word_import/separators.h"
+
+#include <charconv>
 
 namespace kvizor::import {
 
@@ -35,6 +38,14 @@ std::string importUsage()
         "  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu\n"
         "                   entry starts Kvizor in (named below)\n"
         "  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor\n"
+        "  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash\n"
+        "                   (\" - \"), equals, ... or the character itself\n"
+        "  --columns E,S    the English word is in column E, the Slovak one in S\n"
+        "                   (counted from 1, or A, B, ... as a spreadsheet names them)\n"
+        "  --header         the first line names the columns: it is no pair\n"
+        "  --no-header      the first line is a pair, whatever it holds\n"
+        "  --sheet NAME     read only that sheet of a workbook (its name or number)\n"
+        "  --explain        say what the import chose for each FILE, and why\n"
         "  --swap           the first column is Slovak, the second English\n"
         "  --no-swap        the first column is English, whatever its letters (without\n"
         "                   either, a first column of Slovak letters beside one of none\n"
@@ -59,7 +70,41 @@ constexpr tools::OptionRule importOptionRules[] = {
     {.name = "--swap"},
     {.name = "--no-swap"},
     {.name = "--encoding", .value = tools::OptionValue::required},
+    {.name = "--separator", .value = tools::OptionValue::required},
+    {.name = "--columns", .value = tools::OptionValue::required},
+    {.name = "--header"},
+    {.name = "--no-header"},
+    {.name = "--sheet", .value = tools::OptionValue::required},
+    {.name = "--explain"},
 };
+
+// A column counted from 1 ("2") or named as a spreadsheet names it ("B"), from 0.
+std::optional<std::size_t> columnNumber(std::string_view text)
+{
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    std::size_t number = 0;
+    if (text[0] >= '0' && text[0] <= '9') {
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc() || end != text.data() + text.size() || number == 0) return std::nullopt;
+        return number - 1;
+    }
+    for (const char c : text) {
+        const char upper = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        if (upper < 'A' || upper > 'Z') return std::nullopt;
+        number = number * 26 + static_cast<std::size_t>(upper - 'A' + 1);
+    }
+    return number - 1;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> columnPair(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    const auto english = columnNumber(text.substr(0, comma));
+    const auto slovak = columnNumber(text.substr(comma + 1));
+    if (!english || !slovak || *english == *slovak) return std::nullopt;
+    return std::pair{*english, *slovak};
+}
 
 }  // namespace
 
@@ -81,8 +126,29 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         else if (option.name == "--version") options.version = true;
         else if (option.name == "--force") options.force = true;
         else if (option.name == "--append") options.append = true;
-        else if (option.name == "--swap") options.columnOrder = ColumnOrder::slovakFirst;
-        else if (option.name == "--no-swap") options.columnOrder = ColumnOrder::englishFirst;
+        else if (option.name == "--swap") options.choices.columnOrder = ColumnOrder::slovakFirst;
+        else if (option.name == "--no-swap") options.choices.columnOrder = ColumnOrder::englishFirst;
+        else if (option.name == "--header") options.choices.header = true;
+        else if (option.name == "--no-header") options.choices.header = false;
+        else if (option.name == "--explain") options.explain = true;
+        else if (option.name == "--sheet") options.choices.sheet = text;
+        else if (option.name == "--separator") {
+            options.choices.separator = separatorNamed(text);
+            if (!options.choices.separator)
+                return fail(tools::withArgs(
+                    tools::toolText("kvizor-import",
+                                    "unknown separator %1: %2, one character, or text between blanks (\" / \")"),
+                    {text, separatorNames()}));
+        } else if (option.name == "--columns") {
+            const auto columns = columnPair(text);
+            if (!columns)
+                return fail(tools::withArgs(
+                    tools::toolText("kvizor-import",
+                                    "--columns %1: two different columns, English then Slovak, as in 1,2 or B,A"),
+                    {text}));
+            options.choices.englishColumn = columns->first;
+            options.choices.slovakColumn = columns->second;
+        }
         else if (option.name == "--my-folder") options.toUserFolder = true;
         else if (option.name == "--output") options.output = text;
         else if (option.name == "--encoding") {
@@ -95,8 +161,8 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         } else if (option.name == "--format") {
             options.format = formatNamed(text);
             if (!options.format)
-                return fail(tools::withArgs(
-                    tools::toolText("kvizor-import", "unknown format %1: pairs, kvtml, flashcards or kvizor"), {text}));
+                return fail(tools::withArgs(tools::toolText("kvizor-import", "unknown format %1: %2"),
+                                            {text, formatNames()}));
         }
     }
     if (options.help || options.version) return parsed;
@@ -111,6 +177,8 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         return fail(tools::toolText("kvizor-import", "-o and --my-folder both name the output"));
     if (options.append && !options.output && !options.toUserFolder)
         return fail(tools::toolText("kvizor-import", "--append needs -o FILE"));
+    if (options.choices.englishColumn && options.choices.columnOrder != ColumnOrder::guessed)
+        return fail(tools::toolText("kvizor-import", "--columns says which column is which: --swap and --no-swap too"));
     if (options.append && options.force)
         return fail(tools::toolText("kvizor-import", "--append and --force: choose one"));
     return parsed;
