@@ -4,9 +4,7 @@
 
 #include <random>
 #include <stdexcept>
-#include <vector>
 #include <windows.h>
-#include <winternl.h>
 
 namespace kvizor::testing {
 
@@ -23,46 +21,20 @@ std::filesystem::path newTempFolder()
     throw std::runtime_error("no new temporary folder in " + base.string());
 }
 
-namespace {
-
-// The system's table of handles (SystemExtendedHandleInformation), one row a handle
-// of any process. GetProcessHandleCount would be the plain call, but wine answers it
-// with 0 whatever is open.
-constexpr auto extendedHandleInformation = static_cast<SYSTEM_INFORMATION_CLASS>(64);
-constexpr NTSTATUS lengthMismatch = static_cast<NTSTATUS>(0xC0000004L);
-
-struct HandleRow {
-    PVOID object;
-    ULONG_PTR processId;
-    ULONG_PTR handle;
-    ULONG grantedAccess;
-    USHORT creatorBackTraceIndex;
-    USHORT objectTypeIndex;
-    ULONG attributes;
-    ULONG reserved;
-};
-
-struct HandleTable {
-    ULONG_PTR count;
-    ULONG_PTR reserved;
-    HandleRow rows[1];
-};
-
-}  // namespace
-
+// Every handle value the process could hold, asked about one by one. A process's
+// handles are multiples of 4 taken from the lowest free one, so those below the
+// limit are all a test opens. GetProcessHandleCount would be the plain call, but
+// wine answers it with 0 whatever is open; and wine's table of every process's
+// handles (NtQuerySystemInformation) lets a process that starts meanwhile end
+// before it runs.
 std::size_t openDescriptorCount()
 {
-    std::vector<unsigned char> table(std::size_t{1} << 20);
-    NTSTATUS status;
-    ULONG length = 0;
-    while ((status = ::NtQuerySystemInformation(extendedHandleInformation, table.data(),
-                                                static_cast<ULONG>(table.size()), &length)) == lengthMismatch)
-        table.resize(table.size() * 2);
-    if (status != 0) throw std::runtime_error("NtQuerySystemInformation failed");
-    const auto* handles = reinterpret_cast<const HandleTable*>(table.data());
-    const ULONG_PTR self = ::GetCurrentProcessId();
+    constexpr ULONG_PTR limit = ULONG_PTR{1} << 16;
     std::size_t count = 0;
-    for (ULONG_PTR row = 0; row < handles->count; ++row) count += handles->rows[row].processId == self;
+    for (ULONG_PTR value = 4; value < limit; value += 4) {
+        DWORD flags = 0;
+        count += ::GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != 0;
+    }
     return count;
 }
 
