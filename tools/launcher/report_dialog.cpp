@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/report_dialog.h"
 
+#include "tools/launcher/roomy_button.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -135,18 +138,6 @@ public:
     }
 
 private:
-    // The style gives a button's caption a few pixels beside its frame, and a caption
-    // longer than its least width ("Podrobnosti") then all but touches it: a button
-    // keeps a letter's room on each side of its caption.
-    static QPushButton* roomy(QPushButton* button)
-    {
-        const QFontMetrics metrics = button->fontMetrics();
-        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
-        button->setMinimumWidth(std::max(button->sizeHint().width(), caption + 2 * (metrics.averageCharWidth() + frame)));
-        return button;
-    }
-
     // A window's layout does not make the window as tall as its wrapped labels need at
     // its width; it only keeps it from being smaller than their least size. So when
     // the details open or shut, the box takes the height its texts need at its width,
@@ -221,6 +212,66 @@ void showNothingToAsk(const QString& listName, const import::ImportReport& repor
     ReportBox box(heading, reasons.join(QLatin1Char('\n')), leftOutDetails(report));
     box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
     box.run();
+}
+
+bool confirmMended(const QString& listName, const QStringList& reasons, const import::ImportReport& report,
+                   const QString& kept)
+{
+    QStringList body;
+    body << QCoreApplication::translate("ReportDialog", "The list was changed in an editor in a way the quiz could not read:");
+    for (const QString& reason : reasons) body << QStringLiteral("• ") + reason;
+    body << QString()
+         << QCoreApplication::translate("ReportDialog", "Kvizor brought it back to the quiz's letters and numbered its pairs 1 to %1. "
+                                                        "The version as edited is kept as %2.")
+                .arg(report.written)
+                .arg(QFileInfo(kept).fileName())
+         << QString()
+         << QCoreApplication::translate("ReportDialog", "To change a list you opened from your own file, edit that file: Kvizor "
+                                                        "takes it in again the next time you open it.");
+    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 was mended for the quiz.").arg(headingName(listName)),
+                  body.join(QLatin1Char('\n')), leftOutDetails(report));
+    box.addDefault(QCoreApplication::translate("ReportDialog", "&Start the quiz"), QDialogButtonBox::AcceptRole);
+    box.add(QCoreApplication::translate("ReportDialog", "Cancel"), QDialogButtonBox::RejectRole);
+    return box.run();
+}
+
+void showUnmendable(const QString& listName, const QStringList& reasons, const QString& problem)
+{
+    QStringList body;
+    body << QCoreApplication::translate("ReportDialog", "The list was changed in an editor in a way the quiz could not read:");
+    for (const QString& reason : reasons) body << QStringLiteral("• ") + reason;
+    body << QString()
+         << QCoreApplication::translate("ReportDialog", "It cannot be brought back (%1), so no quiz starts: it would show wrong "
+                                                        "letters. Save it again as it was, or open your own list again.")
+                .arg(problem);
+    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 cannot be opened for a quiz.").arg(headingName(listName)),
+                  body.join(QLatin1Char('\n')), {});
+    box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
+    box.run();
+}
+
+bool confirmPersonsOwn(const QString& listName, const QStringList& reasons, bool readable)
+{
+    QStringList body;
+    body << QCoreApplication::translate("ReportDialog", "The list was changed in an editor in a way the quiz cannot read well:");
+    for (const QString& reason : reasons) body << QStringLiteral("• ") + reason;
+    body << QString()
+         << (readable ? QCoreApplication::translate("ReportDialog", "It is your own file, so Kvizor leaves it as it is. Some "
+                                                                    "questions may come out empty or never come.")
+                      : QCoreApplication::translate("ReportDialog", "It is your own file, so Kvizor leaves it as it is, and no quiz "
+                                                                    "starts: it would show wrong letters. In your editor, save it "
+                                                                    "with the encoding Windows-1250 (Central European), or open it "
+                                                                    "under another name with Open a list… to have Kvizor take it in."));
+    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 needs mending.").arg(headingName(listName)),
+                  body.join(QLatin1Char('\n')), {});
+    if (!readable) {
+        box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
+        box.run();
+        return false;
+    }
+    box.addDefault(QCoreApplication::translate("ReportDialog", "&Start the quiz"), QDialogButtonBox::AcceptRole);
+    box.add(QCoreApplication::translate("ReportDialog", "Cancel"), QDialogButtonBox::RejectRole);
+    return box.run();
 }
 
 void showLaunchProblem(const QString& listName, const QString& problem)
