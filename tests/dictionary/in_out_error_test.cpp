@@ -35,12 +35,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CodeCase{"path_not_found", 3, "Invalid filename"},
                       CodeCase{"too_many_open_files", 4, "Too many open files"},
                       CodeCase{"access_denied", 5, "File access denied"},
+                      CodeCase{"one", 1, "I/O error 1"},
                       CodeCase{"invalid_handle", 6, "I/O error 6"},
                       CodeCase{"sharing_violation", 32, "I/O error 32"},
                       CodeCase{"platform_106_is_no_bad_number", 106, "I/O error 106"},
                       CodeCase{"bad_file_type", 222, "I/O error 222"},
                       CodeCase{"beyond_a_byte", 1392, "I/O error 1392"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FailureForInvalidNumber, IsInvalidNumericInput)
+{
+    EXPECT_EQ(InOutError::invalidNumber().code(), 106);
+    EXPECT_STREQ(InOutError::invalidNumber().what(), "Invalid numeric input");
+}
 
 }  // namespace
 }  // namespace kvizor
