@@ -1321,11 +1321,11 @@ nezapísalo).
     </message>
     <message>
         <source>Kamenický (KEYBCS2)</source>
-        <translation>Kamenický (KEYBCS2)</translation>
+        <translation>kódovanie Kamenických (KEYBCS2)</translation>
     </message>
     <message>
         <source>Mac Central European</source>
-        <translation>Mac stredoeurópske</translation>
+        <translation>stredoeurópske kódovanie Macu</translation>
     </message>
     <message>
         <source>Cork (TeX T1)</source>
@@ -1341,15 +1341,15 @@ nezapísalo).
     </message>
     <message>
         <source>the part-of-speech mark &quot;%1&quot;</source>
-        <translation>označenie slovného druhu &quot;%1&quot;</translation>
+        <translation>označenie slovného druhu „%1“</translation>
     </message>
     <message>
         <source>the pronunciation &quot;%1&quot;</source>
-        <translation>výslovnosť &quot;%1&quot;</translation>
+        <translation>výslovnosť „%1“</translation>
     </message>
     <message>
         <source>a letter lost as &quot;?&quot;</source>
-        <translation>písmeno stratené ako &quot;?&quot;</translation>
+        <translation>písmeno stratené ako „?“</translation>
     </message>
     <message>
         <source>a line that is no item of the list</source>
@@ -1357,11 +1357,11 @@ nezapísalo).
     </message>
     <message>
         <source>the line does not begin as the list&apos;s pairs do: a title or a note, not a pair</source>
-        <translation>riadok sa nezačína ako dvojice zoznamu: je to nadpis alebo poznámka, nie dvojica</translation>
+        <translation>riadok sa nezačína tak ako dvojice zoznamu: je to nadpis alebo poznámka, nie dvojica</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a &quot;?&quot; stands for a letter that the program which saved the list could not write; save it again as UTF-8 or fix the word</source>
-        <translation>&quot;%1&quot;: &quot;?&quot; stojí namiesto písmena, ktoré program, čo zoznam uložil, nevedel zapísať; uložte ho znova ako UTF-8 alebo slovo opravte</translation>
+        <translation>„%1“: „?“ stojí namiesto písmena, ktoré program, čo zoznam uložil, nevedel zapísať; uložte ho znova v UTF-8 alebo slovo opravte</translation>
     </message>
     <message>
         <source>%1 left out: it is no part of the word</source>
@@ -1369,11 +1369,11 @@ nezapísalo).
     </message>
     <message>
         <source>blanks that align columns</source>
-        <translation>medzery zarovnávajúce stĺpce</translation>
+        <translation>medzery, ktoré zarovnávajú stĺpce</translation>
     </message>
     <message>
         <source>several pairs on a line, parted by %1, their words split by %2</source>
-        <translation>viac dvojíc na riadku, oddelených %1, ich slová oddelené %2</translation>
+        <translation>viac dvojíc na riadku, oddelených: %1, ich slová oddelené: %2</translation>
     </message>
     <message>
         <source>, %1 pairs side by side on a line</source>
