@@ -3,6 +3,7 @@
 #include "ui/caption_label.h"
 
 #include "ui/screen_reader.h"
+#include "ui/window_layout.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -15,7 +16,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    setBackgroundRole(paletteRole(labelBackground));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(captionSize(QString()));
