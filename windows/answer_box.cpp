@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windows/answer_box.h"
+
+#include <commctrl.h>
+
+namespace kvizor::windows {
+namespace {
+
+constexpr UINT_PTR dialogKeysSubclass = 1;
+
+bool givenBackToNavigation(const MSG* message)
+{
+    if (!message || message->message != WM_KEYDOWN) return false;
+    return message->wParam == VK_TAB || message->wParam == VK_ESCAPE;
+}
+
+// A multi-line edit asks for every key, Tab included, and in a dialog it would turn
+// Escape into a close of its parent. Here it asks for all but those two, so that
+// the message loop's dialog navigation moves the focus on Tab and Escape does
+// nothing; Enter stays the edit's (ES_WANTRETURN makes it a line break).
+LRESULT CALLBACK dialogKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+{
+    if (message == WM_GETDLGCODE) {
+        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
+        if (givenBackToNavigation(reinterpret_cast<const MSG*>(lParam))) code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+        return code;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, dialogKeys, dialogKeysSubclass);
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+HWND createAnswerBox(HWND parent, int id)
+{
+    HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                               WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_MULTILINE |
+                                   ES_WANTRETURN | ES_AUTOVSCROLL,
+                               0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               GetModuleHandleW(nullptr), nullptr);
+    // 0: as much as the system allows an edit.
+    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
+    SetWindowSubclass(box, dialogKeys, dialogKeysSubclass, 0);
+    return box;
+}
+
+std::wstring typedText(HWND answerBox)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(answerBox)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(answerBox, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+void setTypedText(HWND answerBox, std::wstring_view text)
+{
+    // The edit breaks lines only at CR LF.
+    std::wstring lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t unit = text[i];
+        if (unit == L'\r' || unit == L'\n') {
+            lines += L"\r\n";
+            if (unit == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') ++i;
+        } else {
+            lines.push_back(unit);
+        }
+    }
+    SetWindowTextW(answerBox, lines.c_str());
+}
+
+}  // namespace kvizor::windows
