@@ -13,11 +13,21 @@
 //   kvizor-inspector controls           one line a control, in the layout's order:
 //                                       "NAME CLASS LEFT TOP WIDTH HEIGHT TEXT", the
 //                                       rectangle in the form, the text as UTF-8
+//   kvizor-inspector stack              the controls' names from the top of the
+//                                       siblings' order down: the painting order, last
+//                                       painted first
+//   kvizor-inspector origin             the form's top-left corner on the screen
 //   kvizor-inspector screen-rect NAME   a control's rectangle on the screen
+//   kvizor-inspector text NAME          a control's text, CR and LF written \r and \n
+//   kvizor-inspector scroll-bars        which scroll bars the window shows:
+//                                       "horizontal", "vertical", both or "none"
+//   kvizor-inspector resize WIDTH HEIGHT  gives the window a new outer size
+//   kvizor-inspector shown              "shown" or "hidden", at once, without waiting
 //   kvizor-inspector focus              the name of the control with the focus
 //   kvizor-inspector click NAME         posts a click to a button
 //   kvizor-inspector type NAME TEXT     posts TEXT to a control, character by character
 //   kvizor-inspector wait-text NAME TEXT  waits until the control shows TEXT
+//   kvizor-inspector wait-focus NAME    waits until the control has the focus
 //   kvizor-inspector box                waits for the program's message box: its
 //                                       caption, its text and its buttons, a line each,
 //                                       and the icon's rectangle on the screen
@@ -172,8 +182,60 @@ void showControls()
         RECT rect;
         GetWindowRect(child, &rect);
         MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
-        print(nameOf(child) + ' ' + utf8(classOf(child)) + ' ' + rectText(rect) + ' ' + utf8(textOf(child)));
+        const std::string text = utf8(textOf(child));
+        print(nameOf(child) + ' ' + utf8(classOf(child)) + ' ' + rectText(rect) + (text.empty() ? "" : " " + text));
     }
+}
+
+void showStack()
+{
+    HWND parent = form(waitMainWindow());
+    std::string names;
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (!names.empty()) names += ' ';
+        names += nameOf(child);
+    }
+    print(names);
+}
+
+void showOrigin()
+{
+    POINT corner{0, 0};
+    ClientToScreen(form(waitMainWindow()), &corner);
+    print(std::to_string(corner.x) + ' ' + std::to_string(corner.y));
+}
+
+std::string escaped(std::wstring_view text)
+{
+    std::wstring shown;
+    for (const wchar_t unit : text) {
+        if (unit == L'\r') {
+            shown += L"\\r";
+        } else if (unit == L'\n') {
+            shown += L"\\n";
+        } else {
+            shown.push_back(unit);
+        }
+    }
+    return utf8(shown);
+}
+
+void showScrollBars()
+{
+    const LONG style = GetWindowLongW(waitMainWindow(), GWL_STYLE);
+    std::string bars;
+    if (style & WS_HSCROLL) bars = "horizontal";
+    if (style & WS_VSCROLL) bars += bars.empty() ? "vertical" : " vertical";
+    print(bars.empty() ? "none" : bars);
+}
+
+std::string focusName()
+{
+    HWND window = waitMainWindow();
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) fail("no thread information");
+    return info.hwndFocus && IsChild(form(window), info.hwndFocus) ? nameOf(info.hwndFocus) : "none";
 }
 
 void showScreenRect(const std::string& name)
@@ -183,14 +245,7 @@ void showScreenRect(const std::string& name)
     print(rectText(rect));
 }
 
-void showFocus()
-{
-    HWND window = waitMainWindow();
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) fail("no thread information");
-    print(info.hwndFocus && IsChild(form(window), info.hwndFocus) ? nameOf(info.hwndFocus) : "none");
-}
+void showFocus() { print(focusName()); }
 
 // The program's message box: a dialog of the system's class owned by its thread.
 HWND messageBox()
@@ -263,6 +318,22 @@ int wmain(int argc, wchar_t* argv[])
         showWindow();
     } else if (command == L"controls") {
         showControls();
+    } else if (command == L"stack") {
+        showStack();
+    } else if (command == L"origin") {
+        showOrigin();
+    } else if (command == L"text" && argc == 3) {
+        print(escaped(textOf(control(name))));
+    } else if (command == L"scroll-bars") {
+        showScrollBars();
+    } else if (command == L"resize" && argc == 4) {
+        SetWindowPos(waitMainWindow(), nullptr, 0, 0, _wtoi(argv[2]), _wtoi(argv[3]),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (command == L"shown") {
+        HWND window = mainWindow();
+        print(window && IsWindowVisible(window) ? "shown" : "hidden");
+    } else if (command == L"wait-focus" && argc == 3) {
+        if (!waitFor([&] { return focusName() == name; })) fail("the focus is on " + focusName() + ", not " + name);
     } else if (command == L"screen-rect" && argc == 3) {
         showScreenRect(name);
     } else if (command == L"focus") {
