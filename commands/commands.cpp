@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/commands.h"
 
-#include "dictionary/reading_passes.h"
-
 #include <new>
 
 namespace kvizor {
@@ -25,18 +23,14 @@ void QuizCommands::runCatchingFailures(Action action)
     } catch (const std::bad_alloc&) {
         // A draw can fail here after its lookup, with the file still open; the next
         // pass would release it, but no descriptor is held while the box is up.
-        state_.dictFile.release();
+        releaseDictionary(state_);
         host_.showFailure(outOfMemoryCode, shownFailureText(outOfMemoryMessage));
     }
 }
 
 void QuizCommands::start()
 {
-    runCatchingFailures([this] {
-        state_.awaitingQuestion = 1;
-        state_.direction = startDirection;
-        countEntries(state_.dictFile, state_.entryCount);
-    });
+    runCatchingFailures([this] { startQuiz(state_); });
 }
 
 void QuizCommands::draw()
@@ -56,15 +50,7 @@ void QuizCommands::startAgain()
 
 void QuizCommands::chooseDirection(Direction direction)
 {
-    runCatchingFailures([this, direction] {
-        const DirectionRow& row = directionRow(direction);
-        state_.direction = direction;
-        display_.setCaption(Control::directionLine, caption(row.directionLine));
-        display_.setCaption(Control::drawButton, caption(row.drawButton));
-        display_.setCaption(Control::checkButton, caption(row.checkButton));
-        display_.directionChosen(direction);
-        kvizor::startAgain(state_, display_);
-    });
+    runCatchingFailures([this, direction] { kvizor::chooseDirection(state_, display_, direction); });
 }
 
 }  // namespace kvizor

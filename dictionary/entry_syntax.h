@@ -8,7 +8,8 @@
 #include "dictionary/number_syntax.h"
 
 #include <cstddef>
-#include <string>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace kvizor {
@@ -25,8 +26,36 @@ constexpr bool isBlank(unsigned char c) { return c <= blank; }
 
 }  // namespace byte
 
-// An entry text split at its last blank from position 2 on (position 1 is the byte
-// that ended the number). Views into the text it was made from.
+// A run of an entry text's bytes as it lies in a read buffer; a text that runs on past
+// a buffer's end lies in several.
+struct ByteSpan {
+    const unsigned char* from;
+    const unsigned char* to;
+};
+
+// A place in a list of spans: the span, and the byte in it.
+struct SpanPlace {
+    std::size_t span;
+    const unsigned char* at;
+};
+
+// Where an entry text's two parts begin, in the spans that hold it, carriage returns
+// and all (they are no part of the text, wherever they stand): its words begin after
+// its first byte that is no carriage return (position 1, the byte that ended the
+// number), and the blank that splits them is the last one from there on.
+struct SplitPlaces {
+    SpanPlace words;
+    std::optional<SpanPlace> blank;
+};
+
+// None when the spans hold no byte but carriage returns.
+std::optional<SplitPlaces> findSplitPlaces(std::span<const ByteSpan> spans);
+
+// The last blank at or after `from`, the one an entry text is split at.
+std::optional<SpanPlace> lastSplitBlank(std::span<const ByteSpan> spans, SpanPlace from);
+
+// An entry text, without carriage returns, split at its last blank from position 2
+// on: the one-span case of findSplitPlaces. Views into the text it was made from.
 struct SplitText {
     // The text from position 2 on; empty when the text is shorter.
     std::string_view words;
@@ -40,8 +69,5 @@ struct SplitText {
 };
 
 SplitText splitEntryText(std::string_view lineText);
-
-// Appends the two parts of an entry text, as splitEntryText gives them.
-void appendSplitText(std::string_view lineText, std::string& firstPart, std::string& secondPart);
 
 }  // namespace kvizor

@@ -35,7 +35,8 @@ std::optional<std::int32_t> parseDecimal(std::string_view run)
     if (run.empty()) return std::nullopt;
     // The run is at most 32 bytes, but leading zeros make any length possible for a
     // small value, so the range is checked as the digits come, not by counting them.
-    constexpr std::int64_t limit = std::int64_t{1} << 31;
+    // The magnitude may reach one past the largest number: the smallest one's.
+    constexpr std::int64_t limit = -std::int64_t{smallestEntryNumber};
     std::int64_t value = 0;
     for (char c : run) {
         if (c < '0' || c > '9') return std::nullopt;
@@ -43,7 +44,7 @@ std::optional<std::int32_t> parseDecimal(std::string_view run)
         if (value > limit) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value > limit - 1) return std::nullopt;
+    if (value > largestEntryNumber) return std::nullopt;
     return static_cast<std::int32_t>(value);
 }
 

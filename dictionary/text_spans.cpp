@@ -3,7 +3,6 @@
 #include "dictionary/text_spans.h"
 
 #include "dictionary/block_scan/text_copy.h"
-#include "dictionary/entry_syntax.h"
 #include "text/huge_pages.h"
 
 #include <cstring>
@@ -13,14 +12,8 @@ namespace kvizor {
 
 namespace {
 
-// A place in the spans: the span and the byte in it.
-struct Place {
-    std::size_t span;
-    const unsigned char* at;
-};
-
 // Appends the bytes from `from` up to `to`, without carriage returns.
-void appendBetween(std::string& text, std::span<const ByteSpan> spans, Place from, Place to)
+void appendBetween(std::string& text, std::span<const ByteSpan> spans, SpanPlace from, SpanPlace to)
 {
     // Grown once: a text of many buffers must not be copied again as it grows.
     std::size_t size = 0;
@@ -37,35 +30,6 @@ void appendBetween(std::string& text, std::span<const ByteSpan> spans, Place fro
     }
 }
 
-// The first byte that is no carriage return, then the place after it: where the
-// words begin. None when the text holds no such byte.
-bool afterFirstByte(std::span<const ByteSpan> spans, Place& place)
-{
-    for (std::size_t span = 0; span < spans.size(); ++span) {
-        for (const unsigned char* at = spans[span].from; at != spans[span].to; ++at) {
-            if (*at != byte::carriageReturn) {
-                place = {span, at + 1};
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The last blank at or after `from`; false when there is none.
-bool lastBlank(std::span<const ByteSpan> spans, Place from, Place& blank)
-{
-    for (std::size_t span = spans.size(); span-- > from.span;) {
-        const unsigned char* begin = span == from.span ? from.at : spans[span].from;
-        const auto size = static_cast<std::size_t>(spans[span].to - begin);
-        if (const void* found = ::memrchr(begin, ' ', size)) {
-            blank = {span, static_cast<const unsigned char*>(found)};
-            return true;
-        }
-    }
-    return false;
-}
-
 }  // namespace
 
 void appendSpansWithoutCarriageReturns(std::string& text, std::span<const ByteSpan> spans)
@@ -78,15 +42,15 @@ void appendSpansWithoutCarriageReturns(std::string& text, std::span<const ByteSp
 
 void appendSplitSpans(std::span<const ByteSpan> spans, std::string& firstPart, std::string& secondPart)
 {
-    Place words{};
-    if (spans.empty() || !afterFirstByte(spans, words)) return;
-    const Place end{spans.size() - 1, spans.back().to};
-    Place blank{};
-    if (!lastBlank(spans, words, blank)) {
-        appendBetween(firstPart, spans, words, end);
+    const std::optional<SplitPlaces> places = findSplitPlaces(spans);
+    if (!places) return;
+    const SpanPlace end{spans.size() - 1, spans.back().to};
+    if (!places->blank) {
+        appendBetween(firstPart, spans, places->words, end);
         return;
     }
-    appendBetween(firstPart, spans, words, blank);
+    const SpanPlace blank = *places->blank;
+    appendBetween(firstPart, spans, places->words, blank);
     appendBetween(secondPart, spans, {blank.span, blank.at + 1}, end);
 }
 
@@ -116,10 +80,12 @@ void SplitAsRead::append(const unsigned char* from, const unsigned char* to)
 
 void SplitAsRead::finish()
 {
-    const char* const words = first_.data() + start_;
-    const auto* blank = static_cast<const char*>(::memrchr(words, ' ', first_.size() - start_));
+    // The words are all that was appended: the byte that ended the number was passed.
+    const auto* begin = reinterpret_cast<const unsigned char*>(first_.data());
+    const ByteSpan words{begin + start_, begin + first_.size()};
+    const std::optional<SpanPlace> blank = lastSplitBlank({&words, 1}, {0, words.from});
     if (!blank) return;
-    const auto at = static_cast<std::size_t>(blank - first_.data());
+    const auto at = static_cast<std::size_t>(blank->at - begin);
     second_.append(first_, at + 1);
     first_.resize(at);
 }

@@ -7,6 +7,7 @@
 // out once, when its whole length and its last blank are known, carriage returns left
 // out on the way.
 
+#include "dictionary/entry_syntax.h"
 #include "dictionary/page_aligned_buffer.h"
 
 #include <cstddef>
@@ -17,11 +18,6 @@
 #include <vector>
 
 namespace kvizor {
-
-struct ByteSpan {
-    const unsigned char* from;
-    const unsigned char* to;
-};
 
 // Appends the bytes of `spans` to `text`, without carriage returns, growing it once.
 void appendSpansWithoutCarriageReturns(std::string& text, std::span<const ByteSpan> spans);

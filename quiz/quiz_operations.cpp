@@ -10,6 +10,13 @@
 
 namespace kvizor {
 
+void startQuiz(QuizState& state)
+{
+    state.awaitingQuestion = 1;
+    state.direction = startDirection;
+    countEntries(state.dictFile, state.entryCount);
+}
+
 void startAgain(QuizState& state, Display& display)
 {
     state.questionCount = 0;
@@ -84,6 +91,22 @@ void checkAnswer(QuizState& state, Display& display)
         display.answerJudged(correct, state.answerWord);
     }
     state.awaitingQuestion = 1;
+}
+
+void chooseDirection(QuizState& state, Display& display, Direction direction)
+{
+    const DirectionRow& row = directionRow(direction);
+    state.direction = direction;
+    display.setCaption(Control::directionLine, caption(row.directionLine));
+    display.setCaption(Control::drawButton, caption(row.drawButton));
+    display.setCaption(Control::checkButton, caption(row.checkButton));
+    display.directionChosen(direction);
+    startAgain(state, display);
+}
+
+void releaseDictionary(QuizState& state)
+{
+    state.dictFile.release();
 }
 
 }  // namespace kvizor

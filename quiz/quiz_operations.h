@@ -11,6 +11,11 @@
 
 namespace kvizor {
 
+// The window's creation: no question pending, English to Slovak, and the dictionary
+// counted, which fixes the range of every later draw. Throws InOutError when the
+// dictionary cannot be counted, with the state set as far as it came.
+void startQuiz(QuizState& state);
+
 // Starts a new run of questions: counts to 0, the answer box, feedback line and
 // question line emptied, no question pending, the score texts written anew.
 void startAgain(QuizState& state, Display& display);
@@ -25,5 +30,13 @@ void drawQuestion(QuizState& state, Display& display);
 // shows the answer in lime or red and updates the counts and rates. Always leaves
 // no question pending.
 void checkAnswer(QuizState& state, Display& display);
+
+// An item of the menu "Preklad": the direction's captions, then a new run of
+// questions, also when the direction stays.
+void chooseDirection(QuizState& state, Display& display, Direction direction);
+
+// A command that failed part way (out of memory) may leave the dictionary open: it is
+// released, so that no descriptor is held while the failure is shown.
+void releaseDictionary(QuizState& state);
 
 }  // namespace kvizor

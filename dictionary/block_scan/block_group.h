@@ -85,16 +85,13 @@ template <bool lookup, bool hasPopcount, class Constants, class Masks>
             const std::uint64_t numberStart = addChained(m.blank, m.lineFeed, skipCarry) & nonBlank;
             const std::uint64_t inRun = ~addChained(nonBlank, numberStart, runCarry) & nonBlank;
             const std::uint64_t significant = addChained(m.zero, numberStart, zeroCarry) & ~m.zero & nonBlank;
-            const std::uint64_t tenthSignificant = significant << 9 | previousSignificant >> 55;
-            unusual |= inRun & (m.nonDigit | tenthSignificant);
+            unusual |= unusualInRuns(inRun, m.nonDigit, tenthSignificantDigits(significant, previousSignificant));
             if constexpr (lookup) {
                 if (size != 0) {
                     // As passBlock does, and for the same runs.
                     const std::uint64_t pairs = (sought.isZero() ? numberStart : significant) & m.soughtPair;
-                    const std::uint64_t pastLongest = numberStart << maxRun | previousStarts >> (64 - maxRun);
-                    const std::uint64_t afterCandidate = pairs << size | deferred >> (64 - size);
-                    unusual |= inRun & pastLongest & afterCandidate;
-                    if (sought.isZero()) unusual |= numberStart & m.zero & ~(m.blank >> 1);
+                    unusual |= runPastLongestAfterCandidate(inRun, numberStart, previousStarts, pairs, deferred, size);
+                    if (sought.isZero()) unusual |= zeroThatGoesOn(m, numberStart);
                     // A candidate: its number has as many digits as the number sought.
                     // One whose number ends in the block after the group is left to
                     // passBlock there, as it leaves its own.

@@ -50,6 +50,12 @@ InstructionSet instructionSetInUse() { return chosen(); }
 
 void useInstructionSet(InstructionSet set) { chosen() = set; }
 
+bool packsBytesWithVbmi2()
+{
+    static const bool hasVbmi2 = __builtin_cpu_supports("avx512vbmi2");
+    return hasVbmi2 && chosen() == InstructionSet::avx512;
+}
+
 ScanOutcome scanForCount(const unsigned char* data, std::size_t begin, std::size_t end)
 {
     switch (chosen()) {

@@ -26,6 +26,11 @@ const char* nameOf(InstructionSet set);
 InstructionSet instructionSetInUse();
 void useInstructionSet(InstructionSet set);
 
+// Whether a text is copied without its carriage returns 64 bytes at a time, each
+// block's other bytes packed by one instruction (AVX-512 VBMI2): only with AVX-512 in
+// use, so that a test that holds the scan to a smaller set holds the copy to it too.
+bool packsBytesWithVbmi2();
+
 // Each set's own scans; those of block_scan.h call the set in use.
 ScanOutcome scanForCountAvx512(const unsigned char* data, std::size_t begin, std::size_t end);
 ScanOutcome scanForLookupAvx512(const unsigned char* data, std::size_t begin, std::size_t end, LookupTarget& lookup);

@@ -73,6 +73,46 @@ template <bool hasPopcount>
     }
 }
 
+// What makes a block unusual, for the pass over one block and the pass over a group
+// alike: the bits of the bytes that need the entry reader's second look.
+
+// A run still going nine bytes after its first significant digit has ten of them or
+// more (or, rarely, the run is the next line's).
+[[gnu::always_inline]] inline std::uint64_t tenthSignificantDigits(std::uint64_t significant,
+                                                                   std::uint64_t previousSignificant)
+{
+    return significant << 9 | previousSignificant >> 55;
+}
+
+// A number's run that holds a byte other than a digit, or ten significant digits.
+[[gnu::always_inline]] inline std::uint64_t unusualInRuns(std::uint64_t inRun, std::uint64_t nonDigit,
+                                                         std::uint64_t tenthSignificant)
+{
+    return inRun & (nonDigit | tenthSignificant);
+}
+
+// A lookup's: a run longer than a number whose first 32 bytes end with the sought
+// digits, `size` bytes after a candidate (here, or deferred from the last block). The
+// number is those 32 bytes, which a match at the run's end would miss (a candidate of
+// another line, rarely, stops the scan too).
+[[gnu::always_inline]] inline std::uint64_t runPastLongestAfterCandidate(std::uint64_t inRun,
+                                                                        std::uint64_t numberStart,
+                                                                        std::uint64_t previousStarts,
+                                                                        std::uint64_t candidates,
+                                                                        std::uint64_t deferred, unsigned size)
+{
+    const std::uint64_t pastLongest = numberStart << maxRun | previousStarts >> (64 - maxRun);
+    const std::uint64_t afterCandidate = candidates << size | deferred >> (64 - size);
+    return inRun & pastLongest & afterCandidate;
+}
+
+// A lookup of 0 matches a number at its start, so a number that begins with "0" and
+// goes on (at the block's end: may go on) is left to the entry reader.
+[[gnu::always_inline]] inline std::uint64_t zeroThatGoesOn(const BlockMasks& m, std::uint64_t numberStart)
+{
+    return numberStart & m.zero & ~(m.blank >> 1);
+}
+
 // Whether the run whose significant digits are the `size` bytes at `start` is no
 // longer than a number: its leading zeros, before `start`, and its digits.
 [[gnu::always_inline]] inline bool fitsInANumber(const unsigned char* data, std::size_t begin, std::size_t start,
@@ -115,30 +155,23 @@ template <bool lookup, bool hasPopcount>
     // lands on its first significant digit (on the blank after it when it is all zeros).
     std::uint64_t zeroOut = 0;
     const std::uint64_t significant = addWithCarry(m.zero, numberStart, state.zeroCarry, zeroOut) & ~m.zero & nonBlank;
-    // A run still going nine bytes after its first significant digit has ten of them
-    // or more (or, rarely, the run is the next line's): left to the entry reader.
-    const std::uint64_t tenthSignificant = significant << 9 | state.previousSignificant >> 55;
+    const std::uint64_t tenthSignificant = tenthSignificantDigits(significant, state.previousSignificant);
     const std::uint64_t skipped = skipSum ^ m.blank ^ m.lineFeed;  // the bytes a carry reached
 
-    std::uint64_t unusual = (inRun & (m.nonDigit | tenthSignificant)) | (m.ctrlZ & skipped);
+    std::uint64_t unusual = unusualInRuns(inRun, m.nonDigit, tenthSignificant) | (m.ctrlZ & skipped);
     // A lookup matches a number at its first significant digit: at its start when it
-    // seeks 0, so then a number that begins with "0" and goes on (at the block's end:
-    // may go on) is left to the entry reader.
+    // seeks 0.
     [[maybe_unused]] std::uint64_t candidates = 0;
     [[maybe_unused]] std::size_t size = 0;
     if constexpr (lookup) {
         size = static_cast<std::size_t>(sought.length);
         if (sought.isZero()) {
-            unusual |= numberStart & m.zero & ~(m.blank >> 1);
+            unusual |= zeroThatGoesOn(m, numberStart);
             candidates = numberStart & m.soughtPair;
         } else if (size != 0) {
             candidates = significant & m.soughtPair;
-            // A run longer than a number whose first 32 bytes end with the sought
-            // digits: the number is those 32 bytes, which the match at the run's end
-            // would miss (a candidate from another line, rarely, stops the scan too).
-            const std::uint64_t pastLongest = numberStart << maxRun | state.previousStarts >> (64 - maxRun);
-            const std::uint64_t afterCandidate = candidates << size | state.deferred >> (64 - size);
-            unusual |= inRun & pastLongest & afterCandidate;
+            unusual |= runPastLongestAfterCandidate(inRun, numberStart, state.previousStarts, candidates,
+                                                    state.deferred, static_cast<unsigned>(size));
         }
     }
     if (unusual != 0) return false;

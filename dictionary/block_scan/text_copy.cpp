@@ -62,12 +62,6 @@ copyWithoutCarriageReturnsVbmi2(char* out, const unsigned char* at, const unsign
     return out + keptCount;
 }
 
-bool packsWithVbmi2()
-{
-    static const bool hasVbmi2 = __builtin_cpu_supports("avx512vbmi2");
-    return hasVbmi2 && scan::instructionSetInUse() == scan::InstructionSet::avx512;
-}
-
 }  // namespace
 
 void appendWithoutCarriageReturns(std::string& text, const unsigned char* from, const unsigned char* to)
@@ -83,7 +77,7 @@ void appendWithoutCarriageReturns(std::string& text, const unsigned char* from, 
     // long text is written once. Each block written whole ends before the piece's end,
     // since packing only shortens.
     constexpr std::size_t piece = 16 * 1024;
-    const bool vbmi2 = packsWithVbmi2();
+    const bool vbmi2 = scan::packsBytesWithVbmi2();
     for (const unsigned char* at = first + 1; at < to;) {
         const unsigned char* pieceEnd = at + std::min(piece, static_cast<std::size_t>(to - at));
         const std::size_t start = text.size();

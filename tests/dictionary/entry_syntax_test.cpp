@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace kvizor {
 namespace {
@@ -40,10 +42,29 @@ TEST_P(SplitOfAnEntryText, GivesTheTwoParts)
         EXPECT_EQ(split.words[split.split], ' ');
     }
 
-    std::string first = "<", second = "<";
-    appendSplitText(c.lineText, first, second);
-    EXPECT_EQ(first, "<" + c.firstPart);
-    EXPECT_EQ(second, "<" + c.secondPart);
+}
+
+// The same texts with a carriage return before every byte, cut into spans of one
+// byte: the places are those of the text without them.
+TEST_P(SplitOfAnEntryText, PlacesInSpansAreThoseOfTheWholeText)
+{
+    const SplitCase& c = GetParam();
+    std::string withReturns;
+    for (char ch : c.lineText) withReturns += std::string("\r") + ch;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(withReturns.data());
+    std::vector<ByteSpan> spans;
+    for (std::size_t at = 0; at < withReturns.size(); ++at) spans.push_back({bytes + at, bytes + at + 1});
+    const std::optional<SplitPlaces> places = findSplitPlaces(spans);
+    ASSERT_EQ(places.has_value(), !c.lineText.empty());
+    if (!places) return;
+    // Byte k of the text is byte 2k + 1 of the one with returns, in span 2k + 1.
+    EXPECT_EQ(places->words.span, 2 * (c.lineText.size() - c.words.size()) - 1);
+    EXPECT_EQ(places->blank.has_value(), c.hasSplit);
+    if (places->blank) {
+        const std::size_t blankInText = c.lineText.size() - c.words.size() + c.firstPart.size();
+        EXPECT_EQ(places->blank->span, 2 * blankInText + 1);
+        EXPECT_EQ(*places->blank->at, ' ');
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

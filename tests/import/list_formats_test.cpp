@@ -134,6 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
         ListCase{"PlainTextKeepsTags", "notes.txt", "#separator:semicolon\n#html:false\n<cat>;mačka\n", {},
                  "1 <cat> mačka\n", {"notes.txt: note: read as UTF-8, a flash-card export", one}},
         ListCase{"DeckColumnLeftOut", "notes.txt", "#separator:comma\n#deck column:1\nAnimals,cat,mačka\nAnimals,dog,pes\n",
+                 {}, catDog, {"notes.txt: note: read as UTF-8, a flash-card export", two}},
+        // Only the keys of the format make a header: a note that begins with "#" and
+        // holds a ":" is a note, read and said, never dropped.
+        ListCase{"NoteShapedAsAHeader", "notes.txt", "#separator:tab\n#html:false\n#1: dog\tpes\ncat\tmačka\n", {},
+                 "1 #1: dog pes\n2 cat mačka\n",
+                 {"notes.txt:3:1: warning: \"#1:\" names no header of a flash-card export: the line is read as a pair",
+                  "notes.txt: note: read as UTF-8, a flash-card export", two},
+                 1},
+        ListCase{"EveryHeaderKey", "notes.txt",
+                 "#separator:Tab\n#HTML:false\n#notetype:Basic\n#deck:Animals\n#tags:zoo\n#columns:Front\tBack\tId\n"
+                 "#notetype column:4\n#deck column:5\n#tags column:6\n#guid column:3\n"
+                 "cat\tmačka\tx1\tBasic\tAnimals\tzoo\ndog\tpes\tx2\tBasic\tAnimals\tzoo\n",
                  {}, catDog, {"notes.txt: note: read as UTF-8, a flash-card export", two}}),
     caseName);
 

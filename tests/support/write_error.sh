@@ -26,8 +26,8 @@ check() {
     fi
 }
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/private_env.sh"
 cd "$work"
 
 "$@" < "$input" > /dev/full 2> stderr

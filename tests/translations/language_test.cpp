@@ -55,14 +55,19 @@ const LocaleCase localeCases[] = {
     {"lc_all_slovak", "sk_SK.UTF-8", "en_US.UTF-8", "en_US.UTF-8", "sk"},
     {"empty_lc_all_passed_over", "", std::nullopt, "sk_SK.UTF-8", "sk"},
     // LANGUAGE: the first language of the list that is spoken here, under any locale
-    // but C.
+    // but the plain C one (C, POSIX, nothing set), as GNU gettext reads it.
     {"language_list_over_lang", std::nullopt, std::nullopt, "en_US.UTF-8", "sk", "sk:en"},
     {"language_list_english_first", std::nullopt, std::nullopt, "sk_SK.UTF-8", "en", "en:sk"},
     {"language_list_with_territories", std::nullopt, std::nullopt, "en_US.UTF-8", "en", "en_GB:sk_SK"},
     {"language_list_unknown_passed_over", std::nullopt, std::nullopt, "en_US.UTF-8", "sk", "de:sk_SK"},
     {"language_list_of_none_spoken", std::nullopt, std::nullopt, "sk_SK.UTF-8", "sk", "de:fr"},
     {"language_list_with_empty_entries", std::nullopt, std::nullopt, "en_US.UTF-8", "sk", "::sk"},
-    {"language_list_under_c", std::nullopt, std::nullopt, "C.UTF-8", "", "sk"},
+    {"language_list_under_c_utf8", std::nullopt, std::nullopt, "C.UTF-8", "sk", "sk"},
+    {"language_list_under_c_utf8_of_none_spoken", std::nullopt, std::nullopt, "C.UTF-8", "", "de"},
+    {"language_list_under_lc_all_c_utf8", "C.UTF-8", std::nullopt, "en_US.UTF-8", "sk", "sk_SK:en"},
+    {"language_list_under_plain_c", std::nullopt, std::nullopt, "C", "", "sk"},
+    {"language_list_under_posix", std::nullopt, std::nullopt, "POSIX", "", "sk"},
+    {"language_list_under_lc_all_c", "C", std::nullopt, "sk_SK.UTF-8", "", "sk"},
     {"language_list_with_nothing_set", std::nullopt, std::nullopt, std::nullopt, "", "sk"},
     {"language_list_over_lc_all", "en_US.UTF-8", std::nullopt, std::nullopt, "sk", "sk"},
 };

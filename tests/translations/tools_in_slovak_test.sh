@@ -10,8 +10,8 @@
 set -euo pipefail
 
 import=$(realpath "$1") export=$(realpath "$2") check=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 failures=0
 fail() {
@@ -50,6 +50,12 @@ done
 # The messages' category decides, and LC_ALL above it.
 expect_in "LC_MESSAGES=sk_SK under LANG=en_US" "Použitie:" "$(in_locale LANG=en_US.UTF-8 LC_MESSAGES=sk_SK.UTF-8 "$import" --help)"
 expect_in "LC_ALL=C over LANG=sk_SK" "Usage:" "$(in_locale LANG=sk_SK.UTF-8 LC_ALL=C "$import" --help)"
+# LANGUAGE as GNU gettext reads it: followed under C.UTF-8 as under any locale,
+# passed over only under the plain C one.
+expect_in "LANGUAGE=sk under LANG=C.UTF-8" "Použitie:" "$(in_locale LANG=C.UTF-8 LANGUAGE=sk "$import" --help)"
+expect_in "LANGUAGE=sk under LC_ALL=C.UTF-8" "Použitie:" "$(in_locale LC_ALL=C.UTF-8 LANGUAGE=sk:en "$check" --help)"
+expect_in "LANGUAGE=sk under LANG=C" "Usage:" "$(in_locale LANG=C LANGUAGE=sk "$import" --help)"
+expect_in "LANGUAGE=sk under LANG=POSIX" "Usage:" "$(in_locale LANG=POSIX LANGUAGE=sk "$import" --help)"
 
 # ---- No home folder: no Kvizor folder named, in either language ----------------------
 no_home=$(env -i PATH=/usr/bin:/bin LANG=C.UTF-8 "$import" --help 2>&1 || true)
@@ -65,6 +71,21 @@ expect_in "kvizor-import under sk_SK" "words.csv:3:5: warning: dvojica vynechan�
 expect_in "kvizor-import under sk_SK" "slovnik.txt: zapísané položky: 1; vynechané dvojice: 1" "$slovak"
 english=$(in_locale LANG=C.UTF-8 "$import" words.csv -o english.txt)
 expect_in "kvizor-import under C" "words.csv:3:5: warning: pair left out: the Slovak side is empty" "$english"
+
+# The note on how a list was read names its encoding in the user's language too.
+printf 'cat;ma\xe8ka\n' >cp1250.csv
+printf '\xef\xbb\xbfcat;mačka\n' >marked.csv
+printf 'cat\tmačka\n' | iconv -f UTF-8 -t UTF-16LE >unmarked.txt
+for row in "cp1250.csv|kódová stránka 1250|code page 1250" \
+           "marked.csv|UTF-8 so značkou poradia bajtov|UTF-8 with a byte-order mark" \
+           "unmarked.txt|UTF-16LE bez značky poradia bajtov|UTF-16LE without a byte-order mark"; do
+    IFS='|' read -r list slovak_name english_name <<<"$row"
+    slovak=$(in_locale LANG=sk_SK.UTF-8 "$import" "$list")
+    expect_in "kvizor-import $list under sk_SK" "$list: note: prečítané ako $slovak_name," "$slovak"
+    expect_not_in "kvizor-import $list under sk_SK" "$english_name" "$slovak"
+    english=$(in_locale LANG=C.UTF-8 "$import" "$list")
+    expect_in "kvizor-import $list under C" "$list: note: read as $english_name," "$english"
+done
 
 printf '1 cat ma\xe8ka\n3 dog pes\n2 bird vt\xe1k\n4 fish ryba\n' >numbers.txt
 slovak=$(in_locale LANG=sk_SK.UTF-8 "$check" numbers.txt)

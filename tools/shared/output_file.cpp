@@ -3,6 +3,7 @@
 #include "tools/shared/output_file.h"
 
 #include "tools/shared/held_signals.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 
 #include <cerrno>
@@ -24,15 +25,6 @@ std::string systemError(int error) { return std::strerror(error); }
         withArgs(toolText("kvizor-tools", "%1: %2; the file is left as it was"), {what, systemError(error)}));
 }
 
-std::string kindName(mode_t mode)
-{
-    if (S_ISDIR(mode)) return toolText("kvizor-tools", "a folder");
-    if (S_ISFIFO(mode)) return toolText("kvizor-tools", "a FIFO");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return toolText("kvizor-tools", "a device");
-    if (S_ISSOCK(mode)) return toolText("kvizor-tools", "a socket");
-    return toolText("kvizor-tools", "not a regular file");
-}
-
 OutputPlace placeOf(const std::string& path, struct stat& status)
 {
     if (::lstat(path.c_str(), &status) != 0) {
@@ -44,7 +36,7 @@ OutputPlace placeOf(const std::string& path, struct stat& status)
     throw OutputError(withArgs(toolText("kvizor-tools",
                                         "is %1, not a regular file: nothing is written to it, --force or not; it is "
                                         "left as it is"),
-                               {kindName(status.st_mode)}));
+                               {fileKindName(status.st_mode)}));
 }
 
 // The folder the output stands in and its name there.

@@ -32,25 +32,27 @@ bool weSpeak(const QString& language)
 
 QString messagesLanguage()
 {
-    QString locale;
+    QString value;
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty())
-            continue;
-        locale = languageOf(value);
-        break;
+        value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            break;
     }
-    if (locale.isEmpty() || locale == QLatin1String("c") || locale == QLatin1String("posix"))
+    // The plain C locale (POSIX is its other name, and nothing set means it too)
+    // speaks the programs' own texts whatever LANGUAGE says, as GNU gettext has it;
+    // C.UTF-8 is another locale, where LANGUAGE counts.
+    if (value.isEmpty() || value == QLatin1String("C") || value == QLatin1String("POSIX"))
         return {};
-    // LANGUAGE lists the languages a user reads, the best first, as GNU gettext takes
-    // it: the first one spoken here wins, and it counts only where the locale is not C.
+    // LANGUAGE lists the languages a user reads, the best first, as gettext takes
+    // it: the first one spoken here wins.
     const QStringList preferred = qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString& entry : preferred) {
         const QString language = languageOf(entry);
         if (weSpeak(language))
             return language;
     }
-    return locale;
+    const QString locale = languageOf(value);
+    return locale == QLatin1String("c") || locale == QLatin1String("posix") ? QString() : locale;
 }
 
 namespace {
@@ -84,11 +86,20 @@ bool installToolTranslations()
 
 bool installTranslations(QCoreApplication& application)
 {
+    // English has its plural forms ("1 pair", "2 pairs") from a translation of its
+    // own, of the texts with a number alone; a language's translation, installed
+    // after it, is asked first.
+    auto* plurals = new QTranslator(&application);
+    if (plurals->load(translationFile(QStringLiteral("en"))))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+
     // A translator of the application's own: Qt removes it from the application
     // when it is destroyed, and the application may be made again.
     auto* translator = new QTranslator(&application);
     const QString language = messagesLanguage();
-    if (language.isEmpty() || !translator->load(translationFile(language))) {
+    if (language.isEmpty() || language == QLatin1String("en") || !translator->load(translationFile(language))) {
         delete translator;
         return false;
     }

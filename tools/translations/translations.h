@@ -6,8 +6,9 @@
 // GNU gettext reads it, "sk:en") that is English or has a translation of ours, else
 // the one that the locale's messages category names (LC_ALL, else LC_MESSAGES, else
 // LANG, as POSIX orders them), where a translation of ours exists; English
-// otherwise, which is the texts as the code writes them. Under the C locale LANGUAGE
-// counts for nothing, as in gettext. The translations are Qt's (.ts files a translator
+// otherwise, which is the texts as the code writes them. Under the plain C locale
+// (C or POSIX, or nothing set) LANGUAGE counts for nothing, as in gettext; under
+// C.UTF-8 it counts as under any other. The translations are Qt's (.ts files a translator
 // edits, compiled by lrelease into the programs); kvizor_sk.ts is Slovak.
 //
 // What never changes with the language: the FILE:LINE:COLUMN: that starts every

@@ -17,9 +17,6 @@
 
 namespace kvizor::import {
 
-// The largest number an entry may carry: the reader reads no larger one.
-inline constexpr std::int64_t largestEntryNumber = 2147483647;
-
 struct AppendBase {
     // The bytes up to where the program stops reading, ending with a line end when
     // there are any; the new entries follow them.

@@ -4,6 +4,7 @@
 
 #include "text/code_page_1250.h"
 #include "text/utf8.h"
+#include "tools/shared/tool_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -185,7 +186,7 @@ void decodeAs(std::string_view bytes, const std::string& name, DecodedText& deco
         decoded.encoding = lower == "utf-16be" ? "UTF-16BE" : "UTF-16LE";
     } else if (lower == "cp1250" || lower == "windows-1250") {
         decoded.storage = text::utf8FromCp1250(bytes);
-        decoded.encoding = "code page 1250";
+        decoded.encoding = tools::toolText("kvizor-import", "code page 1250");
     } else {
         fromNamed(bytes, name, decoded);
         decoded.encoding = name;
@@ -194,6 +195,8 @@ void decodeAs(std::string_view bytes, const std::string& name, DecodedText& deco
 }
 
 }  // namespace
+
+bool looksLikeUtf16(std::string_view bytes) { return utf16WithoutMark(bytes).has_value(); }
 
 bool isKnownEncoding(const std::string& name)
 {
@@ -211,7 +214,7 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
     }
     if (bytes.starts_with(utf8Mark)) {
         decodeAs(bytes.substr(utf8Mark.size()), "UTF-8", decoded);
-        decoded.encoding = "UTF-8 with a byte-order mark";
+        decoded.encoding = tools::toolText("kvizor-import", "UTF-8 with a byte-order mark");
         return decoded;
     }
     if (bytes.starts_with(utf16LittleEndianMark) || bytes.starts_with(utf16BigEndianMark)) {
@@ -220,7 +223,8 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
     }
     if (const auto littleEndian = utf16WithoutMark(bytes)) {
         decodeAs(bytes, *littleEndian ? "UTF-16LE" : "UTF-16BE", decoded);
-        decoded.encoding += " without a byte-order mark";
+        decoded.encoding =
+            tools::withArgs(tools::toolText("kvizor-import", "%1 without a byte-order mark"), {decoded.encoding});
         return decoded;
     }
     const std::string declared = declaredEncoding(bytes);

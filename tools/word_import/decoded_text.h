@@ -14,7 +14,7 @@
 namespace kvizor::import {
 
 struct DecodedText {
-    std::string encoding = "UTF-8";  // its name, for the note
+    std::string encoding = "UTF-8";  // its name, for the note, in the user's language
     std::string storage;             // the converted text, when it had to be converted
     std::string_view utf8;           // the text: a view of `storage` or of the bytes themselves
     std::uint64_t damaged = 0;       // the places that became U+FFFD
@@ -31,6 +31,10 @@ struct DecodedText {
 // With `encoding` (a name Qt knows: "UTF-8", "windows-1250", "ISO-8859-2", ...) that
 // one. The result may point into `bytes`, which must outlive it.
 DecodedText decodeText(std::string_view bytes, const std::optional<std::string>& encoding = std::nullopt);
+
+// Whether the bytes are UTF-16 without a byte-order mark: an ASCII letter has a zero
+// byte beside it.
+bool looksLikeUtf16(std::string_view bytes);
 
 // Whether decodeText can read `name`.
 bool isKnownEncoding(const std::string& name);

@@ -5,8 +5,10 @@
 #include "tools/word_import/pair_list_reader.h"
 #include "tools/shared/tool_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <optional>
 
 namespace kvizor::import {
 
@@ -22,6 +24,11 @@ constexpr std::array<SeparatorName, 6> separatorNames{{
 
 // The header keys whose value is the column (from 1) of something other than words.
 constexpr std::array<std::string_view, 4> columnKeys{"notetype column", "deck column", "tags column", "guid column"};
+// Every key a header line of a flash-card export may have. A note's line can begin
+// with "#" and hold a ":" as well ("#1: dog<TAB>pes"): it is a note, not a header.
+constexpr std::array<std::string_view, 10> headerKeys{
+    "separator", "html", "tags", "columns", "notetype", "deck",
+    "notetype column", "deck column", "tags column", "guid column"};
 
 std::string_view trimmed(std::string_view text)
 {
@@ -30,14 +37,26 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
-bool isHeaderLine(std::string_view line) { return line.starts_with('#') && line.find(':') != std::string_view::npos; }
-
 std::string lowerCase(std::string_view text)
 {
     std::string lower(text);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return lower;
+}
+
+// A line shaped as a header, "#key:value": the key as it is compared, in lower case;
+// none for any other line.
+std::optional<std::string> headerKeyOf(std::string_view line)
+{
+    const std::size_t colon = line.find(':');
+    if (!line.starts_with('#') || colon == std::string_view::npos) return std::nullopt;
+    return lowerCase(trimmed(line.substr(1, colon - 1)));
+}
+
+bool isKnownHeaderKey(std::string_view key)
+{
+    return std::find(headerKeys.begin(), headerKeys.end(), key) != headerKeys.end();
 }
 
 void readHeader(const std::string& key, std::string_view value, Place place, ListLayout& layout)
@@ -99,9 +118,18 @@ void readFlashCards(std::string_view text, PairSink& sink, ReadOutcome& outcome)
     while (offset < text.size()) {
         const std::size_t end = std::min(text.find('\n', offset), text.size());
         const std::string_view line = text.substr(offset, end - offset);
-        if (!isHeaderLine(line)) break;
-        const std::size_t colon = line.find(':');
-        readHeader(lowerCase(trimmed(line.substr(1, colon - 1))), trimmed(line.substr(colon + 1)), place, layout);
+        const std::optional<std::string> key = headerKeyOf(line);
+        if (!key) break;
+        if (!isKnownHeaderKey(*key)) {
+            // The first note, shaped as a header: read as what it is, and said.
+            sink.finding({check::Severity::warning, place.line, 1,
+                          tools::withArgs(tools::toolText("kvizor-import",
+                                                          "\"%1\" names no header of a flash-card export: the "
+                                                          "line is read as a pair"),
+                                          {line.substr(0, line.find(':') + 1)})});
+            break;
+        }
+        readHeader(*key, trimmed(line.substr(line.find(':') + 1)), place, layout);
         offset = end + 1;
         ++place.line;
     }
