@@ -34,6 +34,9 @@
 //   kvizor-inspector close-box          presses the message box's OK
 //   kvizor-inspector wait-no-box        waits until no message box is up
 //   kvizor-inspector wait-gone          waits until the program's window is gone
+//   kvizor-inspector close              closes the window, as its close button does
+//   kvizor-inspector shortcut FILE.lnk  a shortcut's target, working folder and
+//                                       arguments, a line each
 // Every wait ends after 20 seconds with exit status 1; a control that is not found
 // is exit status 1 too, with a message.
 
@@ -41,6 +44,9 @@
 #include "windows/control_ids.h"
 
 #include <windows.h>
+
+#include <objbase.h>
+#include <shlobj.h>
 
 #include <fcntl.h>
 #include <io.h>
@@ -306,6 +312,31 @@ void closeBox()
     PostMessageW(ok, BM_CLICK, 0, 0);
 }
 
+void showShortcut(const wchar_t* file)
+{
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) fail("no COM");
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                reinterpret_cast<void**>(&link)))) {
+        fail("no shell link object");
+    }
+    IPersistFile* persisted = nullptr;
+    if (FAILED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persisted))) ||
+        FAILED(persisted->Load(file, STGM_READ))) {
+        fail("the shortcut cannot be read");
+    }
+    wchar_t text[MAX_PATH * 2];
+    link->GetPath(text, MAX_PATH * 2, nullptr, SLGP_RAWPATH);
+    print(utf8(text));
+    link->GetWorkingDirectory(text, MAX_PATH * 2);
+    print(utf8(text));
+    link->GetArguments(text, MAX_PATH * 2);
+    print(utf8(text));
+    persisted->Release();
+    link->Release();
+    CoUninitialize();
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[])
@@ -349,12 +380,16 @@ int wmain(int argc, wchar_t* argv[])
         if (!waitFor([&] { return textOf(target) == expected; })) {
             fail(name + " shows \"" + utf8(textOf(target)) + "\", not \"" + utf8(expected) + "\"");
         }
+    } else if (command == L"shortcut" && argc == 3) {
+        showShortcut(argv[2]);
     } else if (command == L"box") {
         showBox();
     } else if (command == L"close-box") {
         closeBox();
     } else if (command == L"wait-no-box") {
         if (!waitFor([] { return messageBox() == nullptr; })) fail("the message box stays");
+    } else if (command == L"close") {
+        PostMessageW(waitMainWindow(), WM_CLOSE, 0, 0);
     } else if (command == L"wait-gone") {
         if (!waitFor([] { return mainWindow() == nullptr; })) fail("the window stays");
     } else {

@@ -28,6 +28,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# Stopped by ctest's timeout or by hand: the same cleaning up.
+trap 'exit 1' INT TERM HUP
 
 # An X server on a display no one else uses: it names the one it took.
 exec 3> "$work/display"
