@@ -17,8 +17,8 @@ set -euo pipefail
 launcher=$1
 sample=$2
 import_tool=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -274,7 +274,8 @@ for signal in TERM HUP; do
     # The import is written (its summary is on stderr) before the report opens.
     for _ in $(seq 200); do grep -q 'entry written' "$work/stderr" && break; sleep 0.05; done
     grep -q 'entry written' "$work/stderr" || fail "$case: the import did not finish ($(cat "$work/stderr"))"
-    sleep 0.5
+    # Then its thread waits for the person, in the report's event loop.
+    for _ in $(seq 200); do [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = S ] && break; sleep 0.05; done
     kill -"$signal" "$pid"
     signal_status=0
     timeout 20 tail --pid="$pid" -f /dev/null || fail "$case: the launcher did not end"

@@ -14,6 +14,7 @@
 #include "tools/launcher/list_identity.h"
 #include "tools/launcher/list_import.h"
 #include "tools/launcher/list_name.h"
+#include "tools/launcher/list_read.h"
 #include "tools/launcher/made_folders.h"
 #include "tools/launcher/new_name.h"
 #include "tools/launcher/report_dialog.h"
@@ -61,36 +62,6 @@ bool hasDictionary(const QString& folder)
     return ::lstat(dictionary.constData(), &status) == 0 && (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode));
 }
 
-// The name still names the open file: nothing was renamed over it.
-bool nameStillOpensIt(const QByteArray& list, const ListIdentity& opened)
-{
-    struct stat named {};
-    return ::stat(list.constData(), &named) == 0 && named.st_dev == opened.device && named.st_ino == opened.inode;
-}
-
-// What one whole read of the list came to.
-struct ListRead {
-    ListImport imported;
-    std::optional<ListIdentity> version;  // none when the list changed while it was read
-};
-
-// The import and the hash of the same bytes: the file's status before and after
-// both reads is the same, and its name still names it.
-ListRead readList(const QByteArray& list, int fd, const QString& dictionary, const QString& shownAs)
-{
-    ListRead read;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) return read;
-    ListIdentity before = statusIdentity(status);
-    read.imported = importListInto(list, dictionary, shownAs);
-    const auto hash = hashOfFile(fd);
-    if (!hash || ::fstat(fd, &status) != 0 || !statusIdentity(status).sameStatus(before) || !nameStillOpensIt(list, before))
-        return read;
-    before.hash = *hash;
-    read.version = before;
-    return read;
-}
-
 [[noreturn]] void endNow(int status)
 {
     std::fflush(nullptr);
@@ -122,14 +93,24 @@ LaunchPlan planListStart(const QByteArray& list)
     const QString folderName = folderNameFor(fileName);
     const QString existing = existingFolderFor(user, key, folderName);
     if (!existing.isEmpty() && hasDictionary(existing)) {
-        const auto imported = importedVersion(existing, key);
-        if (imported && isStillVersion(file.fd(), *imported))
+        // Reading a large list again for its hash takes a while too.
+        bool unchanged = false;
+        if (const auto imported = importedVersion(existing, key)) {
+            const auto compare = [&] { unchanged = isStillVersion(file.fd(), *imported); };
+            if (runWithProgress(compare, listName, canShowDialogs()) == WorkEnd::cancelled) endNow(0);
+        }
+        if (unchanged)
             return {true, QFile::encodeName(existing), 0};
     }
 
     MadeFolders made;
     if (const QString problem = made.make(user, homeFolder()); !problem.isEmpty())
         return refuse(problem);
+    // However this ends, even by running out of memory, no empty folder is left.
+    const struct RemoveEmpty {
+        MadeFolders& made;
+        ~RemoveEmpty() { made.removeEmpty(); }
+    } removeEmpty{made};
     StagingFolder staging(existing.isEmpty() ? user : existing);
     if (!staging.isValid()) {
         made.removeEmpty();
@@ -148,8 +129,10 @@ LaunchPlan planListStart(const QByteArray& list)
     ListRead read;
     for (int tried = 0; tried < readsTried && !read.version; ++tried) {
         if (tried > 0) staging.renew();
-        if (runWithProgress([&] { read = readList(list, file.fd(), staging.dictionary(), shownAs); }, listName, canShowDialogs()) ==
-            WorkEnd::cancelled) {
+        const auto readOnce = [&] {
+            read = readListVersion(list, file.fd(), [&] { return importListInto(list, staging.dictionary(), shownAs); });
+        };
+        if (runWithProgress(readOnce, listName, canShowDialogs()) == WorkEnd::cancelled) {
             cleanUp();
             endNow(0);
         }
