@@ -13,6 +13,7 @@
 #include "quiz/captions.h"
 #include "quiz/display.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -139,6 +140,13 @@ inline constexpr SystemColour shapeFill = SystemColour::buttonFace;
 // top-right and bottom-left corners; nothing inside.
 inline constexpr SystemColour bevelShadow = SystemColour::buttonShadow;
 inline constexpr SystemColour bevelHighlight = SystemColour::buttonHighlight;
+
+// The most characters a label shows of its text. No screen shows more of one line,
+// and a toolkit measures and lays out a label's whole text at every change: a word of
+// millions of characters would take seconds and gigabytes, or overflow. A longer text
+// is shown cut to this length, its last character an ellipsis ("\u2026"); the quiz
+// keeps the word whole and judges the answer against all of it.
+inline constexpr std::size_t longestCaption = 4096;
 
 // The feedback line's colour after a check.
 constexpr Rgb feedbackRgb(FeedbackColour colour)

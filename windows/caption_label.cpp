@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/caption_label.h"
 
+#include "layout/form_layout.h"
+#include "windows/wide_text.h"
+
 #include <string>
 
 namespace kvizor::windows {
@@ -15,6 +18,21 @@ std::wstring textOf(HWND window)
 }
 
 }  // namespace
+
+std::wstring captionFromCp1250(std::string_view leading, std::string_view text)
+{
+    // One character more than is shown, so that the cut sees the text is longer.
+    const std::size_t room = longestCaption + 1;
+    leading = leading.substr(0, room);
+    text = text.substr(0, room - leading.size());
+    std::wstring caption = fromCp1250(leading);
+    caption += fromCp1250(text);
+    if (caption.size() > longestCaption) {
+        caption.resize(longestCaption - 1);
+        caption.push_back(L'\u2026');
+    }
+    return caption;
+}
 
 HWND createCaptionLabel(HWND parent, int id, std::wstring_view text)
 {

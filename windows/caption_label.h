@@ -11,11 +11,17 @@
 
 #include <windows.h>
 
+#include <string>
 #include <string_view>
 
 namespace kvizor::windows {
 
 HWND createCaptionLabel(HWND parent, int id, std::wstring_view text);
+
+// The code page 1250 `leading` and `text` one after the other, as a label shows them:
+// whole up to longestCaption characters (layout/form_layout.h), else the first
+// longestCaption - 1 and "…". Only what is shown is converted, however long the text.
+std::wstring captionFromCp1250(std::string_view leading, std::string_view text);
 
 // Sets the text and takes its size at once, keeping the top-left corner.
 void setCaptionText(HWND label, std::wstring_view text);

@@ -241,8 +241,7 @@ void MainWindow::placeForm()
 
 void MainWindow::setCaption(Control control, std::string_view leading, std::string_view text)
 {
-    std::wstring shown = fromCp1250(leading);
-    shown += fromCp1250(text);
+    const std::wstring shown = captionFromCp1250(leading, text);
     HWND target = form_->control(control);
     if (isCommandButton(target)) {
         SetWindowTextW(target, shown.c_str());

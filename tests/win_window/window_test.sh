@@ -283,6 +283,19 @@ expect "the long question right of the score bevel" "$face" "$(pixel long-questi
 close_program
 finish "$work/long" > /dev/null
 
+# A word longer than any screen shows is shown cut, its last character an ellipsis;
+# the quiz still judges the whole word.
+huge=$(printf 'x%.0s' $(seq 5000))
+dictionary "$work/huge" "1 $huge slovo\n"
+start "$work/huge"
+inspect click Button1
+shown_question=" $(printf '%s' "$huge" | head -c 4094)…"
+inspect wait-text Label7 "$shown_question" || fail "the huge question is not shown cut to 4096 characters"
+read -r _ _ question_width question_height <<< "$(inspect screen-rect Label7)"
+[ "$question_height" -lt 30 ] || fail "the huge question is $question_height high"
+close_program
+finish "$work/huge" > /dev/null
+
 # --- The failure boxes: the stop icon, the application's title, one OK. ----------
 # failure_case NAME FOLDER MESSAGE: the box before the window at start, the window
 # after it, and the same box at a draw, the focus back on the draw button after it.
