@@ -2,12 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/answer_box.h"
 
-#include <commctrl.h>
-
 namespace kvizor::windows {
 namespace {
 
-constexpr UINT_PTR dialogKeysSubclass = 1;
+// The edit's own window procedure, which the one below hands every message to.
+WNDPROC editProcedure = nullptr;
 
 bool givenBackToNavigation(const MSG* message)
 {
@@ -19,29 +18,28 @@ bool givenBackToNavigation(const MSG* message)
 // Escape into a close of its parent. Here it asks for all but those two, so that
 // the message loop's dialog navigation moves the focus on Tab and Escape does
 // nothing; Enter stays the edit's (ES_WANTRETURN makes it a line break).
-LRESULT CALLBACK dialogKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR)
+LRESULT CALLBACK dialogKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == WM_GETDLGCODE) {
-        LRESULT code = DefSubclassProc(window, message, wParam, lParam);
-        if (givenBackToNavigation(reinterpret_cast<const MSG*>(lParam))) code &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
-        return code;
+    LRESULT result = CallWindowProcW(editProcedure, window, message, wParam, lParam);
+    if (message == WM_GETDLGCODE && givenBackToNavigation(reinterpret_cast<const MSG*>(lParam))) {
+        result &= ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(window, dialogKeys, dialogKeysSubclass);
-    return DefSubclassProc(window, message, wParam, lParam);
+    return result;
 }
 
 }  // namespace
 
-HWND createAnswerBox(HWND parent, int id)
+HWND createAnswerBox(HWND parent, int id, const RECT& place)
 {
     HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_MULTILINE |
                                    ES_WANTRETURN | ES_AUTOVSCROLL,
-                               0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                               place.left, place.top, place.right - place.left, place.bottom - place.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                GetModuleHandleW(nullptr), nullptr);
     // 0: as much as the system allows an edit.
     SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
-    SetWindowSubclass(box, dialogKeys, dialogKeysSubclass, 0);
+    editProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&dialogKeys)));
     return box;
 }
 

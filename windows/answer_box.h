@@ -14,7 +14,8 @@
 
 namespace kvizor::windows {
 
-HWND createAnswerBox(HWND parent, int id);
+// The box at `place` in its parent.
+HWND createAnswerBox(HWND parent, int id, const RECT& place);
 
 // What was typed, its lines joined by CR LF, nothing after the last one; breaks made
 // only by wrapping are not in it.

@@ -57,9 +57,16 @@ void paintPicture(HWND window, HDC dc)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     const LayoutScale scale = scaleOf(window);
+    const int left = scale.pixels(backgroundShown.left);
+    const int top = scale.pixels(backgroundShown.top);
+    if (scale.dpi() == designDpi) {
+        // Pixel for pixel: a plain copy, the quickest.
+        SetDIBitsToDevice(dc, left, top, background.size.width, background.size.height, 0, 0, 0,
+                          background.size.height, background.pixels, &info, DIB_RGB_COLORS);
+        return;
+    }
     SetStretchBltMode(dc, HALFTONE);
-    StretchDIBits(dc, scale.pixels(backgroundShown.left), scale.pixels(backgroundShown.top),
-                  scale.pixels(background.size.width), scale.pixels(background.size.height), 0, 0,
+    StretchDIBits(dc, left, top, scale.pixels(background.size.width), scale.pixels(background.size.height), 0, 0,
                   background.size.width, background.size.height, background.pixels, &info, DIB_RGB_COLORS, SRCCOPY);
 }
 

@@ -9,6 +9,7 @@
 #include "windows/wide_text.h"
 
 #include <string>
+#include <utility>
 
 namespace kvizor::windows {
 namespace {
@@ -43,67 +44,92 @@ Form::Form(HWND parent, HWND commands, const LayoutScale& scale) : commands_(com
                               extent.cx, extent.cy, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(formId)),
                               GetModuleHandleW(nullptr), this);
     createParts();
-    stackInPaintingOrder();
-    rescale(scale);
+}
+
+std::vector<std::size_t> Form::topFirst()
+{
+    // A new child window goes below its siblings, so the parts are made from the top
+    // of the order down: the buttons and the answer box in their tab order, then the
+    // drawn parts from the last painted to the first.
+    const auto rows = formControls();
+    std::vector<std::size_t> order;
+    order.reserve(rows.size());
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        if (takesFocus(rows[index])) order.push_back(index);
+    }
+    for (std::size_t index = rows.size(); index-- > 0;) {
+        if (!takesFocus(rows[index])) order.push_back(index);
+    }
+    return order;
 }
 
 void Form::createParts()
 {
     const auto rows = formControls();
-    parts_.reserve(rows.size());
+    parts_.resize(rows.size());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    for (std::size_t index = 0; index < rows.size(); ++index) {
+    for (const std::size_t index : topFirst()) {
         const ControlRow& row = rows[index];
-        const int id = controlId(index);
+        const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(index)));
         const std::wstring text = fromCp1250(row.startText());
-        HWND part = nullptr;
+        // Each is made where it stays, in its font: nothing moves after.
+        const RECT place = scale_.rect(row.rect);
+        const int width = place.right - place.left;
+        const int height = place.bottom - place.top;
+        Part& part = parts_[index];
+        part.row = &row;
         switch (row.kind) {
         case ControlClass::picture:
         case ControlClass::bevel:
         case ControlClass::shape:
-            part = CreateWindowExW(0, decorationClass(row.kind), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, 0,
-                                   0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-            break;
-        case ControlClass::label: part = createCaptionLabel(window_, id, text); break;
+            part.window = CreateWindowExW(0, decorationClass(row.kind), L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
+                                          place.left, place.top, width, height, window_, id, instance, nullptr);
+            setDecorationDpi(part.window, scale_.dpi());
+            continue;
+        case ControlClass::label: part.window = createCaptionLabel(window_, controlId(index), text); break;
         case ControlClass::button:
-            part = CreateWindowExW(0, L"BUTTON", text.c_str(),
-                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0,
-                                   window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+            part.window = CreateWindowExW(0, L"BUTTON", text.c_str(),
+                                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
+                                          place.left, place.top, width, height, window_, id, instance, nullptr);
             break;
-        case ControlClass::answerBox: part = createAnswerBox(window_, id); break;
+        case ControlClass::answerBox: part.window = createAnswerBox(window_, controlId(index), place); break;
         }
-        parts_.push_back(Part{&row, part, nullptr, std::nullopt});
+        SendMessageW(part.window, WM_SETFONT, reinterpret_cast<WPARAM>(font(fontOf(row))), FALSE);
+        if (row.kind == ControlClass::label) {
+            // A label sits at its corner, as large as its text in its font.
+            const SIZE size = captionSize(part.window, text);
+            SetWindowPos(part.window, nullptr, place.left, place.top, size.cx, size.cy,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+        }
     }
 }
 
-void Form::stackInPaintingOrder()
+HFONT Form::font(const LayoutFont& face)
 {
-    // The top of the siblings' order is painted last and is first in the tab order.
-    std::vector<HWND> topFirst;
-    for (const Part& part : parts_) {
-        if (takesFocus(*part.row)) topFirst.push_back(part.window);
+    for (const ScaledFont& made : fonts_) {
+        const LayoutFont& known = made.face;
+        if (known.family == face.family && known.pixelSize == face.pixelSize && known.italic == face.italic &&
+            known.characterSet == face.characterSet) {
+            return made.font.get();
+        }
     }
-    for (auto part = parts_.rbegin(); part != parts_.rend(); ++part) {
-        if (!takesFocus(*part->row)) topFirst.push_back(part->window);
-    }
-    HWND above = HWND_TOP;
-    for (HWND window : topFirst) {
-        SetWindowPos(window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        above = window;
-    }
+    fonts_.push_back(ScaledFont{face, createFont(face, scale_)});
+    return fonts_.back().font.get();
 }
 
 void Form::rescale(const LayoutScale& scale)
 {
     scale_ = scale;
+    // The old fonts go once every part has its new one.
+    std::vector<ScaledFont> oldFonts = std::move(fonts_);
+    fonts_.clear();
     const SIZE extent = size();
     SetWindowPos(window_, nullptr, 0, 0, extent.cx, extent.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     for (Part& part : parts_) {
         const RECT place = scale_.rect(part.row->rect);
         const bool drawn = decorationClass(part.row->kind) != nullptr;
         if (!drawn) {
-            part.font = createFont(fontOf(*part.row), scale_);
-            SendMessageW(part.window, WM_SETFONT, reinterpret_cast<WPARAM>(part.font.get()), FALSE);
+            SendMessageW(part.window, WM_SETFONT, reinterpret_cast<WPARAM>(font(fontOf(*part.row))), FALSE);
         }
         if (part.row->kind == ControlClass::label) {
             // A label keeps its corner and takes the size of its text in its new font.

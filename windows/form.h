@@ -49,22 +49,29 @@ public:
 
 private:
     struct Part {
-        const ControlRow* row;
+        const ControlRow* row = nullptr;
         HWND window = nullptr;
-        OwnedFont font;
         std::optional<Rgb> textColour;
     };
 
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // The rows' indexes from the top of the siblings' order down.
+    static std::vector<std::size_t> topFirst();
     void createParts();
-    void stackInPaintingOrder();
     const Part* partOf(HWND window) const;
+    // The font of `face` at the current scale, made once for all the parts that use it.
+    HFONT font(const LayoutFont& face);
 
     HWND commands_;
     LayoutScale scale_;
     HWND window_ = nullptr;
     std::vector<Part> parts_;
+    struct ScaledFont {
+        LayoutFont face;
+        OwnedFont font;
+    };
+    std::vector<ScaledFont> fonts_;
 };
 
 }  // namespace kvizor::windows

@@ -31,8 +31,7 @@ void MainWindow::registerClasses(HINSTANCE instance)
     frame.lpfnWndProc = MainWindow::procedure;
     frame.hInstance = instance;
     frame.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(KVIZOR_ICON));
-    frame.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(KVIZOR_ICON), IMAGE_ICON,
-                                                  GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    // No small icon of its own: the system makes the title bar's from this one.
     frame.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
     // Beyond the form the window shows its own colour.
     frame.hbrBackground = systemBrush(formColour);
@@ -91,10 +90,10 @@ HMENU MainWindow::buildMenu() const
 
 void MainWindow::open(int showCommand)
 {
+    // Shown, the window is active and its activation puts the focus on the draw
+    // button (keepFocus).
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
-    SetForegroundWindow(window_);
-    SetFocus(focusKept_ ? focusKept_ : drawButton_);
 }
 
 bool MainWindow::isCommandButton(HWND control) const { return control && (control == drawButton_ || control == checkButton_); }

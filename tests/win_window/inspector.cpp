@@ -39,6 +39,12 @@
 //                                       arguments, a line each
 // Every wait ends after 20 seconds with exit status 1; a control that is not found
 // is exit status 1 too, with a message.
+//
+// With --hex first, every argument after the command is given as the hexadecimal
+// digits of its UTF-8 bytes ("6d61c48d6b61" for "mačka"): wine turns a command line
+// into UTF-16 by the locale of the process, and the inspector must run in the same
+// locale as the program it reads (the wine session's fonts follow the code page of
+// its processes), which may be one this machine has not generated.
 
 #include "layout/form_layout.h"
 #include "windows/control_ids.h"
@@ -84,6 +90,29 @@ void print(const std::string& line)
 {
     std::fprintf(stderr, "kvizor-inspector: %s\n", message.c_str());
     std::exit(1);
+}
+
+std::wstring fromUtf8(std::string_view bytes)
+{
+    if (bytes.empty()) return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), size);
+    return text;
+}
+
+std::wstring fromHex(std::wstring_view digits)
+{
+    if (digits.size() % 2 != 0) fail("an odd number of hexadecimal digits");
+    std::string bytes;
+    for (std::size_t i = 0; i < digits.size(); i += 2) {
+        const std::wstring pair(digits.substr(i, 2));
+        wchar_t* end = nullptr;
+        const long value = std::wcstol(pair.c_str(), &end, 16);
+        if (end != pair.c_str() + 2) fail("not a hexadecimal digit");
+        bytes.push_back(static_cast<char>(value));
+    }
+    return fromUtf8(bytes);
 }
 
 std::wstring textOf(HWND window)
@@ -342,7 +371,19 @@ void showShortcut(const wchar_t* file)
 int wmain(int argc, wchar_t* argv[])
 {
     _setmode(_fileno(stdout), _O_BINARY);
-    if (argc < 2) fail("usage: kvizor-inspector COMMAND [NAME [TEXT]]");
+    std::vector<std::wstring> decoded;
+    std::vector<wchar_t*> arguments(argv, argv + argc);
+    if (argc > 1 && std::wstring_view(argv[1]) == L"--hex") {
+        arguments.erase(arguments.begin() + 1);
+        decoded.reserve(arguments.size());
+        for (std::size_t i = 2; i < arguments.size(); ++i) {
+            decoded.push_back(fromHex(arguments[i]));
+            arguments[i] = decoded.back().data();
+        }
+    }
+    argc = static_cast<int>(arguments.size());
+    argv = arguments.data();
+    if (argc < 2) fail("usage: kvizor-inspector [--hex] COMMAND [NAME [TEXT]]");
     const std::wstring command = argv[1];
     const std::string name = argc > 2 ? utf8(argv[2]) : std::string();
     if (command == L"window") {

@@ -38,8 +38,19 @@ export DISPLAY=:$(cat "$work/display")
 "$source_dir/tools/windows/wine-prefix" "$work/prefix"
 export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 wine=/usr/lib/wine/wine64
-inspect() { LC_ALL=C.UTF-8 "$wine" "$inspector" "$@"; }
-unix_path() { LC_ALL=C.UTF-8 winepath -u "$1" 2> /dev/null; }
+# A Slovak user's desktop, whose ANSI code page is 1250 (LC_ALL through env: the
+# locale need not be generated here).
+program_locale=sk_SK.UTF-8
+# The inspector in the program's locale (the wine session's fonts follow the code
+# page of its processes), its arguments in hexadecimal UTF-8, which no locale changes.
+inspect() {
+    local command=$1 argument
+    local -a hex=()
+    shift
+    for argument in "$@"; do hex+=("$(printf '%s' "$argument" | od -An -v -tx1 | tr -d ' \n')"); done
+    env LC_ALL="$program_locale" "$wine" "$inspector" --hex "$command" "${hex[@]}"
+}
+unix_path() { env LC_ALL="$program_locale" winepath -u "$1" 2> /dev/null; }
 
 failures=0
 fail() {
@@ -61,7 +72,7 @@ shortcut=$user/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Kvizor.lnk
 grep -aq 'level="asInvoker"' "$setup" || fail "the installer asks for more than the user's rights"
 
 install() {
-    "$wine" "$setup" /S
+    env LC_ALL="$program_locale" "$wine" "$setup" /S
     wineserver -w
 }
 
@@ -71,11 +82,11 @@ install
 [ -f "$program_folder/uninstall.exe" ] || fail "no uninstaller"
 [ -f "$shortcut" ] || fail "no shortcut Kvizor in the Start menu"
 cmp -s "$sample" "$documents/slovnik.txt" || fail "Documents\\Kvizor does not hold the sample"
-LC_ALL=C.UTF-8 "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvizor' /v UninstallString \
+env LC_ALL="$program_locale" "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvizor' /v UninstallString \
     > /dev/null 2>&1 || fail "the installation is not listed for the user"
 
 # The shortcut: the program, started in the user's Documents\Kvizor.
-mapfile -t link < <(inspect shortcut "$(LC_ALL=C.UTF-8 winepath -w "$shortcut" 2> /dev/null)")
+mapfile -t link < <(inspect shortcut "$(env LC_ALL="$program_locale" winepath -w "$shortcut" 2> /dev/null)")
 expect "the shortcut's program" "$(realpath "$program_folder/kvizor.exe")" "$(realpath "$(unix_path "${link[0]}")")"
 expect "the shortcut's working folder" "$(realpath "$documents")" "$(realpath "$(unix_path "${link[1]}")")"
 expect "the shortcut's arguments" "" "${link[2]}"
@@ -83,7 +94,7 @@ expect "the shortcut's arguments" "" "${link[2]}"
 # Started as the shortcut starts it, the quiz reads the user's dictionary there.
 program_pid=
 start_from_shortcut() {
-    (cd "$(unix_path "${link[1]}")" && "$wine" "$(unix_path "${link[0]}")") &
+    (cd "$(unix_path "${link[1]}")" && env LC_ALL="$program_locale" "$wine" "$(unix_path "${link[0]}")") &
     program_pid=$!
     inspect wait-text Label8 "Anglicky - Slovensky" || fail "the program did not start from the shortcut"
 }
@@ -107,13 +118,13 @@ cmp -s "$sample" "$documents/slovnik.txt" || fail "a reinstallation did not put 
 printf '1 owl sova\n' > "$documents/slovnik.txt"
 
 # --- The uninstallation leaves the user's folder. ---------------------------------
-"$wine" "$program_folder/uninstall.exe" /S
+env LC_ALL="$program_locale" "$wine" "$program_folder/uninstall.exe" /S
 # The uninstaller copies itself to %TEMP% and goes on from there.
 wineserver -w
 [ ! -e "$program_folder/kvizor.exe" ] || fail "kvizor.exe stays after the uninstallation"
 [ ! -e "$program_folder" ] || fail "the program's folder stays after the uninstallation: $(ls -A "$program_folder")"
 [ ! -e "$shortcut" ] || fail "the shortcut stays after the uninstallation"
-! LC_ALL=C.UTF-8 "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvizor' > /dev/null 2>&1 ||
+! env LC_ALL="$program_locale" "$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kvizor' > /dev/null 2>&1 ||
     fail "the uninstallation is still listed"
 expect "the user's dictionary after the uninstallation" "1 owl sova" "$(cat "$documents/slovnik.txt" 2> /dev/null)"
 

@@ -57,9 +57,15 @@ fail() {
 expect() {  # expect WHAT EXPECTED ACTUAL
     if [ "$2" != "$3" ]; then fail "$1: expected \"$2\", got \"$3\""; fi
 }
-# The inspector under a locale that surely exists, so that wine reads its UTF-8
-# arguments as UTF-8: the Slovak one need not be generated here.
-inspect() { LC_ALL=C.UTF-8 "$wine" "$inspector" "$@"; }
+# The inspector in the program's locale (the wine session's fonts follow the code
+# page of its processes), its arguments in hexadecimal UTF-8, which no locale changes.
+inspect() {
+    local command=$1 argument
+    local -a hex=()
+    shift
+    for argument in "$@"; do hex+=("$(printf '%s' "$argument" | od -An -v -tx1 | tr -d ' \n')"); done
+    env LC_ALL="$program_locale" "$wine" "$inspector" --hex "$command" "${hex[@]}"
+}
 
 program_pid=
 # start FOLDER [LOCALE]: the program in FOLDER, its exit status to FOLDER/status.
@@ -175,8 +181,15 @@ expect "the score panel's outline" "0,0,0" "$(pixel start 416 100)"
 expect "the score panel inside" "$face" "$(pixel start 350 160)"
 # The picture between the bevel and its panel: the background shows there, neither
 # the face nor a line.
-margin=$(pixel start 20 100)
-[ "$margin" != "$face" ] && [ "$margin" != "0,0,0" ] || fail "the margin shows $margin, not the picture"
+# The picture where no control lies: the part of assets/background.png the form
+# shows, pixel for pixel, unflipped (its compiled copy is blue, green, red, a fourth
+# byte, row by row from the top).
+shown_picture=$source_dir/assets/background-shown.bgrx
+picture_pixel() { od -An -tu1 -j $((($2 * 441 + $1) * 4)) -N3 "$shown_picture" | awk '{ print $3 "," $2 "," $1 }'; }
+for point in "8 8" "20 100" "264 100" "8 200" "440 208" "300 190"; do
+    read -r x y <<< "$point"
+    expect "the background picture at $x,$y" "$(picture_pixel "$x" "$y")" "$(pixel start "$x" "$y")"
+done
 
 # --- A draw, a right answer in lime and a wrong one in red. -----------------------
 inspect click Button1
