@@ -43,6 +43,8 @@ packages=(
     # the word import: character sets told apart (enca, uchardet), converted and
     # normalised (ICU)
     libenca-dev libuchardet-dev libicu-dev
+    # Qt's own translations, for the launcher's file, print and message dialogs
+    qt6-translations-l10n
     # the worksheets' tests read the PDF files back: pdftotext and pdfinfo
     poppler-utils
     # the man pages' check: man renders them as lintian does, lexgrog reads their names

@@ -7,13 +7,14 @@
 #include "tools/word_import/decoded_text.h"
 #include "tools/word_import/list_format.h"
 #include "tools/word_import/list_reading.h"
+#include "tools/word_import/not_words.h"
 #include "tools/word_import/pair_collector.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
-
-#include <QDir>
+#include "tools/user_folder/made_folders.h"
+#include "tools/user_folder/user_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -123,6 +124,23 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// What the list's pairs carried throughout and was left out, or nothing.
+std::string notWordsNote(const PairCollector& collector)
+{
+    if (!collector.notWordsThroughout()) return {};
+    std::string note;
+    if (collector.notWordsSeen() & NotWord::pronunciation)
+        note += tools::toolText("kvizor-import", "; the pronunciation beside the words left out");
+    if (collector.notWordsSeen() & NotWord::partOfSpeech)
+        note += tools::toolText("kvizor-import", "; the part-of-speech marks left out");
+    return note;
+}
+
 // "; 2 places the encoding could not read", or nothing.
 std::string damagedNote(const DecodedText& decoded)
 {
@@ -166,7 +184,10 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     std::string columnsNote;
     try {
         const std::unique_ptr<ListReader> list = format->open(input);
-        collector.setSwap(slovakFirst(*list, options.choices.columnOrder, columnsNote));
+        const ListSample sample = sampleList(*list);
+        collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
+        collector.setNotWordsThroughout(sample.columns.notWordsThroughout());
+        collector.setLettersMayBeLost(input.text.data() != nullptr && isAscii(input.text));
         list->read(collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
@@ -175,7 +196,7 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     findings.report(name, Diagnostic{Severity::note, 0, 0,
                                      tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
                                                      {format->describe(input, outcome) + damagedNote(decoded) +
-                                                      columnsNote})});
+                                                      notWordsNote(collector) + columnsNote})});
     return true;
 }
 
@@ -235,6 +256,15 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                    : target           ? *target
                                                       : tools::toolText("kvizor-import", "standard output");
 
+    // The Kvizor folder is made when the dictionary is written, but never the home it
+    // goes in: a missing home is said before any list is read.
+    const QString userFolderName = QString::fromLocal8Bit(userFolder.c_str());
+    if (options.toUserFolder) {
+        if (const QString problem = MadeFolders::homeProblem(userFolderName, homeFolder()); !problem.isEmpty()) {
+            findings.error(targetName, problem.toStdString());
+            return 2;
+        }
+    }
     if (target) {
         if (auto refusal = tools::outputRefusal(*target, options.inputs, options.force || options.append, tools::Appending::offered)) {
             findings.error(targetName, *refusal);
@@ -274,9 +304,15 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             });
         });
         if (report) {
-            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
+            collector.setLeftOutReport([&report, &input](const LeftOutNote& pair) {
                 if (report->leftOut.size() < ImportReport::keptPlaces)
-                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+                    report->leftOut.emplace_back(input, pair.at.line, pair.at.column, pair.reason, static_cast<int>(pair.why),
+                                                 pair.symbol, pair.firstLine);
+            });
+            collector.setChangeReport([&report, &input](const ChangeNote& pair) {
+                if (report->changes.size() < ImportReport::keptPlaces)
+                    report->changes.push_back({input, pair.at.line, pair.at.column, pair.englishBefore, pair.slovakBefore,
+                                               pair.englishAfter, pair.slovakAfter, {}});
             });
         }
         readable = importList(input, options, collector, findings) && readable;
@@ -305,8 +341,14 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 2;
     }
     dictionary += base.end;
+    MadeFolders made;
+    if (options.toUserFolder) {
+        if (const QString problem = made.make(userFolderName, homeFolder()); !problem.isEmpty()) {
+            findings.error(targetName, problem.toStdString());
+            return 2;
+        }
+    }
     try {
-        if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
         if (target) {
             tools::OutputRule rule;
             rule.replace = options.force;
@@ -316,6 +358,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             writeOut(out, dictionary);
         }
     } catch (const tools::OutputError& error) {
+        made.removeEmpty();
         findings.error(targetName, error.what());
         return 2;
     }
