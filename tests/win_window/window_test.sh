@@ -309,6 +309,25 @@ read -r _ _ question_width question_height <<< "$(inspect screen-rect Label7)"
 close_program
 finish "$work/huge" > /dev/null
 
+# --- What was typed is compared in code page 1250: a character it lacks is one "?"
+# (a character beyond the 16-bit range too), and nothing "best fits" for it. --------
+# answer_case NAME ENTRY TYPED COUNT: after typing TYPED for the entry's answer, the
+# count (Label3 or Label4) that goes to 1.
+answer_case() {
+    dictionary "$work/$1" "$2"
+    start "$work/$1"
+    inspect click Button1
+    inspect wait-text Label2 "Číslo otázky: 1" || fail "$1: no draw"
+    inspect type Memo1 "$3"
+    inspect wait-text Memo1 "$3" || fail "$1: \"$3\" was not typed"
+    inspect click Button2
+    inspect wait-text "$4" "$5" || fail "$1: \"$3\" was not judged as expected ($(inspect text "$4"))"
+    close_program
+    finish "$work/$1" > /dev/null
+}
+answer_case "lacking-characters" '1 signs ??\n' 'ñ😀' Label3 "Správne odpovede: 1"
+answer_case "no-best-fit" '1 letter n\n' 'ñ' Label4 "Chybné odpovede: 1"
+
 # --- The failure boxes: the stop icon, the application's title, one OK. ----------
 # failure_case NAME FOLDER MESSAGE: the box before the window at start, the window
 # after it, and the same box at a draw, the focus back on the draw button after it.
