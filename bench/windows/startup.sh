@@ -28,7 +28,7 @@ build=$(realpath "${build:-$source_dir/build/windows}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-startup-windows.XXXXXX")
 xvfb_pid=
 cleanup() {
-    if [ -d "$work/prefix" ]; then WINEPREFIX=$work/prefix wineserver -k 2> /dev/null || true; fi
+    "$source_dir/tools/windows/wine-stop" "$work/prefix"
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
     rm -rf "$work"
 }

@@ -19,7 +19,7 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-installer-test.XXXXXX")
 xvfb_pid=
 cleanup() {
-    if [ -d "$work/prefix" ]; then WINEPREFIX=$work/prefix wineserver -k 2> /dev/null || true; fi
+    "$source_dir/tools/windows/wine-stop" "$work/prefix"
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
     rm -rf "$work"
 }

@@ -23,7 +23,7 @@ mkdir -p "$shots"
 work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-window-test.XXXXXX")
 xvfb_pid=
 cleanup() {
-    if [ -d "$work/prefix" ]; then WINEPREFIX=$work/prefix wineserver -k 2> /dev/null || true; fi
+    "$source_dir/tools/windows/wine-stop" "$work/prefix"
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
     rm -rf "$work"
 }
