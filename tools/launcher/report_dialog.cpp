@@ -127,6 +127,15 @@ public:
     {
         roomy(buttons_->addButton(caption, role))->setAutoDefault(false);
     }
+    // A button that closes the box with `result`, neither accepting nor rejecting it.
+    void addClosing(const QString& caption, int result)
+    {
+        QPushButton* button = roomy(buttons_->addButton(caption, QDialogButtonBox::ActionRole));
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, &dialog_, [this, result] { dialog_.done(result); });
+    }
+    // How the box was closed: QDialog::Accepted, Rejected or an addClosing result.
+    int result() const { return dialog_.result(); }
     // True when the box was accepted; Escape and closing the window reject it.
     bool run()
     {
@@ -173,6 +182,12 @@ QString readyHeading(const QString& listName, const import::ImportReport& report
 
 bool confirmImportReport(const QString& listName, const import::ImportReport& report)
 {
+    return askAboutImport(listName, report, false) == ReportAnswer::start;
+}
+
+ReportAnswer askAboutImport(const QString& listName, const import::ImportReport& report, bool offerAdjusting)
+{
+    constexpr int adjusting = QDialog::Accepted + 1;
     const QString body = QCoreApplication::translate("ReportDialog", "Pairs in the quiz: %1\nPairs with a changed word: %2\nPairs left out: %3")
                              .arg(report.written)
                              .arg(report.changed)
@@ -183,8 +198,10 @@ bool confirmImportReport(const QString& listName, const import::ImportReport& re
                            "left out where the quiz could not ask it at all."),
                   leftOutDetails(report));
     box.addDefault(QCoreApplication::translate("ReportDialog", "&Start the quiz"), QDialogButtonBox::AcceptRole);
+    if (offerAdjusting) box.addClosing(QCoreApplication::translate("ReportDialog", "&Adjust…"), adjusting);
     box.add(QCoreApplication::translate("ReportDialog", "Cancel"), QDialogButtonBox::RejectRole);
-    return box.run();
+    if (box.run()) return ReportAnswer::start;
+    return box.result() == adjusting ? ReportAnswer::adjust : ReportAnswer::cancel;
 }
 
 void showNothingToAsk(const QString& listName, const import::ImportReport& report)
