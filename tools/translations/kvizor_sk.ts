@@ -531,24 +531,8 @@
         <translation>riadok %1: %2</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>a ďalšie vynechané dvojice: %1</translation>
-    </message>
-    <message>
         <source>&amp;Details</source>
         <translation>&amp;Podrobnosti</translation>
-    </message>
-    <message>
-        <source>Pairs left out</source>
-        <translation>Vynechané dvojice</translation>
-    </message>
-    <message>
-        <source>Pairs in the quiz: %1
-Pairs with a changed word: %2
-Pairs left out: %3</source>
-        <translation>Dvojice na precvičovanie: %1
-Dvojice s upraveným slovom: %2
-Vynechané dvojice: %3</translation>
     </message>
     <message>
         <source>%1 is ready for the quiz, but some words had to be changed and some pairs left out.</source>
@@ -565,10 +549,6 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>%1 is ready for the quiz, with changes.</source>
         <translation>Zoznam %1 je pripravený na precvičovanie, niečo v ňom však bolo treba upraviť.</translation>
-    </message>
-    <message>
-        <source>A word is changed where the quiz could not ask it as it was written, and a pair is left out where the quiz could not ask it at all.</source>
-        <translation>Slovo sa upraví, keď sa nedá precvičovať tak, ako je napísané; dvojica sa vynechá, keď sa nedá precvičovať vôbec.</translation>
     </message>
     <message>
         <source>&amp;Start the quiz</source>
@@ -641,6 +621,82 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>&amp;Adjust…</source>
         <translation>&amp;Upraviť…</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>riadok %1</translation>
+    </message>
+    <message>
+        <source>line %1, “%2”</source>
+        <translation>riadok %1, „%2“</translation>
+    </message>
+    <message>
+        <source>the line has no dash or tab between the two words</source>
+        <translation>na riadku nie je pomlčka ani tabulátor medzi dvoma slovami</translation>
+    </message>
+    <message>
+        <source>the symbol %1 can&apos;t be written with the quiz&apos;s letters</source>
+        <translation>symbol %1 sa nedá napísať písmenami kvízu</translation>
+    </message>
+    <message>
+        <source>the same pair as on line %1</source>
+        <translation>tá istá dvojica ako na riadku %1</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: vynechaná: %2</translation>
+    </message>
+    <message>
+        <source>%1: changed: %2</source>
+        <translation>%1: zmenená: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pair(s) left out</source>
+        <translation>
+            <numerusform>a ešte %n vynechaná dvojica</numerusform>
+            <numerusform>a ešte %n vynechané dvojice</numerusform>
+            <numerusform>a ešte %n vynechaných dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pair(s) changed</source>
+        <translation>
+            <numerusform>a ešte %n zmenená dvojica</numerusform>
+            <numerusform>a ešte %n zmenené dvojice</numerusform>
+            <numerusform>a ešte %n zmenených dvojíc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes, line by line</source>
+        <translation>Zmeny po riadkoch</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the quiz: %n pair(s)</source>
+        <translation>
+            <numerusform>Na precvičovanie: %n dvojica</numerusform>
+            <numerusform>Na precvičovanie: %n dvojice</numerusform>
+            <numerusform>Na precvičovanie: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With a changed word: %n pair(s)</source>
+        <translation>
+            <numerusform>S upraveným slovom: %n dvojica</numerusform>
+            <numerusform>S upraveným slovom: %n dvojice</numerusform>
+            <numerusform>S upraveným slovom: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n pair(s)</source>
+        <translation>
+            <numerusform>Vynechané: %n dvojica</numerusform>
+            <numerusform>Vynechané: %n dvojice</numerusform>
+            <numerusform>Vynechané: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A word is changed where the quiz could not ask it as it was written, and a pair is left out where the quiz could not ask it at all. Details lists each at its line of your list.</source>
+        <translation>Slovo sa upraví tam, kde by sa ho kvíz nemohol opýtať tak, ako je napísané, a dvojica sa vynechá tam, kde by sa jej kvíz nemohol opýtať vôbec. Podrobnosti uvádzajú každú zmenu pri jej riadku vo vašom zozname.</translation>
     </message>
 </context>
 <context>
@@ -1468,79 +1524,79 @@ nezapísalo).
     </message>
     <message>
         <source>; the time and name a chat export puts before each message left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; čas a meno, ktoré export rozhovoru dáva pred každú správu, vynechané</translation>
     </message>
     <message>
         <source>; the check box before each pair left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; zaškrtávacie políčko pred každou dvojicou vynechané</translation>
     </message>
     <message>
         <source>; the bullet or mark before each pair left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; odrážka alebo značka pred každou dvojicou vynechaná</translation>
     </message>
     <message>
         <source>IBM 852 (DOS Latin 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM 852 (DOS Latin 2)</translation>
     </message>
     <message>
         <source>Kamenický (KEYBCS2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kódovanie Kamenických (KEYBCS2)</translation>
     </message>
     <message>
         <source>Mac Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>stredoeurópske kódovanie Macu</translation>
     </message>
     <message>
         <source>Cork (TeX T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cork (TeX T1)</translation>
     </message>
     <message>
         <source>; the pronunciation beside the words left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; výslovnosť pri slovách vynechaná</translation>
     </message>
     <message>
         <source>; the part-of-speech marks left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; označenia slovných druhov vynechané</translation>
     </message>
     <message>
         <source>the part-of-speech mark &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>označenie slovného druhu „%1“</translation>
     </message>
     <message>
         <source>the pronunciation &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>výslovnosť „%1“</translation>
     </message>
     <message>
         <source>a letter lost as &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>písmeno stratené ako „?“</translation>
     </message>
     <message>
         <source>a line that is no item of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok, ktorý nie je položkou zoznamu</translation>
     </message>
     <message>
         <source>the line does not begin as the list&apos;s pairs do: a title or a note, not a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok sa nezačína tak ako dvojice zoznamu: je to nadpis alebo poznámka, nie dvojica</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a &quot;?&quot; stands for a letter that the program which saved the list could not write; save it again as UTF-8 or fix the word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: „?“ stojí namiesto písmena, ktoré program, čo zoznam uložil, nevedel zapísať; uložte ho znova v UTF-8 alebo slovo opravte</translation>
     </message>
     <message>
         <source>%1 left out: it is no part of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vynechané: nie je súčasťou slova</translation>
     </message>
     <message>
         <source>blanks that align columns</source>
-        <translation type="unfinished"></translation>
+        <translation>medzery, ktoré zarovnávajú stĺpce</translation>
     </message>
     <message>
         <source>several pairs on a line, parted by %1, their words split by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>viac dvojíc na riadku, oddelených: %1, ich slová oddelené: %2</translation>
     </message>
     <message>
         <source>, %1 pairs side by side on a line</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dvojice vedľa seba na riadku</translation>
     </message>
 </context>
 <context>

@@ -9,15 +9,42 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvizor::import {
 
 struct ReportedPlace {
+    ReportedPlace() = default;
+    ReportedPlace(std::string file, std::uint64_t line, std::uint64_t column, std::string reason, int why = -1,
+                  std::string symbol = {}, std::uint64_t firstLine = 0)
+        : file(std::move(file)), line(line), column(column), reason(std::move(reason)), why(why),
+          symbol(std::move(symbol)), firstLine(firstLine)
+    {
+    }
+
     std::string file;
     std::uint64_t line = 0;  // 0: the file as a whole
     std::uint64_t column = 0;
     std::string reason;
+    // For a pair left out, what a plainer telling needs: why (a LeftOut, as a
+    // number: -1 for none), the character with no form in the quiz's letters, and for
+    // a repeat the line where the pair stood first (0 when not in this list).
+    int why = -1;
+    std::string symbol;
+    std::uint64_t firstLine = 0;
+    // The line of the list at `line`, UTF-8, when the launcher has looked it up.
+    std::string lineText;
+};
+
+// A pair written with a change to a word: both words before and after, UTF-8.
+struct ReportedChange {
+    std::string file;
+    std::uint64_t line = 0;
+    std::uint64_t column = 0;
+    std::string englishBefore, slovakBefore;
+    std::string englishAfter, slovakAfter;
+    std::string lineText;  // as for a pair left out
 };
 
 struct ImportReport {
@@ -32,6 +59,7 @@ struct ImportReport {
     // the list): what reading the list another way may mend, as an empty side cannot.
     std::uint64_t leftOutUnread = 0;
     std::vector<ReportedPlace> leftOut;
+    std::vector<ReportedChange> changes;  // at most keptPlaces
     std::vector<ReportedPlace> errors;
     // How each list was read, as the import's note says it ("UTF-8, pairs split by
     // \";\""), in the order of the lists.

@@ -311,9 +311,15 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             });
         });
         if (report) {
-            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
+            collector.setLeftOutReport([&report, &input](const LeftOutNote& pair) {
                 if (report->leftOut.size() < ImportReport::keptPlaces)
-                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+                    report->leftOut.emplace_back(input, pair.at.line, pair.at.column, pair.reason, static_cast<int>(pair.why),
+                                                 pair.symbol, pair.firstLine);
+            });
+            collector.setChangeReport([&report, &input](const ChangeNote& pair) {
+                if (report->changes.size() < ImportReport::keptPlaces)
+                    report->changes.push_back({input, pair.at.line, pair.at.column, pair.englishBefore, pair.slovakBefore,
+                                               pair.englishAfter, pair.slovakAfter, {}});
             });
         }
         readable = importList(input, options, collector, findings, report) && readable;
