@@ -368,11 +368,12 @@ std::string_view layoutSample(std::string_view text)
     return text.substr(0, lines.offset());
 }
 
-ListLayout detectListLayout(std::string_view whole)
+ListLayout detectListLayout(std::string_view whole, const std::optional<std::string>& decoration)
 {
     const std::string_view text = layoutSample(whole);
     ListLayout layout;
-    layout.decorations = detectDecorations(text, holdsASeparator);
+    layout.decorations = decoration ? chosenDecorations(text, *decoration, holdsASeparator)
+                                    : detectDecorations(text, holdsASeparator);
     layout.html = holdsHtml(text);
     std::vector<std::size_t> splits(candidates().size(), 0);
     for (std::size_t c = 0; c < candidates().size(); ++c) {
@@ -609,7 +610,7 @@ namespace {
 class PairListReader : public ListReader {
 public:
     PairListReader(std::string_view text, const ReadChoices& choices)
-        : text_(withSeparatorBlanks(text, storage_)), layout_(detectListLayout(text_))
+        : text_(withSeparatorBlanks(text, storage_)), layout_(detectListLayout(text_, choices.decoration))
     {
         if (choices.separator) {
             // One character splits CSV, quotes and all; a longer one stands between words.
