@@ -18,6 +18,15 @@ TEST(QuotedWord, ShowsCodePage1250AsUtf8AndEscapesWhatCannotBeSeen)
     EXPECT_EQ(quotedWord(""), "\"\"");
 }
 
+// A word a line holds in UTF-8 stands as it is, with the same escapes for what a
+// terminal would not show: controls, DEL and the C1 controls (U+0080 to U+009F).
+TEST(QuotedWord, ShowsUtf8AsItIsAndEscapesWhatCannotBeSeen)
+{
+    EXPECT_EQ(quotedWord("ma\xc4\x8dka"), "\"mačka\"");
+    EXPECT_EQ(quotedWord("\xc4\x8d\t\x7f\"\\"), "\"č\\t\\x7F\\\"\\\\\"");
+    EXPECT_EQ(quotedWord("\xc4\x8d\xc2\x85\xc2\xa0"), "\"č\\xC2\\x85\xc2\xa0\"");
+}
+
 TEST(ShellWord, QuotesOnlyWhatTheShellWouldSplitOrExpand)
 {
     EXPECT_EQ(shellWord("slovnik.txt"), "slovnik.txt");
