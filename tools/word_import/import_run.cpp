@@ -225,6 +225,9 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
                           {std::to_string(sample.columns.paired()), std::to_string(sample.columns.lines()),
                            format->describe(input, sample.outcome)}));
             if (options.explain) explain(name, *format, options.format != nullptr, decoded, sample.outcome, {}, findings);
+            // None of its lines was read as a pair: what the launcher offers to read
+            // another way.
+            if (report) report->leftOutUnread += sample.columns.lines();
             return false;
         }
         collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
