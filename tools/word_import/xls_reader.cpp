@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/word_import/xls_reader.h"
+
+#include "tools/word_import/read_outcome.h"
+#include "tools/word_import/spreadsheet_text.h"
+#include "tools/shared/tool_text.h"
+
+#include <QTemporaryFile>
+
+#include <freexl.h>
+
+namespace kvizor::import {
+
+namespace {
+
+using tools::toolText;
+using tools::withArgs;
+
+// libfreexl reads files by name, so the bytes are written to a temporary file of
+// the user's own first, which goes when the reading is done.
+class XlsHandle {
+public:
+    explicit XlsHandle(std::string_view bytes)
+    {
+        if (!file_.open() ||
+            file_.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+            !file_.flush())
+            throw ImportError(withArgs(toolText("kvizor-import", "cannot read the workbook: %1"),
+                                       {file_.errorString().toStdString()}));
+        const int status = freexl_open(file_.fileName().toLocal8Bit().constData(), &handle_);
+        if (status != FREEXL_OK)
+            throw ImportError(withArgs(
+                toolText("kvizor-import", "a damaged or unknown old Excel file (libfreexl's error %1): nothing is read from it"),
+                {std::to_string(status)}));
+    }
+    ~XlsHandle()
+    {
+        if (handle_) freexl_close(handle_);
+    }
+    XlsHandle(const XlsHandle&) = delete;
+    XlsHandle& operator=(const XlsHandle&) = delete;
+    const void* get() const { return handle_; }
+
+private:
+    QTemporaryFile file_;
+    const void* handle_ = nullptr;
+};
+
+std::string cellText(const FreeXL_CellValue& cell)
+{
+    switch (cell.type) {
+    case FREEXL_CELL_INT: return std::to_string(cell.value.int_value);
+    case FREEXL_CELL_DOUBLE: return generalNumber(cell.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME: return cell.value.text_value ? cell.value.text_value : "";
+    default: return {};
+    }
+}
+
+[[noreturn]] void damaged(int status)
+{
+    throw ImportError(withArgs(toolText("kvizor-import", "a damaged old Excel file (libfreexl's error %1)"),
+                               {std::to_string(status)}));
+}
+
+}  // namespace
+
+bool looksLikeCompoundFile(std::string_view bytes)
+{
+    return bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+}
+
+std::vector<Sheet> readXls(std::string_view bytes)
+{
+    XlsHandle xls(bytes);
+    unsigned int password = 0;
+    if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
+        throw ImportError(toolText("kvizor-import", "the old Excel file is protected by a password: it cannot be read"));
+    unsigned int count = 0;
+    if (const int status = freexl_get_info(xls.get(), FREEXL_BIFF_SHEET_COUNT, &count); status != FREEXL_OK) damaged(status);
+    std::vector<Sheet> sheets;
+    CellBudget budget;
+    for (unsigned int index = 0; index < count && index <= 0xFFFF; ++index) {
+        const auto sheetIndex = static_cast<unsigned short>(index);
+        const char* name = nullptr;
+        if (const int status = freexl_get_worksheet_name(xls.get(), sheetIndex, &name); status != FREEXL_OK) damaged(status);
+        if (const int status = freexl_select_active_worksheet(xls.get(), sheetIndex); status != FREEXL_OK) damaged(status);
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (const int status = freexl_worksheet_dimensions(xls.get(), &rows, &columns); status != FREEXL_OK) damaged(status);
+        Sheet sheet{name ? name : "", {}};
+        for (unsigned int row = 0; row < rows; ++row) {
+            TableRow cells{{}, Place{row + 1ULL, 1}};
+            for (unsigned short column = 0; column < columns; ++column) {
+                FreeXL_CellValue cell;
+                if (const int status = freexl_get_cell_value(xls.get(), row, column, &cell); status != FREEXL_OK)
+                    damaged(status);
+                std::string text = cellText(cell);
+                if (text.empty()) continue;
+                placeCell(cells, column + 1ULL, TableCell{std::move(text), Place{row + 1ULL, column + 1ULL}}, budget);
+            }
+            if (!cells.cells.empty()) sheet.rows.push_back(std::move(cells));
+        }
+        sheets.push_back(std::move(sheet));
+    }
+    if (sheets.empty()) throw ImportError(toolText("kvizor-import", "the old Excel file has no worksheet"));
+    nameSheetsIfSeveral(sheets);
+    return sheets;
+}
+
+}  // namespace kvizor::import
