@@ -42,7 +42,7 @@ void DocumentRows::endCell()
 {
     if (tableRows_ != 1) return;
     if (!cellText_.trimmed().isEmpty())
-        placeCell(tableRow_, cell_, TableCell{toUtf8(cellText_), Place{row_, cell_}}, budget_);
+        placeCell(tableRow_, TableCell{toUtf8(cellText_), Place{row_, cell_}}, budget_);
     cellText_.clear();
 }
 

@@ -5,8 +5,7 @@
 // The rows of a text document in reading order, as its readers find them: each line of
 // a paragraph is a row of one cell, each table row a row of its cells (a cell's
 // paragraphs joined by line breaks, a table inside a cell part of that cell's text).
-// A row's place is its number in reading order, a cell's column its place in the row
-// (the empty cells before the last with text kept, so that a cell's index is its column).
+// A row's place is its number in reading order, a cell's column its place in the row.
 
 #include "tools/word_import/container_table.h"
 #include "tools/word_import/spreadsheet_text.h"

@@ -179,7 +179,7 @@ private:
         if (tag == GUMBO_TAG_PRE || tag == GUMBO_TAG_LISTING || tag == GUMBO_TAG_PLAINTEXT) ++preformatted_;
         if (tag == GUMBO_TAG_TR && ++rowDepth_ == 1) {
             endLine();
-            row_ = TableRow{{}, Place{node.v.element.start_pos.line, node.v.element.start_pos.column}};
+            row_ = TableRow{{}, Place{++rows_, 1}};
             column_ = 0;
         } else if ((tag == GUMBO_TAG_TD || tag == GUMBO_TAG_TH) && rowDepth_ == 1 && cellDepth_++ == 0) {
             const GumboAttribute* span = gumbo_get_attribute(&node.v.element.attributes, "colspan");
@@ -203,7 +203,7 @@ private:
             Gathered::Line text = cell_.take();
             column_ += span_;
             if (!text.text.empty())
-                placeCell(row_, column_ - span_ + 1, TableCell{std::move(text.text), text.place}, budget_);
+                placeCell(row_, TableCell{std::move(text.text), Place{row_.place.line, column_ - span_ + 1}}, budget_);
         } else if (tag == GUMBO_TAG_TR && rowDepth_ > 0 && --rowDepth_ == 0) {
             if (!row_.cells.empty()) sheet_.rows.push_back(std::move(row_));
             row_ = TableRow{};
@@ -214,8 +214,10 @@ private:
 
     void endLine()
     {
-        for (Gathered::Line& line : line_.takeLines())
-            sheet_.rows.push_back(TableRow{{TableCell{std::move(line.text), line.place}}, line.place});
+        for (Gathered::Line& line : line_.takeLines()) {
+            const Place place{++rows_, 1};
+            sheet_.rows.push_back(TableRow{{TableCell{std::move(line.text), place}}, place});
+        }
     }
 
     Sheet sheet_;
@@ -223,6 +225,7 @@ private:
     Gathered cell_;
     TableRow row_;
     CellBudget budget_;
+    std::uint64_t rows_ = 0;
     std::uint64_t column_ = 0;
     int span_ = 1;
     int rowDepth_ = 0;

@@ -6,8 +6,9 @@
 // comments, scripts and styles left out, the malformed markup browsers accept
 // accepted. A table row's cells are a row's cells; a list item, a paragraph, a
 // heading and each line a <br> ends are a row of one cell, for the text's structure
-// to be found in; a <pre>'s lines are rows. Places are the lines and columns of the
-// text in the page.
+// to be found in; a <pre>'s lines are rows. Places are the rows in reading order, as
+// the page shows them (a page's source may hold all of them on one line), and the
+// cells' columns.
 
 #include "tools/word_import/container_table.h"
 

@@ -51,7 +51,6 @@ public:
         }
         for (Sheet& sheet : sheets_)
             std::erase_if(sheet.rows, [](const TableRow& row) { return row.cells.empty(); });
-        nameSheetsIfSeveral(sheets_);
         return std::move(sheets_);
     }
 
@@ -89,7 +88,7 @@ private:
             TableRow& row = sheets_.back().rows.back();
             const std::string utf8 = toUtf8(text);
             for (std::uint64_t i = 0; i < cellRepeats_; ++i)
-                placeCell(row, column_ + 1 + i, TableCell{utf8, Place{row_ + 1, column_ + 1 + i}}, budget_);
+                placeCell(row, TableCell{utf8, Place{row_ + 1, column_ + 1 + i}}, budget_);
         }
         column_ += cellRepeats_;
         text_.clear();

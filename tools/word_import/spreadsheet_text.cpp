@@ -59,22 +59,10 @@ void CellBudget::spend(std::uint64_t cells)
             {std::to_string(maxSheetCells)}));
 }
 
-void placeCell(TableRow& row, std::uint64_t column, TableCell cell, CellBudget& budget)
+void placeCell(TableRow& row, TableCell cell, CellBudget& budget)
 {
-    if (column <= row.cells.size()) {
-        // A cell given twice (a damaged sheet): the last one counts.
-        row.cells[column - 1] = std::move(cell);
-        return;
-    }
-    budget.spend(column - row.cells.size());
-    while (row.cells.size() + 1 < column)
-        row.cells.push_back(TableCell{{}, Place{cell.place.line, row.cells.size() + 1}});
+    budget.spend(1);
     row.cells.push_back(std::move(cell));
-}
-
-void nameSheetsIfSeveral(std::vector<Sheet>& sheets)
-{
-    if (sheets.size() == 1) sheets.front().name.clear();
 }
 
 }  // namespace kvizor::import

@@ -23,7 +23,7 @@ std::optional<std::uint64_t> referenceColumn(std::string_view reference);
 std::string generalNumber(std::string_view stored);
 std::string generalNumber(double value);
 
-// How many cells a file's rows may hold, the empty ones before a cell with text counted.
+// How many cells with text a file may hold.
 inline constexpr std::uint64_t maxSheetCells = 10'000'000;
 
 // Counts the cells made from one file; throws ImportError past the bound.
@@ -35,12 +35,7 @@ private:
     std::uint64_t spent_ = 0;
 };
 
-// Puts `cell` into `row` as its `column` (from 1): a row's cells are its columns in
-// order, the empty ones before the last with text included, so that a cell's index is
-// its column. The cells made count against `budget`.
-void placeCell(TableRow& row, std::uint64_t column, TableCell cell, CellBudget& budget);
-
-// The sheets' names kept only when there are several.
-void nameSheetsIfSeveral(std::vector<Sheet>& sheets);
+// Adds `cell` to `row`, counted against `budget`.
+void placeCell(TableRow& row, TableCell cell, CellBudget& budget);
 
 }  // namespace kvizor::import

@@ -101,14 +101,13 @@ std::vector<Sheet> readXls(std::string_view bytes)
                     damaged(status);
                 std::string text = cellText(cell);
                 if (text.empty()) continue;
-                placeCell(cells, column + 1ULL, TableCell{std::move(text), Place{row + 1ULL, column + 1ULL}}, budget);
+                placeCell(cells, TableCell{std::move(text), Place{row + 1ULL, column + 1ULL}}, budget);
             }
             if (!cells.cells.empty()) sheet.rows.push_back(std::move(cells));
         }
         sheets.push_back(std::move(sheet));
     }
     if (sheets.empty()) throw ImportError(toolText("kvizor-import", "the old Excel file has no worksheet"));
-    nameSheetsIfSeveral(sheets);
     return sheets;
 }
 

@@ -123,7 +123,7 @@ private:
             text = toUtf8(value_);  // str, inlineStr, e, d: the text itself
         }
         if (text.empty() || column_ == 0) return;
-        placeCell(row, column_, TableCell{std::move(text), Place{row.place.line, column_}}, budget_);
+        placeCell(row, TableCell{std::move(text), Place{row.place.line, column_}}, budget_);
     }
 
     const std::vector<std::string>& strings_;
@@ -165,7 +165,6 @@ std::vector<Sheet> readXlsx(ZipArchive& zip)
     for (const auto& [name, part] : parts) sheets.push_back(reader.read(requiredPart(zip, part), part, name));
     if (sheets.empty())
         throw ImportError(tools::toolText("kvizor-import", "a damaged workbook: it has no worksheet"));
-    nameSheetsIfSeveral(sheets);
     return sheets;
 }
 

@@ -210,14 +210,17 @@ private:
         for (const Element& element : elements_) {
             if (element.path != record) continue;
             TableRow row;
+            std::uint64_t column = 0;
             for (const QString& key : {english, slovak}) {
+                ++column;
                 const auto field = std::find_if(element.fields.begin(), element.fields.end(),
                                                 [&](const Field& f) { return f.key == key; });
-                row.cells.push_back(field == element.fields.end() ? TableCell{} : TableCell{field->text, field->place});
+                if (field == element.fields.end()) continue;
+                // The field's line in the file, and which of the two it is.
+                row.cells.push_back(TableCell{field->text, Place{field->place.line, column}});
             }
-            row.place = !row.cells[0].text.empty() ? row.cells[0].place : row.cells[1].place;
-            if (row.cells[1].text.empty()) row.cells.pop_back();
-            if (row.cells[0].text.empty() && row.cells.size() == 1) continue;
+            if (row.cells.empty()) continue;
+            row.place = Place{row.cells.front().place.line, 1};
             sheet.rows.push_back(std::move(row));
         }
         return sheet;

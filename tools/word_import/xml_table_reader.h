@@ -7,8 +7,9 @@
 // (its child elements with text, and its attributes), and the two fields are the
 // ones that name English and Slovak (by their names or a language attribute such as
 // lang="sk"), or else the first two that most records have and that are not numbers.
-// Places are the line and column of each field's text. The same guards as for KVTML:
-// no entity declarations, no unknown entities, no deeper nesting than documents need.
+// Places are the line of each field's text in the file and which of the two it is.
+// The same guards as for KVTML: no entity declarations, no unknown entities, no
+// deeper nesting than documents need.
 
 #include "tools/word_import/container_table.h"
 
