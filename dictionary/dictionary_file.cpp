@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/dictionary_file.h"
 
-#include <cerrno>
 #include <utility>
 
 namespace kvizor {
@@ -18,7 +17,7 @@ void DictionaryFile::open()
 {
     release();
     int fd = access_.openForReading(path_.c_str());
-    if (fd < 0) throw InOutError::fromErrno(errno);
+    if (fd < 0) throw access_.failure();
     fd_ = fd;
     if (!buffer_) buffer_.emplace(bufferSize);
 }
@@ -28,7 +27,7 @@ void DictionaryFile::close()
     if (fd_ < 0) return;
     int fd = std::exchange(fd_, -1);
     // Linux releases the descriptor even when close fails, so it is never retried.
-    if (access_.close(fd) != 0 && errno != EINTR) throw InOutError::fromErrno(errno);
+    if (access_.close(fd) != 0 && !access_.interrupted()) throw access_.failure();
 }
 
 void DictionaryFile::release() noexcept
@@ -42,7 +41,7 @@ std::size_t DictionaryFile::fill()
     for (;;) {
         ssize_t got = access_.read(fd_, buffer_->data(), bufferSize);
         if (got >= 0) return static_cast<std::size_t>(got);
-        if (errno != EINTR) throw InOutError::fromErrno(errno);
+        if (!access_.interrupted()) throw access_.failure();
     }
 }
 

@@ -24,7 +24,7 @@ class DictionaryFile {
 public:
     static constexpr std::size_t bufferSize = 256 * 1024;
 
-    explicit DictionaryFile(std::string path = dictionaryFileName, FileAccess& access = posixFileAccess());
+    explicit DictionaryFile(std::string path = dictionaryFileName, FileAccess& access = systemFileAccess());
     ~DictionaryFile();
     DictionaryFile(const DictionaryFile&) = delete;
     DictionaryFile& operator=(const DictionaryFile&) = delete;
@@ -38,7 +38,7 @@ public:
     // Releases the file without reporting anything: for the paths a failure takes.
     void release() noexcept;
 
-    // Fills the buffer with the next bytes of the file, retrying EINTR. Returns how
+    // Fills the buffer with the next bytes of the file, retrying an interrupted read. Returns how
     // many bytes it holds now, 0 at the end of the file.
     std::size_t fill();
     const unsigned char* data() const { return buffer_->data(); }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dictionary/entry_syntax.h"
 
-#include <cstring>
+#include "text/last_byte.h"
 
 namespace kvizor {
 
@@ -11,8 +11,7 @@ std::optional<SpanPlace> lastSplitBlank(std::span<const ByteSpan> spans, SpanPla
     for (std::size_t span = spans.size(); span-- > from.span;) {
         const unsigned char* begin = span == from.span ? from.at : spans[span].from;
         const auto size = static_cast<std::size_t>(spans[span].to - begin);
-        if (const void* found = ::memrchr(begin, byte::blank, size))
-            return SpanPlace{span, static_cast<const unsigned char*>(found)};
+        if (const unsigned char* found = text::lastByte(begin, byte::blank, size)) return SpanPlace{span, found};
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "dictionary/in_out_error.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -9,8 +11,10 @@
 
 namespace kvizor {
 
-// The reader's only way to the file system, POSIX-shaped: each call returns what the
-// system call would and sets errno on failure. Tests put a faulty one in its place.
+// The reader's only way to the file system, shaped as the POSIX calls are: a
+// descriptor, -1 for a failure, a read's count. What a failure was, the access itself
+// says (failure()), for only it knows how its platform numbers them: errno on POSIX,
+// GetLastError on Windows. Tests put a faulty one in its place.
 class FileAccess {
 public:
     virtual ~FileAccess() = default;
@@ -24,10 +28,21 @@ public:
         (void)fd;
         return std::nullopt;
     }
+
+    // About the call of this access that has just failed, asked before anything else
+    // is called: whether it was only interrupted and is made again, and the failure
+    // it reports. By default as the POSIX calls report, through errno, which is what
+    // the accesses that stand in for them in tests set.
+    virtual bool interrupted();
+    virtual InOutError failure();
 };
 
-// open(2), read(2) and close(2) themselves; the open refuses, with ENXIO, a file that
-// is neither a regular file nor a folder.
+// The platform's own file access (file_access_posix.cpp, file_access_windows.cpp):
+// opens by a name relative to the current folder, refuses what is neither a file
+// nor a folder, and reads without ever waiting for a writer.
+FileAccess& systemFileAccess();
+
+// On POSIX systems, the same access under the name the POSIX-only tools use.
 FileAccess& posixFileAccess();
 
 }  // namespace kvizor

@@ -24,6 +24,17 @@ InOutError InOutError::fromErrno(int error)
     }
 }
 
+InOutError InOutError::fromCode(int code)
+{
+    switch (code) {
+    case fileNotFound: return {code, "File not found"};
+    case invalidFilename: return {code, "Invalid filename"};
+    case tooManyOpenFiles: return {code, "Too many open files"};
+    case accessDenied: return {code, "File access denied"};
+    default: return {code, "I/O error " + std::to_string(code)};
+    }
+}
+
 InOutError InOutError::invalidNumber()
 {
     return {invalidNumericInput, "Invalid numeric input"};

@@ -21,6 +21,10 @@ public:
 
     // A failed open, read or close that set errno to `error`.
     static InOutError fromErrno(int error);
+    // A failed open, read or close on a platform whose own error numbers are the
+    // codes (Windows: GetLastError's 2, 3, 4 and 5 mean what the codes do). A 106
+    // from the platform is its own failure, "I/O error 106", not a bad number.
+    static InOutError fromCode(int code);
     // An entry whose number does not parse.
     static InOutError invalidNumber();
 

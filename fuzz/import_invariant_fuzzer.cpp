@@ -77,15 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kvizor::import::ImportOptions options;
     options.inputs = {list.string()};
     if (data[0] & 0x10)
-        options.columnOrder = (data[0] & 0x20) ? kvizor::import::ColumnOrder::englishFirst
+        options.choices.columnOrder = (data[0] & 0x20) ? kvizor::import::ColumnOrder::englishFirst
                                                : kvizor::import::ColumnOrder::slovakFirst;
     // An encoding named on the command line, whatever the bytes are.
     constexpr const char* encodings[] = {"UTF-8", "UTF-16LE", "windows-1250", "ISO-8859-2"};
     if (data[0] & 0x40) options.encoding = encodings[(data[0] >> 2) & 0x03];
-    constexpr kvizor::import::InputFormat formats[] = {
-        kvizor::import::InputFormat::pairs, kvizor::import::InputFormat::kvtml,
-        kvizor::import::InputFormat::flashCards, kvizor::import::InputFormat::kvizor};
-    if (data[0] & 0x08) options.format = formats[data[0] & 0x03];
+    const auto formats = kvizor::import::listFormats();
+    if (data[0] & 0x08) options.format = &formats[(data[0] & 0x07) % formats.size()];
 
     std::ostringstream out;
     std::ostringstream err;

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sys/mman.h>
 
 namespace kvizor::text {
 
@@ -24,17 +23,15 @@ constexpr AddressRange wholeHugePages(std::uintptr_t begin, std::size_t size)
     return to > from ? AddressRange{from, to} : AddressRange{from, from};
 }
 
-// Asks the kernel to back the block's whole huge pages with huge pages. A text of many
+// Asks the kernel to back the block's whole huge pages with huge pages
+// (huge_pages_linux.cpp; Windows gives large pages only to memory allocated for
+// them, by a privilege the user lacks, so there it does nothing). A text of many
 // megabytes is written once into memory the process has never touched, and each 4 KiB
 // page of it would cost a fault of its own, which is most of the time such a text
 // takes. Where the kernel gives huge pages to every large block anyway, or to none,
 // the advice changes nothing. Only for memory that is used again from draw to draw or
 // written whole: the kernel may compact memory to find a huge page at the first fault
 // in each.
-inline void adviseHugePages(void* begin, std::size_t size)
-{
-    const AddressRange pages = wholeHugePages(reinterpret_cast<std::uintptr_t>(begin), size);
-    if (pages.to > pages.from) ::madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_HUGEPAGE);
-}
+void adviseHugePages(void* begin, std::size_t size);
 
 }  // namespace kvizor::text

@@ -40,10 +40,20 @@ packages=(
     # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
     # package Qt6LinguistTools (qt_add_translations)
     qt6-l10n-tools qt6-tools-dev
+    # the word import: character sets told apart (enca, uchardet), converted and
+    # normalised (ICU)
+    libenca-dev libuchardet-dev libicu-dev
+    # the worksheets' tests read the PDF files back: pdftotext and pdfinfo
+    poppler-utils
     # the man pages' check: man renders them as lintian does, lexgrog reads their names
     man-db groff-base
     # the package as a distribution checks it: licences, lintian, hardening-check
     git reuse lintian devscripts
+    # the Windows build: the cross-compilers of the posix thread model (the win32
+    # model has no std::mutex), GoogleTest's sources to cross-build it, and wine's
+    # 64-bit part with its fonts to run the programs and the tests (there is no
+    # 32-bit wine here); NSIS for the setup program
+    g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
 )
 
 export DEBIAN_FRONTEND=noninteractive

@@ -4,6 +4,7 @@
 
 #include "dictionary/text_spans.h"
 #include "dictionary/entry_syntax.h"
+#include "text/last_byte.h"
 
 #include <cstring>
 #include <emmintrin.h>
@@ -73,7 +74,7 @@ std::size_t lastEntryBefore(const unsigned char* data, std::size_t begin, std::s
 {
     const std::size_t last = lastNonBlank(data, begin, lineFeed);
     if (last == none) return none;
-    const auto* found = static_cast<const unsigned char*>(::memrchr(data + begin, byte::lineFeed, last - begin));
+    const auto* found = text::lastByte(data + begin, byte::lineFeed, last - begin);
     const std::size_t lineStart = found ? static_cast<std::size_t>(found - data) + 1 : begin;
     return firstNonBlank(data, lineStart, last + 1);
 }
@@ -85,8 +86,7 @@ ScanOutcome outcomeOf(ScanState state, const unsigned char* data, std::size_t be
 {
     ScanOutcome outcome{begin, state.lineFeeds, none, none, oneByOneUntil};
     if (state.lineFeeds != 0) {
-        const auto* lastLineFeed =
-            static_cast<const unsigned char*>(::memrchr(data + begin, byte::lineFeed, passed - begin));
+        const unsigned char* lastLineFeed = text::lastByte(data + begin, byte::lineFeed, passed - begin);
         const auto at = static_cast<std::size_t>(lastLineFeed - data);
         outcome.handover = outcome.lineStart = at + 1;
         if (counting) outcome.lastEntry = lastEntryBefore(data, begin, at);

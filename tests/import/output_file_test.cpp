@@ -266,11 +266,25 @@ INSTANTIATE_TEST_SUITE_P(
                                       "--append and --force: choose one"},
                       CommandLineCase{"TwoOutputs", {"--my-folder", "-o", "x", "w.csv"},
                                       "-o and --my-folder both name the output"},
-                      CommandLineCase{"UnknownFormat", {"--format", "xls", "w.csv"},
-                                      "unknown format xls: pairs, kvtml, flashcards or kvizor"},
+                      CommandLineCase{"UnknownFormat", {"--format", "wordperfect", "w.csv"},
+                                      "unknown format wordperfect: " + import::formatNames()},
                       CommandLineCase{"OutputWithoutName", {"w.csv", "-o"}, "-o needs a value"},
                       CommandLineCase{"UnknownOption", {"--frobnicate", "w.csv"}, "unknown option --frobnicate"},
-                      CommandLineCase{"Sound", {"--swap", "--format=kvtml", "-ox", "--force", "--", "-w.csv"}, ""}),
+                      CommandLineCase{"SeparatorOfNoName", {"--separator", "slash", "w.csv"},
+                                      "unknown separator slash: tab, semicolon, comma, equals, en-dash, em-dash, "
+                                      "dash, pipe, colon, space and spaced-colon, one character, or text between "
+                                      "blanks (\" / \")"},
+                      CommandLineCase{"OneColumnTwice", {"--columns", "2,B", "w.csv"},
+                                      "--columns 2,B: two different columns, English then Slovak, as in 1,2 or B,A"},
+                      CommandLineCase{"ColumnCountedFromOne", {"--columns=0,1", "w.csv"},
+                                      "--columns 0,1: two different columns, English then Slovak, as in 1,2 or B,A"},
+                      CommandLineCase{"ColumnsAndSwap", {"--columns", "1,2", "--swap", "w.csv"},
+                                      "--columns says which column is which: --swap and --no-swap too"},
+                      CommandLineCase{"Sound", {"--swap", "--format=kvtml", "-ox", "--force", "--", "-w.csv"}, ""},
+                      CommandLineCase{"SoundChoices",
+                                      {"--separator=tab", "--columns", "C,1", "--no-header", "--sheet", "Lekcia 2",
+                                       "--explain", "w.csv"},
+                                      ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -25,7 +25,8 @@ std::string contents(const std::filesystem::path& path)
 }  // namespace
 
 ProcessRun runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& folder, const std::string& standardOutput)
+                      const std::filesystem::path& folder, const std::string& standardOutput,
+                      unsigned hangGuard)
 {
     const TempFolder captures;
     const std::string outPath = standardOutput.empty() ? (captures.path() / "out").string() : standardOutput;
@@ -42,6 +43,8 @@ ProcessRun runProcess(const std::string& program, const std::vector<std::string>
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 || ::chdir(folder.c_str()) != 0) _exit(127);
+        // A pending alarm outlives the exec.
+        if (hangGuard > 0) ::alarm(hangGuard);
         ::execv(program.c_str(), argv.data());
         _exit(127);
     }

@@ -18,8 +18,12 @@ struct ProcessRun {
 };
 
 // Runs `program` with `arguments` in the folder `folder`; its standard output goes to
-// `standardOutput` when one is named (such as /dev/full), else it is captured.
+// `standardOutput` when one is named (such as /dev/full), else it is captured. With a
+// `hangGuard` of N seconds, a program that would wait for ever (on a FIFO, say) is
+// ended by SIGALRM after N and its run fails, where the test would never end; N is
+// far beyond what a run that does not wait takes, and decides nothing else.
 ProcessRun runProcess(const std::string& program, const std::vector<std::string>& arguments,
-                      const std::filesystem::path& folder, const std::string& standardOutput = {});
+                      const std::filesystem::path& folder, const std::string& standardOutput = {},
+                      unsigned hangGuard = 0);
 
 }  // namespace kvizor::testing

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kvizor-check: checks a Kvizor dictionary before the program meets it.
 
+#include "tools/shared/binary_streams.h"
+#include "tools/shared/command_line.h"
 #include "tools/shared/dictionary_check.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 #ifdef KVIZOR_TRANSLATED
 #include "tools/translations/translations.h"
@@ -20,7 +23,6 @@
 namespace {
 
 // The exit statuses of the check itself are those of exitStatus(): 0, 1 and 2.
-constexpr int usageStatus = 2;
 constexpr int outOfMemoryStatus = 2;
 constexpr int writeErrorStatus = 3;
 
@@ -61,39 +63,34 @@ void finishOutput()
 
 int run(int argc, char** argv)
 {
-    std::string path = kvizor::dictionaryFileName;
-    bool havePath = false;
-    bool options = true;
-    for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
-        if (options && (argument == "--help" || argument == "-h")) {
-            writeOut(usage());
-            finishOutput();
-            return 0;
-        }
-        if (options && argument == "--") {
-            options = false;
-            continue;
-        }
-        if (options && argument.size() > 1 && argument.front() == '-') {
-            const std::string message =
-                kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "unknown option %1"), {argument});
-            std::fprintf(stderr, "kvizor-check: %s\n%s", message.c_str(), usage().c_str());
-            return usageStatus;
-        }
-        if (havePath) {
-            std::fprintf(stderr, "kvizor-check: %s\n%s",
-                         kvizor::tools::toolText("kvizor-check", "one file only").c_str(), usage().c_str());
-            return usageStatus;
-        }
-        path = argument;
-        havePath = true;
+    const kvizor::tools::ToolCommandLine tool{
+        .name = "kvizor-check",
+        .usage = usage,
+        .options = {},
+        .mostOperands = 1,
+        .tooManyOperands = [] { return kvizor::tools::toolText("kvizor-check", "one file only"); },
+        .writeErrorStatus = writeErrorStatus,
+    };
+    const auto read = kvizor::tools::readCommandLine(tool, argc, argv);
+    if (!read.commandLine) return read.exitStatus;
+    const std::string path =
+        read.commandLine->operands.empty() ? std::string(kvizor::dictionaryFileName) : read.commandLine->operands.front();
+
+    // A FIFO, a device or a folder is named for what it is: the program's reader
+    // refuses it too, but with an error number that tells a user nothing ("I/O error
+    // 6"). The file is not kept open: the check reads it through the program's reader.
+    if (const kvizor::tools::RegularFile file(path); !file && file.error() == ENXIO) {
+        const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, file.problem()};
+        writeOut(kvizor::check::formatDiagnostic(path, refusal));
+        writeOut("\n");
+        finishOutput();
+        return kvizor::check::exitStatus(refusal.severity);
     }
 
     // Each finding is written as it comes, not kept: a file with a million findings
     // takes no more memory than one with a few.
     kvizor::check::Severity worst = kvizor::check::Severity::note;
-    kvizor::check::checkDictionary(path, kvizor::posixFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
+    kvizor::check::checkDictionary(path, kvizor::systemFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
         writeOut(kvizor::check::formatDiagnostic(path, diagnostic));
         writeOut("\n");
         worst = std::max(worst, diagnostic.severity);
@@ -106,10 +103,12 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-#ifdef KVIZOR_TRANSLATED
-    kvizor::installToolTranslations();
-#endif
+    kvizor::tools::useBinaryStandardStreams();
+    // The translation is loaded inside: memory can run out there too.
     try {
+#ifdef KVIZOR_TRANSLATED
+        kvizor::installToolTranslations();
+#endif
         return run(argc, argv);
     } catch (const WriteError& failure) {
         const std::string message = kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "write error: %1"),

@@ -7,6 +7,8 @@
 #include "commands/commands.h"
 #include "tools/driver/output_line.h"
 #include "tools/driver/quoted_text.h"
+#include "tools/shared/binary_streams.h"
+#include "tools/shared/command_line.h"
 
 #include <cerrno>
 #include <charconv>
@@ -184,23 +186,22 @@ constexpr const char* driverUsage =
     "Exit status: 0 the script ran, 2 a line that is no command or a usage error,\n"
     "3 standard output could not be written.\n";
 
-// The driver takes no arguments but --help: anything else is a usage error, said on
-// standard error, rather than a run that ignores it.
+// The driver takes no arguments but --help and --version: anything else is a usage
+// error, said on standard error, rather than a run that ignores it.
 std::optional<int> answerArguments(int argc, char** argv)
 {
-    if (argc < 2) return std::nullopt;
-    const std::string_view argument = argv[1];
-    if (argc == 2 && (argument == "--help" || argument == "-h")) {
-        const bool written = std::fputs(driverUsage, stdout) >= 0 && std::fflush(stdout) == 0;
-        if (!written) std::fprintf(stderr, "kvizor-driver: write error: %s\n", std::strerror(errno));
-        return written ? 0 : writeErrorStatus;
-    }
-    if (argc == 2 && argument.size() > 1 && argument.front() == '-')
-        std::fprintf(stderr, "kvizor-driver: unknown option %s\n%s", argv[1], driverUsage);
-    else
-        std::fprintf(stderr, "kvizor-driver: no arguments are taken: the script comes on standard input\n%s",
-                     driverUsage);
-    return badScriptStatus;
+    const tools::ToolCommandLine tool{
+        .name = "kvizor-driver",
+        .usage = [] { return std::string(driverUsage); },
+        .options = {},
+        .mostOperands = 0,
+        .tooManyOperands = [] { return std::string("no arguments are taken: the script comes on standard input"); },
+        .usageStatus = badScriptStatus,
+        .writeErrorStatus = writeErrorStatus,
+    };
+    const auto read = tools::readCommandLine(tool, argc, argv);
+    if (read.commandLine) return std::nullopt;
+    return read.exitStatus;
 }
 
 }  // namespace
@@ -209,6 +210,7 @@ std::optional<int> answerArguments(int argc, char** argv)
 int main(int argc, char** argv)
 {
     using namespace kvizor;
+    tools::useBinaryStandardStreams();
     if (const auto status = answerArguments(argc, argv)) return *status;
     std::ios::sync_with_stdio(false);
     Driver driver;

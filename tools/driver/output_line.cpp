@@ -3,13 +3,11 @@
 #include "tools/driver/output_line.h"
 
 #include "text/huge_pages.h"
+#include "tools/driver/line_write.h"
 #include "tools/driver/quoted_text.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <sys/uio.h>
-#include <unistd.h>
 
 namespace kvizor {
 
@@ -82,27 +80,12 @@ OutputLine& OutputLine::addQuoted(std::initializer_list<std::string_view> parts)
 
 void OutputLine::print()
 {
-    char lineEnd = '\n';
-    std::vector<iovec> parts;
+    static constexpr char lineEnd = '\n';
+    std::vector<LinePiece> parts;
     parts.reserve(pieces_.size() + 1);
-    for (const Piece& piece : pieces_) parts.push_back({const_cast<char*>(piece.from), piece.size});
+    for (const Piece& piece : pieces_) parts.push_back({piece.from, piece.size});
     parts.push_back({&lineEnd, 1});
-    iovec* next = parts.data();
-    auto left = static_cast<int>(parts.size());
-    while (left > 0) {
-        const ssize_t written = ::writev(STDOUT_FILENO, next, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw WriteError{errno};
-        }
-        // After a short write, on from the first byte not written.
-        auto rest = static_cast<std::size_t>(written);
-        for (; left > 0 && rest >= next->iov_len; --left, ++next) rest -= next->iov_len;
-        if (left > 0) {
-            next->iov_base = static_cast<char*>(next->iov_base) + rest;
-            next->iov_len -= rest;
-        }
-    }
+    writeLine(parts);
 }
 
 }  // namespace kvizor

@@ -9,6 +9,7 @@
 #include "tools/shared/finding_merge.h"
 #include "tools/shared/message_text.h"
 #include "tools/shared/numbering_check.h"
+#include "tools/shared/numbering_readings.h"
 #include "tools/shared/tool_text.h"
 
 namespace kvizor::exporting {
@@ -40,38 +41,9 @@ Diagnostic changedFinding()
             tools::toolText("kvizor-export", "the file changed while it was exported: export it again")};
 }
 
-// The numbering findings name places and words that the check does not keep: it takes
-// them from a second reading. False when the file is no longer what was exported, in
-// an entry or in where its entries end, or cannot be read again.
-bool revisitForNumbering(const std::string& path, FileAccess& access, check::NumberingCheck& numbering)
-{
-    bool same = true;
-    std::size_t index = 0;
-    const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
-        if (same && entry.number) same = numbering.revisit(index++, *entry.number, entry.line, entry.column, entry.lineText);
-    });
-    return !failure && same && numbering.revisitedAll(index);
-}
-
-// The last reading: each entry's own findings and those about the order of its number,
-// written among the kept ones as they are found. With `same`, every entry must be the
-// one of the first reading, and the reading stops at one that is not; false then, as
-// when the reading fails.
-bool writeEntryFindings(const std::string& path, FileAccess& access, check::NumberingCheck& numbering, bool same,
-                        check::FindingMerge& merge)
-{
-    const bool checked = same;
-    std::size_t index = 0;
-    std::vector<Diagnostic> own, order;
-    const auto failure = check::readEntries(path, access, [&](const Entry& entry) {
-        if (checked && !same) return;
-        if (checked && entry.number) same = numbering.orderFindingsAt(index++, *entry.number, entry.line, entry.column, order);
-        if (checked && !same) return;
-        entryFindings(entry, own);
-        merge.entry(own, order);
-    });
-    return !failure && same && (!checked || numbering.revisitedAll(index));
-}
+// The export judges an entry by its own number: an invalid one is exported all the
+// same, and has a finding of its own.
+std::optional<std::int32_t> ownNumber(const Entry& entry) { return entry.number; }
 
 }  // namespace
 
@@ -120,7 +92,14 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access, c
         return result;
     }
     numbering.analyse(everyNumberValid);
-    const bool same = !numbering.needsSecondReading() || revisitForNumbering(path, access, numbering);
+    // The numbering findings name places and words that the first reading does not
+    // keep: a second reading gives them. Without the file it exported, or with a file
+    // it cannot read again, the export says it changed.
+    bool same = true;
+    if (numbering.needsSecondReading()) {
+        const check::LaterReading second = check::revisitForNumbering(path, access, numbering, ownNumber);
+        same = !second.failure && second.same;
+    }
     std::vector<Diagnostic> numberingFindings;
     numbering.finish(numberingFindings);
     check::FindingMerge merge(std::move(numberingFindings), report);
@@ -129,9 +108,14 @@ DictionaryExport exportDictionary(const std::string& path, FileAccess& access, c
         merge.keptThrough(0, 0);
         report(changedFinding());
     }
+    // The last reading: each entry's own findings and those about the order of its
+    // number, written among the kept ones as they are found.
     bool sameToTheEnd = true;
-    if (entryFindingsSeen || (same && numbering.hasOrderFindings()))
-        sameToTheEnd = writeEntryFindings(path, access, numbering, same, merge);
+    if (entryFindingsSeen || (same && numbering.hasOrderFindings())) {
+        const check::LaterReading last =
+            check::writeLastReading(path, access, numbering, same, ownNumber, entryFindings, merge);
+        sameToTheEnd = !last.failure && last.same;
+    }
     merge.finish();
     if (same && !sameToTheEnd) report(changedFinding());
     return result;

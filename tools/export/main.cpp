@@ -5,7 +5,9 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tools/export/dictionary_export.h"
+#include "tools/shared/command_line.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
 #ifdef KVIZOR_TRANSLATED
@@ -64,47 +66,47 @@ void writeOut(std::string_view bytes)
         throw kvizor::tools::OutputError(std::string("cannot write: ") + std::strerror(errno != 0 ? errno : EIO));
 }
 
+constexpr kvizor::tools::OptionRule exportOptions[] = {
+    {.name = "--output", .shortName = "-o", .value = kvizor::tools::OptionValue::required},
+    {.name = "--force"},
+};
+
 int run(int argc, char** argv)
 {
-    std::string dictionary = kvizor::dictionaryFileName;
-    std::optional<std::string> output;
-    bool force = false;
-    bool haveDictionary = false;
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "-h" || argument == "--help") {
-            std::cout << usage();
-            return 0;
-        }
-        if (argument == "--force") {
-            force = true;
-        } else if (argument == "-o" && i + 1 < arguments.size()) {
-            output = arguments[++i];
-            // "-" is standard output, as it is standard input.
-            if (*output == "-") output.reset();
-        } else if (argument.size() > 1 && argument.front() == '-') {
-            std::cerr << "kvizor-export: "
-                      << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "unknown option %1"),
-                                                 {argument})
-                      << "\n"
-                      << usage();
-            return 2;
-        } else if (haveDictionary) {
-            std::cerr << "kvizor-export: " << kvizor::tools::toolText("kvizor-export", "one dictionary only") << "\n"
-                      << usage();
-            return 2;
-        } else {
-            dictionary = argument;
-            haveDictionary = true;
-        }
-    }
+    const kvizor::tools::ToolCommandLine tool{
+        .name = "kvizor-export",
+        .usage = usage,
+        .options = exportOptions,
+        .mostOperands = 1,
+        .tooManyOperands = [] { return kvizor::tools::toolText("kvizor-export", "one dictionary only"); },
+    };
+    const auto read = kvizor::tools::readCommandLine(tool, argc, argv);
+    if (!read.commandLine) return read.exitStatus;
+    const kvizor::tools::CommandLine& line = *read.commandLine;
+    const std::string dictionary =
+        line.operands.empty() ? std::string(kvizor::dictionaryFileName) : line.operands.front();
+    std::optional<std::string> output = line.lastValue("--output");
+    // "-" is standard output, as it is standard input.
+    if (output == "-") output.reset();
+    const bool force = line.has("--force");
     const std::string outputName = output ? *output : kvizor::tools::toolText("kvizor-export", "standard output");
     if (output) {
         if (auto refusal = outputRefusal(*output, force)) {
             std::cerr << *output << ": error: " << *refusal << '\n';
             return 2;
         }
+    }
+
+    // A FIFO, a device or a folder is named for what it is: the program's reader
+    // refuses it too, but with an error number that tells a user nothing ("I/O error
+    // 6"). The file is not kept open: the export reads it through the program's reader.
+    if (const kvizor::tools::RegularFile file(dictionary); !file && file.error() == ENXIO) {
+        std::cerr << kvizor::check::formatDiagnostic(dictionary, {kvizor::check::Severity::error, 0, 0, file.problem()})
+                  << '\n'
+                  << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
+                                             {outputName})
+                  << '\n';
+        return 2;
     }
 
     // Each finding is written as it is found, in one write, and kept nowhere.
@@ -146,8 +148,11 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The translation is loaded inside: memory can run out there too.
+    return kvizor::tools::runWritingTool("kvizor-export", [&] {
 #ifdef KVIZOR_TRANSLATED
-    kvizor::installToolTranslations();
+        kvizor::installToolTranslations();
 #endif
-    return kvizor::tools::runWritingTool("kvizor-export", [&] { return run(argc, argv); });
+        return run(argc, argv);
+    });
 }

@@ -5,6 +5,7 @@
 // programs made into one Kvizor dictionary.
 
 #include "tools/word_import/import_run.h"
+#include "tools/shared/command_line.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
@@ -23,7 +24,11 @@ int run(int argc, char** argv)
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = kvizor::import::parseImportOptions(arguments);
     const std::string userFolder = kvizor::userFolder().toStdString();
-    if (parsed.options.help) {
+    if (parsed.options.version && !parsed.options.help && parsed.error.empty()) {
+        std::cout << kvizor::tools::versionText("kvizor-import");
+        return std::cout.flush() ? 0 : 2;
+    }
+    if (parsed.options.help && parsed.error.empty()) {
         const std::string folder =
             userFolder.empty() ? kvizor::tools::toolText("kvizor-import", "none (no home folder)") : userFolder;
         std::cout << kvizor::import::importUsage() << '\n'
@@ -50,6 +55,9 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    kvizor::installToolTranslations();
-    return kvizor::tools::runWritingTool("kvizor-import", [&] { return run(argc, argv); });
+    // The translation is loaded inside: memory can run out there too.
+    return kvizor::tools::runWritingTool("kvizor-import", [&] {
+        kvizor::installToolTranslations();
+        return run(argc, argv);
+    });
 }

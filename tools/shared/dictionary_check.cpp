@@ -8,14 +8,15 @@
 #include "tools/shared/entry_reading.h"
 #include "tools/shared/entry_text_check.h"
 #include "tools/shared/file_findings.h"
+#include "tools/shared/finding_merge.h"
 #include "tools/shared/list_shape.h"
 #include "tools/shared/message_text.h"
 #include "tools/shared/numbering_check.h"
+#include "tools/shared/numbering_readings.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/utf8_sequence.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 namespace kvizor::check {
@@ -68,19 +69,14 @@ public:
         return numbering_.needsSecondReading();
     }
 
-    // Second reading: every entry again, for the places and words of those findings.
-    void revisit(const Entry& entry)
+    // Second reading, when the findings need it: every entry again, for their places
+    // and words. The failure that ended it, if one did.
+    std::optional<InOutError> revisit(FileAccess& access)
     {
-        const std::optional<std::int32_t> number = judgedNumber(entry);
-        if (!number) return;
-        if (!numbering_.revisit(revisited_++, *number, entry.line, entry.column, entry.lineText)) changed_ = true;
-    }
-
-    // After the second reading: one that ended before every entry of the first came
-    // back read a file that has changed too.
-    void endRevisit()
-    {
-        if (!numbering_.revisitedAll(revisited_)) changed_ = true;
+        if (!analyse()) return std::nullopt;
+        const LaterReading second = revisitForNumbering(path_, access, numbering_, judgedNumber);
+        if (!second.failure && !second.same) changed_ = true;
+        return second.failure;
     }
 
     // The findings, in the order of their places and then those about the file as a
@@ -97,35 +93,15 @@ public:
         if (byteOrderMark_) located_.push_back(byteOrderMarkFinding(path_, utf8Text));
         if (utf8Text) located_.push_back(utf8Finding(path_, utf8Lines_, firstUtf8_.line, firstUtf8_.column));
         if (!failure) numbering_.finish(located_);
-        std::stable_sort(located_.begin(), located_.end(), [](const Diagnostic& a, const Diagnostic& b) {
-            return a.line != b.line ? a.line < b.line : a.column < b.column;
-        });
 
         // A finding of the last reading comes after those of the others at its place.
-        std::size_t reported = 0;
-        auto reportUpTo = [&](std::uint64_t line, std::uint64_t column) {
-            for (; reported < located_.size(); ++reported) {
-                const Diagnostic& next = located_[reported];
-                if (next.line > line || (next.line == line && next.column > column)) break;
-                report(next);
-            }
-        };
+        FindingMerge merge(std::move(located_), report);
         if (!failure && !changed_ && numbering_.hasOrderFindings()) {
-            std::size_t index = 0;
-            std::vector<Diagnostic> atEntry;
-            failure = readEntries(path_, access, [&](const Entry& entry) {
-                const std::optional<std::int32_t> number = judgedNumber(entry);
-                if (changed_ || !number) return;
-                if (!numbering_.orderFindingsAt(index++, *number, entry.line, entry.column, atEntry)) changed_ = true;
-                for (const Diagnostic& finding : atEntry) {
-                    reportUpTo(finding.line, finding.column);
-                    report(finding);
-                }
-                atEntry.clear();
-            });
-            if (!failure && !numbering_.revisitedAll(index)) changed_ = true;
+            const LaterReading last = writeLastReading(path_, access, numbering_, true, judgedNumber, {}, merge);
+            failure = last.failure;
+            if (!failure && !last.same) changed_ = true;
         }
-        reportUpTo(std::numeric_limits<std::uint64_t>::max(), 0);
+        merge.finish();
 
         if (failure) {
             report({Severity::error, 0, 0, failure->what()});
@@ -190,7 +166,6 @@ private:
     std::vector<Diagnostic> located_;
     NumberingCheck numbering_;
     std::uint64_t entries_ = 0;
-    std::size_t revisited_ = 0;
     bool changed_ = false;
     bool invalid_ = false;
     bool byteOrderMark_ = false;
@@ -222,10 +197,7 @@ void checkDictionary(const std::string& path, FileAccess& access, const Report& 
     }
 
     std::optional<InOutError> failure = readEntries(path, access, [&](const Entry& entry) { check.entry(entry); });
-    if (!failure && check.analyse()) {
-        failure = readEntries(path, access, [&](const Entry& entry) { check.revisit(entry); });
-        if (!failure) check.endRevisit();
-    }
+    if (!failure) failure = check.revisit(access);
     check.finish(failure, survey, access, report);
 }
 

@@ -18,7 +18,7 @@ namespace kvizor::check {
 // then those about the file as a whole (a failed read, no entries); and last the
 // count the program draws from, when it draws at all. `path` is also the name that
 // the suggested commands use. The file is read through `access`, once or more.
-std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access = posixFileAccess());
+std::vector<Diagnostic> checkDictionary(const std::string& path, FileAccess& access = systemFileAccess());
 
 // The same findings in the same order, each handed to `report` as it is found rather
 // than kept: the memory the check takes does not grow with the findings' number.

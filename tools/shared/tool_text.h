@@ -29,6 +29,15 @@ void setTranslator(Translator translator);
 // `source` in the user's language, or as it is.
 std::string toolText(const char* context, const char* source);
 
+// `source` as it is, marked for translation where a table holds it: the text is
+// translated where it is shown, with toolText(context, source). lupdate finds it as
+// it finds QT_TRANSLATE_NOOP.
+constexpr const char* toolTextLater(const char* context, const char* source)
+{
+    (void)context;
+    return source;
+}
+
 // `pattern` with each %1 to %9 replaced by the argument of that number; a % not
 // followed by a digit of an argument stays as it is.
 std::string withArgs(std::string_view pattern, std::initializer_list<std::string_view> args);

@@ -144,6 +144,41 @@ Vynechané dvojice: %3</translation>
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>English</source>
+        <translation>Angličtina</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovenčina</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Test: %1</source>
+        <translation>Test: %1</translation>
+    </message>
+    <message>
+        <source>Name: %1</source>
+        <translation>Meno: %1</translation>
+    </message>
+    <message>
+        <source>Write the Slovak word beside each English one.</source>
+        <translation>Ku každému anglickému slovu napíšte slovenské.</translation>
+    </message>
+    <message>
+        <source>Write the English word beside each Slovak one.</source>
+        <translation>Ku každému slovenskému slovu napíšte anglické.</translation>
+    </message>
+    <message>
+        <source>Answer key: %1</source>
+        <translation>Správne odpovede: %1</translation>
+    </message>
+</context>
+<context>
     <name>kvizor-check</name>
     <message>
         <source>Usage: kvizor-check [FILE]
@@ -173,10 +208,6 @@ Súbor sa iba číta.
 Návratový kód: 0 nič sa nenašlo, 1 iba upozornenia, 2 chyby (alebo chybné použitie,
 alebo nedostatok pamäti), 3 správu sa nepodarilo zapísať (napríklad je plný disk).
 </translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
     </message>
     <message>
         <source>one file only</source>
@@ -380,10 +411,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
     </message>
     <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>
@@ -419,93 +446,8 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
 <context>
     <name>kvizor-import</name>
     <message>
-        <source>Usage: kvizor-import [OPTIONS] FILE...
-Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
-&quot;N english slovak&quot; a line, in code page 1250.
-
-Inputs, recognised by their content:
-  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
-              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
-  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
-  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
-  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
-in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
-page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
-
-Options:
-  -o FILE          write FILE (atomically) instead of standard output
-  --force          replace FILE when it exists
-  --append         add the pairs after the entries FILE has, numbered on
-  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
-                   entry starts Kvizor in (named below)
-  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
-  --swap           the first column is Slovak, the second English
-  --no-swap        the first column is English, whatever its letters (without
-                   either, a first column of Slovak letters beside one of none
-                   is taken as the Slovak one)
-  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
-                   ISO-8859-2, ...) instead of telling it by the bytes
-  -h, --help       show this help
-
-Every change to a word and every pair left out is reported on standard error as
-FILE:LINE:COLUMN: warning: ...; the last line sums up.
-Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
-</source>
-        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
-Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
-očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
-v kódovej stránke 1250.
-
-Čo prečíta (pozná to podľa obsahu):
-  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
-              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
-  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
-  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
-              a &quot;#html:&quot;
-  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
-v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
-v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
-
-Voľby:
-  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
-  --force           nahradí SÚBOR, ak existuje
-  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
-  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
-                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
-  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
-  --swap            prvý stĺpec je slovenský, druhý anglický
-  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
-                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
-                    písmenami vedľa stĺpca bez nich)
-  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
-                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
-  -h, --help        vypíše tento návod
-
-Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
-výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
-Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
-nezapísalo).
-</translation>
-    </message>
-    <message>
-        <source>%1 needs a value</source>
-        <translation>%1 potrebuje hodnotu</translation>
-    </message>
-    <message>
         <source>unknown encoding %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 or another that Qt knows</source>
         <translation>neznáme kódovanie %1: UTF-8, UTF-16LE, UTF-16BE, windows-1250, ISO-8859-2 alebo iné, ktoré Qt pozná</translation>
-    </message>
-    <message>
-        <source>unknown format %1: pairs, kvtml, flashcards or kvizor</source>
-        <translation>neznámy formát %1: pairs, kvtml, flashcards alebo kvizor</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>neznáma voľba %1</translation>
     </message>
     <message>
         <source>--append adds to a file: -o - is standard output</source>
@@ -859,9 +801,216 @@ nezapísalo).
         <source>%1 without a byte-order mark</source>
         <translation>%1 bez značky poradia bajtov</translation>
     </message>
+    <message>
+        <source>a zip archive (an office document, or files packed together)</source>
+        <translation>archív zip (dokument kancelárskeho programu alebo zbalené súbory)</translation>
+    </message>
+    <message>
+        <source>an empty zip archive</source>
+        <translation>prázdny archív zip</translation>
+    </message>
+    <message>
+        <source>an old Microsoft Office document (.xls, .doc)</source>
+        <translation>starý dokument Microsoft Office (.xls, .doc)</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>dokument PDF</translation>
+    </message>
+    <message>
+        <source>a rich text (RTF) document</source>
+        <translation>dokument RTF</translation>
+    </message>
+    <message>
+        <source>a picture (PNG)</source>
+        <translation>obrázok (PNG)</translation>
+    </message>
+    <message>
+        <source>a picture (JPEG)</source>
+        <translation>obrázok (JPEG)</translation>
+    </message>
+    <message>
+        <source>a picture (GIF)</source>
+        <translation>obrázok (GIF)</translation>
+    </message>
+    <message>
+        <source>a compressed file (gzip)</source>
+        <translation>komprimovaný súbor (gzip)</translation>
+    </message>
+    <message>
+        <source>a compressed file (bzip2)</source>
+        <translation>komprimovaný súbor (bzip2)</translation>
+    </message>
+    <message>
+        <source>a compressed file (xz)</source>
+        <translation>komprimovaný súbor (xz)</translation>
+    </message>
+    <message>
+        <source>a compressed file (7-Zip)</source>
+        <translation>komprimovaný súbor (7-Zip)</translation>
+    </message>
+    <message>
+        <source>a compressed file (RAR)</source>
+        <translation>komprimovaný súbor (RAR)</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>a binary file</source>
+        <translation>binárny súbor</translation>
+    </message>
+    <message>
+        <source>Usage: kvizor-import [OPTIONS] FILE...
+Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
+&quot;N english slovak&quot; a line, in code page 1250.
+
+Inputs, recognised by their content:
+  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
+              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
+  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
+  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
+  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
+in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
+page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
+
+Options:
+  -o FILE          write FILE (atomically) instead of standard output
+  --force          replace FILE when it exists
+  --append         add the pairs after the entries FILE has, numbered on
+  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
+                   entry starts Kvizor in (named below)
+  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
+  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash
+                   (&quot; - &quot;), equals, ... or the character itself
+  --columns E,S    the English word is in column E, the Slovak one in S
+                   (counted from 1, or A, B, ... as a spreadsheet names them)
+  --header         the first line names the columns: it is no pair
+  --no-header      the first line is a pair, whatever it holds
+  --sheet NAME     read only that sheet of a workbook (its name or number)
+  --explain        say what the import chose for each FILE, and why
+  --swap           the first column is Slovak, the second English
+  --no-swap        the first column is English, whatever its letters (without
+                   either, a first column of Slovak letters beside one of none
+                   is taken as the Slovak one)
+  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
+                   ISO-8859-2, ...) instead of telling it by the bytes
+  -h, --help       show this help
+
+Every change to a word and every pair left out is reported on standard error as
+FILE:LINE:COLUMN: warning: ...; the last line sums up.
+Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
+</source>
+        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
+Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
+očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
+v kódovej stránke 1250.
+
+Čo prečíta (pozná to podľa obsahu):
+  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
+              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
+  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
+  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
+              a &quot;#html:&quot;
+  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
+v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
+v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
+
+Voľby:
+  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
+  --force           nahradí SÚBOR, ak existuje
+  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
+  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
+                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
+  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
+  --separator ODD   rozdelí každý riadok oddeľovačom ODD: tab, semicolon, comma,
+                    pipe, dash (&quot; - &quot;), equals, ... alebo samotným znakom
+  --columns A,S     anglické slovo je v stĺpci A, slovenské v stĺpci S (počítané
+                    od 1, alebo A, B, ... ako ich pomenúva tabuľkový program)
+  --header          prvý riadok pomenúva stĺpce: nie je dvojicou
+  --no-header       prvý riadok je dvojica, nech obsahuje čokoľvek
+  --sheet NÁZOV     prečíta len tento hárok zošita (jeho názov alebo číslo)
+  --explain         povie, čo import pre každý SÚBOR zvolil a prečo
+  --swap            prvý stĺpec je slovenský, druhý anglický
+  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
+                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
+                    písmenami vedľa stĺpca bez nich)
+  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
+                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
+  -h, --help        vypíše tento návod
+
+Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
+výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
+Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
+nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>unknown separator %1: %2, one character, or text between blanks (&quot; / &quot;)</source>
+        <translation>neznámy oddeľovač %1: %2, jeden znak alebo text medzi medzerami (&quot; / &quot;)</translation>
+    </message>
+    <message>
+        <source>--columns %1: two different columns, English then Slovak, as in 1,2 or B,A</source>
+        <translation>--columns %1: dva rôzne stĺpce, najprv anglický, potom slovenský, napríklad 1,2 alebo B,A</translation>
+    </message>
+    <message>
+        <source>unknown format %1: %2</source>
+        <translation>neznámy formát %1: %2</translation>
+    </message>
+    <message>
+        <source>--columns says which column is which: --swap and --no-swap too</source>
+        <translation>--columns určuje, ktorý stĺpec je ktorý: --swap a --no-swap tiež</translation>
+    </message>
+    <message>
+        <source>%1, not a list the import reads: nothing is read from it; save the list as text (CSV) or open it in the program that made it (formats read: %2)</source>
+        <translation>%1, nie zoznam, ktorý import číta: nič sa z neho nečíta; uložte zoznam ako text (CSV) alebo ho otvorte v programe, ktorý ho vytvoril (čítané formáty: %2)</translation>
+    </message>
+    <message>
+        <source>no sheet %1: the sheets are %2</source>
+        <translation>hárok %1 neexistuje: hárky sú %2</translation>
+    </message>
+    <message>
+        <source>the words of columns %1 and %2</source>
+        <translation>slová stĺpcov %1 a %2</translation>
+    </message>
+    <message>
+        <source>; column %1 has the Slovak letters, so it is read as the Slovak one</source>
+        <translation>; stĺpec %1 má slovenské písmená, preto sa číta ako slovenský</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>
+    <message>
+        <source>unknown option %1</source>
+        <translation>neznáma voľba %1</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 potrebuje hodnotu</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 sa píše bez hodnoty</translation>
+    </message>
+    <message>
+        <source>write error: %1</source>
+        <translation>chyba zápisu: %1</translation>
+    </message>
+    <message>
+        <source>License GPLv3+: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <translation>Licencia GPLv3+: GNU GPL verzie 3 alebo novšej &lt;https://gnu.org/licenses/gpl.html&gt;.
+Toto je slobodný softvér: môžete ho meniť a ďalej šíriť.
+Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
+</translation>
+    </message>
     <message>
         <source>out of memory: nothing written</source>
         <translation>nedostatok pamäti: nič sa nezapísalo</translation>
@@ -921,6 +1070,109 @@ nezapísalo).
     <message>
         <source>was made by another program meanwhile: it is left as it is; --force replaces it</source>
         <translation>medzitým ho vytvoril iný program: zostáva taký, aký je; --force ho nahradí</translation>
+    </message>
+    <message>
+        <source>is not a regular file</source>
+        <translation>nie je obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>is %1, not a regular file</source>
+        <translation>je %1, nie obyčajný súbor</translation>
+    </message>
+</context>
+<context>
+    <name>kvizor-worksheet</name>
+    <message numerus="yes">
+        <source>%1: a test of %n pair(s) written</source>
+        <translation>
+            <numerusform>%1: zapísaný test s %n dvojicou</numerusform>
+            <numerusform>%1: zapísaný test s %n dvojicami</numerusform>
+            <numerusform>%1: zapísaný test s %n dvojicami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: a list of %n pair(s) written</source>
+        <translation>
+            <numerusform>%1: zapísaný zoznam s %n dvojicou</numerusform>
+            <numerusform>%1: zapísaný zoznam s %n dvojicami</numerusform>
+            <numerusform>%1: zapísaný zoznam s %n dvojicami</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n entry(s) with no pair to ask passed over</source>
+        <translation>
+            <numerusform>; vynechaná %n položka bez dvojice na precvičovanie</numerusform>
+            <numerusform>; vynechané %n položky bez dvojice na precvičovanie</numerusform>
+            <numerusform>; vynechaných %n položiek bez dvojice na precvičovanie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Usage: kvizor-worksheet [--test] [--direction en-sk|sk-en] [--seed N] -o FILE.pdf [--force]
+                        [DICTIONARY]
+Prints a Kvizor dictionary (default: slovnik.txt in the current folder) on A4 as a PDF
+file: the list, both words in a table under the list&apos;s name; with --test a test: the
+words numbered in an order drawn from the seed (--seed N gives the same order again),
+an empty column to write the answers in, a line for the pupil&apos;s name, and the answer
+key on a page of its own at the end. --direction en-sk (the default) asks the Slovak
+word for each English one, sk-en the English word for each Slovak one. FILE is
+written whole or not at all; --force replaces an existing one; -o - is standard output.
+
+Exit status: 0 written, 1 written without some entries (no pair to ask), 2 an error
+(nothing written).
+</source>
+        <translation>Použitie: kvizor-worksheet [--test] [--direction en-sk|sk-en] [--seed N] -o SÚBOR.pdf [--force]
+                           [SLOVNÍK]
+Vytlačí slovník programu Kvizor (predvolene slovnik.txt v aktuálnom priečinku) na A4 do
+súboru PDF: zoznam, obe slová v tabuľke pod názvom zoznamu; s --test test: slová
+očíslované v poradí vylosovanom podľa semienka (--seed N dá znova to isté poradie),
+prázdny stĺpec na odpovede, riadok na meno žiaka a správne odpovede na vlastnej
+strane na konci. --direction en-sk (predvolené) sa pýta na slovenské slovo ku každému
+anglickému, sk-en na anglické ku každému slovenskému. SÚBOR sa zapíše celý alebo
+vôbec; --force nahradí existujúci; -o - je štandardný výstup.
+
+Návratový kód: 0 zapísané, 1 zapísané bez niektorých položiek (bez dvojice na
+precvičovanie), 2 chyba (nič sa nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>--direction takes en-sk or sk-en, not %1</source>
+        <translation>--direction berie en-sk alebo sk-en, nie %1</translation>
+    </message>
+    <message>
+        <source>--seed takes a whole number from 0, not %1</source>
+        <translation>--seed berie celé číslo od 0, nie %1</translation>
+    </message>
+    <message>
+        <source>one dictionary only</source>
+        <translation>iba jeden slovník</translation>
+    </message>
+    <message>
+        <source>-o FILE.pdf names the worksheet to write</source>
+        <translation>-o SÚBOR.pdf určuje, kam sa pracovný list zapíše</translation>
+    </message>
+    <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation>štandardný výstup</translation>
+    </message>
+    <message>
+        <source>cannot read: %1</source>
+        <translation>nedá sa prečítať: %1</translation>
+    </message>
+    <message>
+        <source>no pair of words to print: nothing written</source>
+        <translation>žiadna dvojica slov na vytlačenie: nič sa nezapísalo</translation>
+    </message>
+    <message>
+        <source> (--seed %1 prints it again)</source>
+        <translation> (--seed %1 ho vytlačí znova)</translation>
     </message>
 </context>
 </TS>

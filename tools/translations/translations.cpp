@@ -86,11 +86,20 @@ bool installToolTranslations()
 
 bool installTranslations(QCoreApplication& application)
 {
+    // English has its plural forms ("1 pair", "2 pairs") from a translation of its
+    // own, of the texts with a number alone; a language's translation, installed
+    // after it, is asked first.
+    auto* plurals = new QTranslator(&application);
+    if (plurals->load(translationFile(QStringLiteral("en"))))
+        QCoreApplication::installTranslator(plurals);
+    else
+        delete plurals;
+
     // A translator of the application's own: Qt removes it from the application
     // when it is destroyed, and the application may be made again.
     auto* translator = new QTranslator(&application);
     const QString language = messagesLanguage();
-    if (language.isEmpty() || !translator->load(translationFile(language))) {
+    if (language.isEmpty() || language == QLatin1String("en") || !translator->load(translationFile(language))) {
         delete translator;
         return false;
     }

@@ -196,6 +196,8 @@ void decodeAs(std::string_view bytes, const std::string& name, DecodedText& deco
 
 }  // namespace
 
+bool looksLikeUtf16(std::string_view bytes) { return utf16WithoutMark(bytes).has_value(); }
+
 bool isKnownEncoding(const std::string& name)
 {
     const std::string lower = lowerCase(name);

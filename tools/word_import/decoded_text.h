@@ -32,6 +32,10 @@ struct DecodedText {
 // one. The result may point into `bytes`, which must outlive it.
 DecodedText decodeText(std::string_view bytes, const std::optional<std::string>& encoding = std::nullopt);
 
+// Whether the bytes are UTF-16 without a byte-order mark: an ASCII letter has a zero
+// byte beside it.
+bool looksLikeUtf16(std::string_view bytes);
+
 // Whether decodeText can read `name`.
 bool isKnownEncoding(const std::string& name);
 

@@ -124,6 +124,13 @@ bool FieldCharacters::readEntity(Cursor& cursor, char32_t& character)
 
 bool FieldCharacters::next(char32_t& character, Place& at)
 {
+    const bool more = nextInText(character, at);
+    if (field_.atCell) at = field_.start;
+    return more;
+}
+
+bool FieldCharacters::nextInText(char32_t& character, Place& at)
+{
     fromMarkup_ = false;
     if (secondCharacter_ != 0) {
         // The second character of an entity that stands for two, at the entity's place.

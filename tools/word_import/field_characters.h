@@ -32,6 +32,7 @@ private:
         std::size_t offset = 0;
         Place place;
     };
+    bool nextInText(char32_t& character, Place& at);
     // The next character of the text without its HTML meaning.
     bool nextPlain(Cursor& cursor, char32_t& character) const;
     bool readTag(Cursor& cursor, char32_t& character) const;

@@ -24,6 +24,9 @@ struct FieldText {
     Place start;
     bool quoted = false;  // inside CSV double quotes: "" stands for one "
     bool html = false;    // tags are dropped and entities read
+    // A cell of a sheet or a document: every finding about it is at the cell's place,
+    // a character's column in the text meaning nothing there.
+    bool atCell = false;
 };
 
 // One line (or record, or entry) of a list: two sides, or one when the second field
@@ -54,6 +57,8 @@ public:
     // False when the sink wants no more pairs of this list.
     virtual bool pair(const RawPair& pair) = 0;
     virtual void finding(const check::Diagnostic& finding) = 0;
+    // The pairs that follow are of the sheet of that name (a workbook of several).
+    virtual void startSheet(std::string_view name) { (void)name; }
 };
 
 }  // namespace kvizor::import

@@ -4,8 +4,8 @@
 
 // kvizor-import's command line.
 
-#include "tools/word_import/column_order.h"
-#include "tools/word_import/input_format.h"
+#include "tools/word_import/list_format.h"
+#include "tools/word_import/read_choices.h"
 
 #include <optional>
 #include <string>
@@ -15,8 +15,8 @@ namespace kvizor::import {
 
 struct ImportOptions {
     std::vector<std::string> inputs;  // "-" is standard input
-    std::optional<InputFormat> format;
-    ColumnOrder columnOrder = ColumnOrder::guessed;
+    const ListFormat* format = nullptr;  // none: told by the file
+    ReadChoices choices;
     std::optional<std::string> encoding;  // none: told by the bytes
     std::optional<std::string> output;  // none: standard output
     // The name the findings and the summary give the output, when `output` is a
@@ -26,7 +26,9 @@ struct ImportOptions {
     bool force = false;
     bool append = false;
     bool toUserFolder = false;  // the output is slovnik.txt in the user's Kvizor folder
+    bool explain = false;  // a note on each choice the import made, and why
     bool help = false;
+    bool version = false;
 };
 
 struct ParsedOptions {

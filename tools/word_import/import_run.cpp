@@ -3,27 +3,24 @@
 #include "tools/word_import/import_run.h"
 
 #include "tools/word_import/append_base.h"
-#include "tools/word_import/column_order.h"
+#include "tools/word_import/binary_files.h"
 #include "tools/word_import/decoded_text.h"
-#include "tools/word_import/flash_card_reader.h"
-#include "tools/word_import/input_format.h"
-#include "tools/word_import/kvtml_reader.h"
+#include "tools/word_import/list_format.h"
 #include "tools/word_import/list_reading.h"
-#include "tools/word_import/own_format_reader.h"
 #include "tools/word_import/pair_collector.h"
-#include "tools/word_import/pair_list_reader.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/shared/output_file.h"
+#include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
 
 #include <QDir>
-#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <unistd.h>
 
 namespace kvizor::import {
 
@@ -87,28 +84,53 @@ void countInto(ImportReport* report, const PairCollector& collector)
     report->leftOutTotal = collector.leftOutTotal();
 }
 
+// Every byte from `fd` to its end, into room made for `size` bytes at once (and grown
+// by doubling past it: a pipe's size is not known) with no second copy of a large
+// list. 0, or the errno of the read that failed.
+int readToEnd(int fd, std::size_t size, std::string& bytes)
+{
+    bytes.resize(std::max(size + 1, std::size_t{1} << 16));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return errno;
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    return 0;
+}
+
+// A list named on the command line is read only when it is a regular file: a FIFO
+// would wait for a writer, a device such as /dev/zero would fill the memory. "-" is
+// standard input, whatever the user pipes into it.
 std::optional<std::string> readInput(const std::string& name, std::string& bytes)
 {
-    QFile file;
-    const bool opened = name == "-" ? file.open(stdin, QIODevice::ReadOnly)
-                                    : (file.setFileName(QString::fromLocal8Bit(name.c_str())), file.open(QIODevice::ReadOnly));
-    if (!opened)
-        return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.errorString().toStdString()});
-    // Straight into the string, made as large as the file (a pipe's size is not
-    // known: then growing by doubling): no second copy of a large list.
-    bytes.resize(file.isSequential() ? std::size_t{1} << 16 : static_cast<std::size_t>(file.size()) + 1);
-    std::size_t size = 0;
-    for (;;) {
-        if (size == bytes.size()) bytes.resize(2 * bytes.size());
-        const qint64 got = file.read(bytes.data() + size, static_cast<qint64>(bytes.size() - size));
-        if (got < 0)
-            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"),
-                                   {file.errorString().toStdString()});
-        if (got == 0) break;
-        size += static_cast<std::size_t>(got);
+    int error = 0;
+    if (name == "-") {
+        error = readToEnd(STDIN_FILENO, 0, bytes);
+    } else {
+        const tools::RegularFile file(name);
+        if (!file) {
+            if (file.error() == ENXIO) return file.problem();
+            return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {file.problem()});
+        }
+        error = readToEnd(file.fd(), static_cast<std::size_t>(file.status().st_size), bytes);
     }
-    bytes.resize(size);
+    if (error != 0) return tools::withArgs(tools::toolText("kvizor-import", "cannot read: %1"), {std::strerror(error)});
     return std::nullopt;
+}
+
+// "; 2 places the encoding could not read", or nothing.
+std::string damagedNote(const DecodedText& decoded)
+{
+    if (decoded.damaged == 0) return {};
+    return tools::withArgs(decoded.damaged == 1
+                               ? tools::toolText("kvizor-import", "; %1 place the encoding could not read")
+                               : tools::toolText("kvizor-import", "; %1 places the encoding could not read"),
+                           {std::to_string(decoded.damaged)});
 }
 
 // Reads one list into the collector; false when it cannot be read.
@@ -119,23 +141,41 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, *failure);
         return false;
     }
-    const DecodedText decoded = decodeText(bytes, options.encoding);
-    const InputFormat format = options.format ? *options.format : detectFormat(decoded.utf8);
-    // The program's own reader has its own end-of-file rule.
-    const std::string_view text = format == InputFormat::kvizor ? decoded.utf8 : withoutEndOfFileMark(decoded.utf8);
+    ListInput input{name, bytes, {}, nullptr, &options.choices};
+    const ListFormat* format = options.format ? options.format : formatOfBytes(input);
+    if (!format) {
+        if (const auto kind = binaryKind(bytes)) {
+            findings.error(
+                name, tools::withArgs(tools::toolText("kvizor-import",
+                                                      "%1, not a list the import reads: nothing is read from it; "
+                                                      "save the list as text (CSV) or open it in the program that "
+                                                      "made it (formats read: %2)"),
+                                      {*kind, formatNames()}));
+            return false;
+        }
+    }
+    // Made in place: the text may be a view of the decoded text's own storage.
+    const DecodedText decoded =
+        !format || format->told == Told::byText ? decodeText(bytes, options.encoding) : DecodedText{};
+    if (!format || format->told == Told::byText) {
+        input.text = decoded.utf8;
+        input.decoded = &decoded;
+        if (!format) format = &formatOfText(input);
+    }
     ReadOutcome outcome;
     std::string columnsNote;
     try {
-        const List list{format, text, format == InputFormat::pairs ? detectListLayout(text) : ListLayout{}};
-        collector.setSwap(slovakFirst(list, options.columnOrder, columnsNote));
-        readList(list, collector, outcome);
+        const std::unique_ptr<ListReader> list = format->open(input);
+        collector.setSwap(slovakFirst(*list, options.choices.columnOrder, columnsNote));
+        list->read(collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
         return false;
     }
     findings.report(name, Diagnostic{Severity::note, 0, 0,
                                      tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
-                                                     {describeList(format, decoded, outcome) + columnsNote})});
+                                                     {format->describe(input, outcome) + damagedNote(decoded) +
+                                                      columnsNote})});
     return true;
 }
 
@@ -245,6 +285,12 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
     bool readable = true;
     for (const std::string& input : options.inputs) {
         collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
+        // The sheets of a workbook are named in their findings: FILE[SHEET]:ROW:COLUMN.
+        collector.setSheetStart([&](std::string_view sheet) {
+            collector.setReport([&findings, place = input + "[" + std::string(sheet) + "]"](const Diagnostic& finding) {
+                findings.report(place, finding);
+            });
+        });
         if (report) {
             collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
                 if (report->leftOut.size() < ImportReport::keptPlaces)

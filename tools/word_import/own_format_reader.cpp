@@ -84,7 +84,7 @@ bool looksLikeOwnFormat(std::string_view text)
 
 void readOwnFormat(std::string_view text, PairSink& sink, ReadOutcome& outcome)
 {
-    (void)outcome;
+    outcome.sidesDecided = true;  // the program's own format says which side is which
     // The lines before the Ctrl-Z where the program's reader stops; any Ctrl-Z before it
     // is a byte of an entry's text. (A lone carriage return, which ends a line here and
     // not in the program, can put one among the blank bytes of the next line.)

@@ -34,6 +34,12 @@ public:
 
     bool pair(const RawPair& pair) override;
     void finding(const check::Diagnostic& finding) override { report_(finding); }
+    void startSheet(std::string_view name) override
+    {
+        if (sheetStart_) sheetStart_(name);
+    }
+    // What a new sheet of a list does: set the report that names it.
+    void setSheetStart(std::function<void(std::string_view)> start) { sheetStart_ = std::move(start); }
     // Starts a list: its findings go to `report` (each list names its own file).
     void setReport(Report report);
     // Also tells `report` of each pair of the list just started that is left out:
@@ -70,6 +76,7 @@ private:
     std::vector<Report> reports_;
     Report leftOutReport_;
     std::vector<Report> leftOutReports_;  // each list's, when set
+    std::function<void(std::string_view)> sheetStart_;
     bool swap_ = false;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;

@@ -4,6 +4,7 @@
 
 #include "tools/word_import/field_characters.h"
 #include "tools/word_import/language_names.h"
+#include "tools/word_import/separators.h"
 #include "tools/shared/tool_text.h"
 
 #include <algorithm>
@@ -17,10 +18,17 @@ namespace {
 // How many records the choice of the separators looks at.
 constexpr std::size_t sampleRecords = 500;
 
-// In this order where two are used equally often.
-const std::array<Separator, 7> candidates{{
-    {"\t", true}, {";", true}, {",", true}, {" = ", false}, {" \u2013 ", false}, {" \u2014 ", false}, {" - ", false},
-}};
+// The separators a list is looked at for, in the order of the table.
+const std::vector<Separator>& candidates()
+{
+    static const std::vector<Separator> separators = [] {
+        std::vector<Separator> found;
+        for (const SeparatorKind& kind : separatorKinds())
+            if (kind.lookedFor) found.push_back({std::string(kind.text), kind.quotes});
+        return found;
+    }();
+    return separators;
+}
 
 // The record's fields that hold words, into `columns`; returns how many of them count
 // (up to the last that is not empty).
@@ -44,8 +52,9 @@ struct Columns {
     std::size_t slovak = 1;
 };
 
-// The columns a header row names, when the record is one.
-std::optional<Columns> headerColumns(const std::vector<FieldText>& fields)
+}  // namespace
+
+std::optional<std::pair<std::size_t, std::size_t>> headerColumns(const std::vector<FieldText>& fields)
 {
     std::optional<std::size_t> english;
     std::optional<std::size_t> slovak;
@@ -55,10 +64,9 @@ std::optional<Columns> headerColumns(const std::vector<FieldText>& fields)
         if (language == Language::slovak && !slovak) slovak = i;
     }
     if (!english || !slovak) return std::nullopt;
-    return Columns{*english, *slovak};
+    return std::pair{*english, *slovak};
 }
 
-// A first line of column names that name no English and Slovak column ("Front;Back").
 bool namesOtherColumns(const std::vector<FieldText>& fields, std::uint64_t used)
 {
     if (used < 2) return false;
@@ -66,6 +74,8 @@ bool namesOtherColumns(const std::vector<FieldText>& fields, std::uint64_t used)
         if (!isColumnName(fields[i].raw)) return false;
     return true;
 }
+
+namespace {
 
 std::string quotedNames(const std::vector<FieldText>& fields, std::uint64_t used)
 {
@@ -93,7 +103,7 @@ std::string separatorList(const std::vector<Separator>& separators, const std::v
 
 bool holdsASeparator(std::string_view line)
 {
-    return std::any_of(candidates.begin(), candidates.end(),
+    return std::any_of(candidates().begin(), candidates().end(),
                        [&](const Separator& s) { return line.find(s.text) != std::string_view::npos; });
 }
 
@@ -167,9 +177,9 @@ ListLayout detectListLayout(std::string_view text)
     ListLayout layout;
     layout.numbering = listNumbering(text);
     layout.html = holdsHtml(text);
-    std::array<std::size_t, candidates.size()> splits{};
-    for (std::size_t c = 0; c < candidates.size(); ++c) {
-        const std::vector<Separator> one{candidates[c]};
+    std::vector<std::size_t> splits(candidates().size(), 0);
+    for (std::size_t c = 0; c < candidates().size(); ++c) {
+        const std::vector<Separator> one{candidates()[c]};
         DelimitedRecords records(text, one, layout.numbering);
         Record record;
         std::size_t seen = 0;
@@ -179,14 +189,14 @@ ListLayout detectListLayout(std::string_view text)
             if (record.fieldCount >= 2) ++splits[c];
         }
     }
-    std::array<std::size_t, candidates.size()> order{};
+    std::vector<std::size_t> order(candidates().size());
     for (std::size_t c = 0; c < order.size(); ++c) order[c] = c;
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return splits[a] > splits[b]; });
     layout.separators.clear();
     for (const std::size_t c : order)
-        if (splits[c] > 0) layout.separators.push_back(candidates[c]);
+        if (splits[c] > 0) layout.separators.push_back(candidates()[c]);
     // None used: every line is reported with all that was looked for.
-    if (layout.separators.empty()) layout.separators.assign(candidates.begin(), candidates.end());
+    if (layout.separators.empty()) layout.separators.assign(candidates().begin(), candidates().end());
     return layout;
 }
 
@@ -199,6 +209,10 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
     std::vector<bool> used(layout.separators.size(), false);
     Record record;
     Columns columns;
+    if (layout.englishColumn) {
+        columns = Columns{*layout.englishColumn, layout.slovakColumn.value_or(*layout.englishColumn == 0 ? 1 : 0)};
+        outcome.sidesDecided = true;
+    }
     bool first = true;
     std::uint64_t namedFields = 0;
     std::vector<FieldText> fields;
@@ -207,13 +221,19 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
         const std::uint64_t count = wordColumns(record, layout, fields);
         if (first) {
             first = false;
-            if (auto named = headerColumns(fields)) {
-                columns = *named;
+            const auto named = layout.header == false ? std::nullopt : headerColumns(fields);
+            if (named && !layout.englishColumn) {
+                columns = Columns{named->first, named->second};
                 outcome.columnsNamed = true;
                 namedFields = count;
                 continue;
             }
-            if (namesOtherColumns(fields, count)) {
+            if (named) {
+                namedFields = count;
+                continue;
+            }
+            if (layout.header == true) continue;
+            if (layout.header != false && namesOtherColumns(fields, count)) {
                 sink.finding(
                     {check::Severity::warning, record.place.line, record.place.column,
                      tools::withArgs(
@@ -237,7 +257,8 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
             pair.english = fields[columns.english];
             pair.slovak = fields[columns.slovak];
         }
-        pair.fields = count;
+        // The columns the person chose are the only ones that count.
+        pair.fields = layout.englishColumn ? 2 : count;
         pair.namedFields = namedFields;
         const std::size_t firstExtra = namedFields > 0 ? namedFields : 2;
         if (firstExtra < fields.size()) pair.extraField = fields[firstExtra].start;
@@ -256,6 +277,37 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
     }
     if (layout.numbering != Numbering::none)
         outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
+}
+
+namespace {
+
+class PairListReader : public ListReader {
+public:
+    PairListReader(std::string_view text, const ReadChoices& choices) : text_(text), layout_(detectListLayout(text))
+    {
+        if (choices.separator) {
+            // One character splits CSV, quotes and all; a longer one stands between words.
+            layout_.separators = {{*choices.separator, choices.separator->size() == 1}};
+        }
+        layout_.header = choices.header;
+        layout_.englishColumn = choices.englishColumn;
+        layout_.slovakColumn = choices.slovakColumn;
+    }
+    void read(PairSink& sink, ReadOutcome& outcome) const override
+    {
+        readPairList(text_, Place{}, layout_, sink, outcome);
+    }
+
+private:
+    std::string_view text_;
+    ListLayout layout_;
+};
+
+}  // namespace
+
+std::unique_ptr<ListReader> openPairList(std::string_view text, const ReadChoices& choices)
+{
+    return std::make_unique<PairListReader>(text, choices);
 }
 
 }  // namespace kvizor::import

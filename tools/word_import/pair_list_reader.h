@@ -9,10 +9,15 @@
 
 #include "tools/word_import/delimited_records.h"
 #include "tools/word_import/field_text.h"
+#include "tools/word_import/list_reader.h"
+#include "tools/word_import/read_choices.h"
 #include "tools/word_import/read_outcome.h"
 
 #include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +30,11 @@ struct ListLayout {
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
+    // What the person chose: whether the first line is a header, and which fields are
+    // the English and the Slovak word (from 0).
+    std::optional<bool> header;
+    std::optional<std::size_t> englishColumn;
+    std::optional<std::size_t> slovakColumn;
 };
 
 // The separators that the lines of `text` use, and whether they are numbered.
@@ -37,6 +47,16 @@ Numbering listNumbering(std::string_view text);
 // file's column order unless a header names the columns.
 void readPairList(std::string_view text, Place start, const ListLayout& layout, PairSink& sink,
                   ReadOutcome& outcome);
+
+// The English and the Slovak column that a header row names, when the fields are one.
+std::optional<std::pair<std::size_t, std::size_t>> headerColumns(const std::vector<FieldText>& fields);
+
+// Whether the first `used` fields are column names that name no English and Slovak
+// column ("Front;Back").
+bool namesOtherColumns(const std::vector<FieldText>& fields, std::uint64_t used);
+
+// A pair list opened for reading: its layout found once, as `choices` amend it.
+std::unique_ptr<ListReader> openPairList(std::string_view text, const ReadChoices& choices);
 
 // "a tab", "\";\"", for messages.
 std::string separatorName(const std::string& separator);

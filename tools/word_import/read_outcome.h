@@ -17,6 +17,9 @@ struct ReadOutcome {
     // The file said which column is which language (a header row, KVTML's locales):
     // then --swap is not applied, and no guess is warned about.
     bool columnsNamed = false;
+    // The reader put the English side first itself (the program's own format, the
+    // columns the person chose, a sheet whose letters it looked at): no guess then.
+    bool sidesDecided = false;
     // How the list was read, for the note ("pairs split by \" - \""), when the format's
     // name does not say it all.
     std::string description;

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Kvizor developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the person decides where the import would guess: the separator, the columns,
+// the header; and the files that are no list at all, refused whole.
+
+#include "tests/import/list_case.h"
+#include "tools/word_import/list_format.h"
+
+namespace kvizor::testing {
+namespace {
+
+const std::string catDog = "1 cat mačka\n2 dog pes\n";
+const std::string two = "standard output: 2 entries written";
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, ListFormats,
+    ::testing::Values(
+        // "-" inside the words would split them; the person names the separator.
+        ListCase{"SeparatorNamed", "w.txt", "T-shirt/tričko\nice-cream/zmrzlina\n", {"--separator", "/"},
+                 "1 T-shirt tričko\n2 ice-cream zmrzlina\n", {"w.txt: note: read as UTF-8, pairs split by \"/\"", two}},
+        ListCase{"SeparatorByName", "w.txt", "cat|mačka\ndog|pes\n", {"--separator=pipe"}, catDog,
+                 {"w.txt: note: read as UTF-8, pairs split by \"|\"", two}},
+        // A named separator is the only one: a comma in the words stays in them.
+        ListCase{"SeparatorNamedKeepsOthersInTheWords", "w.txt", "cat, kitten;mačka\ndog;pes\n",
+                 {"--separator", "semicolon"}, "1 cat, kitten mačka\n2 dog pes\n",
+                 {"w.txt: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"ColumnsChosen", "w.csv", "1;mačka;cat;animal\n2;pes;dog;animal\n", {"--columns", "3,2"}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        ListCase{"ColumnsByLetters", "w.csv", "1;mačka;cat\n2;pes;dog\n", {"--columns", "c,B"}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // A first line that names no column is a header when the person says so.
+        ListCase{"HeaderSaid", "w.csv", "Lesson 4;Unit 2\ncat;mačka\ndog;pes\n", {"--header"}, catDog,
+                 {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // And a first line that looks like a header is a pair when the person says so.
+        ListCase{"NoHeaderSaid", "w.csv", "word;translation\ncat;mačka\n", {"--no-header"},
+                 "1 word translation\n2 cat mačka\n", {"w.csv: note: read as UTF-8, pairs split by \";\"", two}}),
+    caseName);
+
+std::string refusal(const std::string& kind)
+{
+    return "w.xlsx: error: " + kind +
+           ", not a list the import reads: nothing is read from it; save the list as text (CSV) or open it in the "
+           "program that made it (formats read: " +
+           import::formatNames() + ")";
+}
+
+const std::string nothing = "standard output: nothing written";
+
+// Binary files are refused whole, never read as text of some 8-bit encoding.
+INSTANTIATE_TEST_SUITE_P(
+    NotLists, ListFormats,
+    ::testing::Values(
+        ListCase{"ZipArchive", "w.xlsx",
+                 std::string("PK\x03\x04\x14\x00\x06\x00\x08\x00\x00\x00!\x00\xb5U0#\xf4\x00\x00\x00L\x02", 24) +
+                     "[Content_Types].xml\xAD\x92\xCB\x4E\xC3\x30\x10",
+                 {}, "", {refusal("a zip archive (an office document, or files packed together)"), nothing}, 2},
+        ListCase{"OldOfficeDocument", "w.xlsx", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1\0\0\0\0", 12), {}, "",
+                 {refusal("an old Microsoft Office document (.xls, .doc)"), nothing}, 2},
+        ListCase{"Pdf", "w.xlsx", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj\n", {}, "", {refusal("a PDF document"), nothing},
+                 2},
+        ListCase{"ControlBytesThroughout", "w.xlsx", "\x01\x02\x03\x04\x05" "cat;mačka\x06\x07\x08\n", {},
+                 "", {refusal("a binary file"), nothing}, 2},
+        // Even when the person names an encoding.
+        ListCase{"ZipWithAnEncodingNamed", "w.xlsx", std::string("PK\x03\x04\x14\0\0\0", 8), {"--encoding", "cp1250"},
+                 "", {refusal("a zip archive (an office document, or files packed together)"), nothing}, 2},
+        // A stray control character is a change to a word, not a binary file.
+        ListCase{"StrayControlInText", "w.xlsx", "cat;ma\x01" "čka\ndog;pes\n", {}, catDog,
+                 {"w.xlsx:1:7: warning: invisible character (U+0001) removed",
+                  "w.xlsx: note: read as UTF-8, pairs split by \";\"", two + "; 1 change to a word"},
+                 1}),
+    caseName);
+
+}  // namespace
+}  // namespace kvizor::testing
