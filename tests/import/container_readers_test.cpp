@@ -5,6 +5,7 @@
 // they make of office files, pages and XML exports written inline, and the damaged or
 // hostile files they refuse with one error.
 
+#include "tests/import/import_fixture.h"
 #include "tests/import/zip_maker.h"
 #include "tools/word_import/container_formats.h"
 #include "tools/word_import/read_outcome.h"
@@ -279,14 +280,14 @@ std::string manyEntries()
 INSTANTIATE_TEST_SUITE_P(
     Damaged, ContainerRefusals,
     ::testing::Values(
-        ReaderCase{"CutOffArchive", truncatedWorkbook(), "a damaged zip archive"},
         ReaderCase{"ChecksumThatFails", corruptedWorkbook(), "a damaged zip archive"},
-        ReaderCase{"ArchiveOfSomethingElse", makeZip({{"notes.txt", "dog - pes"}}), "a zip archive, but no spreadsheet"},
         ReaderCase{"SharedStringItDoesNotHave", makeXlsx("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>7</v></c></row>", {"dog"}),
                    "a damaged workbook: a cell names a shared string"},
         ReaderCase{"SheetNotWellFormed", makeXlsx("<row r=\"1\"><c r=\"A1\"><v>1</v></row>"), "a damaged file:"},
         ReaderCase{"DocumentWithoutItsBody", makeZip({{"mimetype", odtType, true}}), "a damaged document"},
-        ReaderCase{"OldExcelSignatureAndNoWorkbook", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, 'x'),
+        ReaderCase{"OldExcelFileCutShort",
+                   std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, 'x') +
+                       std::string("W\0o\0r\0k\0b\0o\0o\0k\0", 16),
                    "a damaged or unknown old Excel file"}),
     caseName);
 
@@ -312,7 +313,40 @@ INSTANTIATE_TEST_SUITE_P(
                    "<?xml version=\"1.0\"?><!DOCTYPE l [<!ENTITY a \"aaaa\">]><l><e><en>&a;</en><sk>b</sk></e></l>",
                    "the document type declares entities"},
         ReaderCase{"XmlExportWithoutRecords", "<?xml version=\"1.0\"?><settings><size>3</size></settings>",
-                   "an XML file with no repeated record"}),
+                   "<settings> holds no repeated record"}),
+    caseName);
+
+// Through the tool: one error, nothing written, whatever else the file holds.
+class RefusedWhole : public ::testing::TestWithParam<ReaderCase> {};
+
+TEST_P(RefusedWhole, WithOneErrorAndNothingWritten)
+{
+    TempFolder folder;
+    folder.write("list", GetParam().bytes);
+    const ToolRun run = runImportIn(folder, {"--output", "slovnik.txt", "list"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "slovnik.txt"));
+    ASSERT_EQ(run.err.size(), 2u) << ::testing::PrintToString(run.err);
+    EXPECT_TRUE(run.err[0].starts_with("list")) << run.err[0];
+    EXPECT_NE(run.err[0].find(": error: " + GetParam().expected), std::string::npos) << run.err[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedWhole,
+    ::testing::Values(
+        ReaderCase{"ArchiveOfSomethingElse", makeZip({{"notes.txt", "dog - pes"}}), "a zip archive"},
+        // Cut off before its directory, it tells nothing of what it held.
+        ReaderCase{"WorkbookCutOff", truncatedWorkbook(), "a zip archive (an office document"},
+        ReaderCase{"WorkbookWithAFailingChecksum", corruptedWorkbook(), "a damaged zip archive"},
+        // A .doc is a compound file as an .xls is, without a workbook in it.
+        ReaderCase{"OldWordDocument", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),
+                   "an old Microsoft Office document"},
+        ReaderCase{"EntryThatGrowsAThousandTimes",
+                   makeXlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + std::string(8 << 20, ' ') +
+                            "</t></is></c></row>"),
+                   "the zip archive's xl/worksheets/sheet1.xml grows more than 250 times"},
+        ReaderCase{"XmlExportWithoutRecords", "<?xml version=\"1.0\"?><settings><size>3</size></settings>",
+                   "<settings> holds no repeated record"}),
     caseName);
 
 TEST(ZipLimits, AnEntryLargerThanAllowedIsRefusedAsItIsRead)

@@ -17,16 +17,20 @@ namespace kvizor::import {
 
 std::optional<Container> containerOfBytes(std::string_view bytes)
 {
-    if (looksLikeCompoundFile(bytes)) return Container::xls;
+    if (looksLikeExcelFile(bytes)) return Container::xls;
     if (!looksLikeZip(bytes)) return std::nullopt;
-    ZipArchive zip(bytes);
-    if (isXlsx(zip)) return Container::xlsx;
-    if (isDocx(zip)) return Container::docx;
-    if (isOds(zip)) return Container::ods;
-    if (isOdt(zip)) return Container::odt;
-    throw ImportError(tools::toolText(
-        "kvizor-import",
-        "a zip archive, but no spreadsheet or text document the import reads (.xlsx, .ods, .docx, .odt): refused"));
+    try {
+        ZipArchive zip(bytes);
+        if (isXlsx(zip)) return Container::xlsx;
+        if (isDocx(zip)) return Container::docx;
+        if (isOds(zip)) return Container::ods;
+        if (isOdt(zip)) return Container::odt;
+    } catch (const UnreadableZip&) {
+        return std::nullopt;  // refused whole with the other files that are not text
+    } catch (const ImportError&) {
+        return Container::xlsx;  // over a limit: its reading says so
+    }
+    return std::nullopt;
 }
 
 std::optional<Container> containerOfText(std::string_view utf8)
@@ -69,6 +73,29 @@ std::string containerName(Container container)
     case Container::xml: return toolText("kvizor-import", "an XML export");
     }
     return {};
+}
+
+namespace {
+
+bool readAsText(Container container) { return container == Container::html || container == Container::xml; }
+
+}  // namespace
+
+bool tellsContainer(const ListInput& input, Container container)
+{
+    const std::optional<Container> told = readAsText(container) ? containerOfText(input.text) : containerOfBytes(input.bytes);
+    return told == container;
+}
+
+std::unique_ptr<ListReader> openContainer(const ListInput& input, Container container)
+{
+    return tableReader(readContainer(container, readAsText(container) ? input.text : input.bytes), input.chosen());
+}
+
+std::string describeContainer(const ListInput& input, Container container)
+{
+    if (readAsText(container) && input.decoded) return input.decoded->encoding + ", " + containerName(container);
+    return containerName(container);
 }
 
 }  // namespace kvizor::import

@@ -7,7 +7,7 @@
 // paragraphs joined by line breaks, a table inside a cell part of that cell's text).
 // A row's place is its number in reading order, a cell's column its place in the row.
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 #include "tools/word_import/spreadsheet_text.h"
 
 #include <QString>

@@ -8,7 +8,7 @@
 // it, "1.\tdog - pes", for the list's decoration to be told and dropped. A table row's
 // cells are its row's cells. Places are the rows in reading order and the cells.
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 #include "tools/word_import/zip_archive.h"
 
 #include <vector>

@@ -24,10 +24,22 @@ std::string lowered(std::string_view text)
 
 bool isHtmlSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f'; }
 
-// Elements whose content a reader of the page does not see.
+// Elements whose content a reader of the page does not see, or sees as the page's
+// frame and titles rather than its list: its navigation, header and footer, and its
+// headings ("Unit 3 – School" is the list's name, never a pair of it).
 bool isHidden(GumboTag tag)
 {
     switch (tag) {
+    case GUMBO_TAG_NAV:
+    case GUMBO_TAG_HEADER:
+    case GUMBO_TAG_FOOTER:
+    case GUMBO_TAG_ASIDE:
+    case GUMBO_TAG_H1:
+    case GUMBO_TAG_H2:
+    case GUMBO_TAG_H3:
+    case GUMBO_TAG_H4:
+    case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6:
     case GUMBO_TAG_HEAD:
     case GUMBO_TAG_SCRIPT:
     case GUMBO_TAG_STYLE:

@@ -3,14 +3,14 @@
 #pragma once
 
 // Web pages (.html), parsed by libgumbo as a browser parses them: entities read,
-// comments, scripts and styles left out, the malformed markup browsers accept
-// accepted. A table row's cells are a row's cells; a list item, a paragraph, a
+// comments, scripts and styles left out, and the page's frame and titles (navigation,
+// header, footer, headings), the malformed markup browsers accept accepted. A table row's cells are a row's cells; a list item, a paragraph, a
 // heading and each line a <br> ends are a row of one cell, for the text's structure
 // to be found in; a <pre>'s lines are rows. Places are the rows in reading order, as
 // the page shows them (a page's source may hold all of them on one line), and the
 // cells' columns.
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 
 #include <optional>
 #include <string>

@@ -6,7 +6,7 @@
 // its paragraphs show it, repeated rows and cells counted as the rows and columns they
 // stand for. Places are the sheet's rows and cell columns.
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 #include "tools/word_import/zip_archive.h"
 
 #include <string_view>

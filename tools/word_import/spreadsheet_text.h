@@ -6,7 +6,7 @@
 // shown as a spreadsheet shows it in a cell of general format, and a bound on how
 // many cells a file may make (repeated rows and columns can ask for billions).
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 
 #include <cstdint>
 #include <optional>

@@ -69,9 +69,13 @@ std::string cellText(const FreeXL_CellValue& cell)
 
 }  // namespace
 
-bool looksLikeCompoundFile(std::string_view bytes)
+bool looksLikeExcelFile(std::string_view bytes)
 {
-    return bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    // The stream's name in the file's directory, in UTF-16: "Workbook", or "Book" in
+    // Excel 5 and 95.
+    return bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) &&
+           (bytes.find(std::string_view("W\0o\0r\0k\0b\0o\0o\0k\0", 16)) != std::string_view::npos ||
+            bytes.find(std::string_view("B\0o\0o\0k\0", 8)) != std::string_view::npos);
 }
 
 std::vector<Sheet> readXls(std::string_view bytes)

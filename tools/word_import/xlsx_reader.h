@@ -6,7 +6,7 @@
 // cells' text from the shared strings, inline strings, or the value a formula or a
 // number shows. Places are the sheet's rows and cell columns.
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 #include "tools/word_import/zip_archive.h"
 
 #include <vector>

@@ -73,8 +73,10 @@ public:
         parse();
         const int record = recordPath();
         if (record < 0)
-            throw ImportError(toolText("kvizor-import",
-                                       "an XML file with no repeated record of two fields of text: not a word list"));
+            throw ImportError(withArgs(toolText("kvizor-import",
+                                                "<%1> holds no repeated record of two fields of text: not a word list"),
+                                       {toUtf8(rootName_)}),
+                              rootPlace_);
         return {table(record)};
     }
 
@@ -110,6 +112,7 @@ private:
                 const int parent = open.empty() ? -1 : open.back();
                 if (parent >= 0) hasChildren.back() = true;
                 const QString name = xml_.name().toString();
+                if (parent < 0) rootName_ = name, rootPlace_ = here();
                 const int parentPath = parent >= 0 ? elements_[static_cast<std::size_t>(parent)].path : -1;
                 const auto key = std::make_pair(parentPath, name);
                 auto found = paths_.find(key);
@@ -232,6 +235,8 @@ private:
     std::map<std::pair<int, QString>, int> paths_;
     std::vector<QString> languages_;
     QString language_;
+    QString rootName_;
+    Place rootPlace_{0, 0};
 };
 
 QStringView rootName(QXmlStreamReader& xml)

@@ -11,7 +11,7 @@
 // The same guards as for KVTML: no entity declarations, no unknown entities, no
 // deeper nesting than documents need.
 
-#include "tools/word_import/container_table.h"
+#include "tools/word_import/table.h"
 
 #include <string_view>
 #include <vector>

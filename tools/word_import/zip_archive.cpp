@@ -44,7 +44,8 @@ ZipArchive::ZipArchive(std::string_view bytes, ZipLimits limits) : bytes_(bytes)
         if (source) zip_source_free(source);
         const std::string why = zip_error_strerror(&error);
         zip_error_fini(&error);
-        damaged(why);
+        throw UnreadableZip(
+            withArgs(toolText("kvizor-import", "a zip archive that cannot be opened (%1): nothing is read from it"), {why}));
     }
     zip_error_fini(&error);
     const zip_int64_t entries = zip_get_num_entries(archive_, 0);

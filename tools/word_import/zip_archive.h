@@ -9,6 +9,8 @@
 // from the headers. A damaged archive (a bad checksum, a cut-off file) is an
 // ImportError, as is an archive over a limit.
 
+#include "tools/word_import/read_outcome.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,9 +35,17 @@ struct ZipLimits {
 // "PK\3\4" (or the end record of an empty archive) at the start.
 bool looksLikeZip(std::string_view bytes);
 
+// An archive libzip cannot open at all (no directory at its end: cut off, or no zip):
+// nothing tells what it held.
+class UnreadableZip : public ImportError {
+public:
+    using ImportError::ImportError;
+};
+
 class ZipArchive {
 public:
-    // Opens the archive over `bytes`, which must outlive it; throws ImportError.
+    // Opens the archive over `bytes`, which must outlive it; throws UnreadableZip, or
+    // ImportError when it holds more entries than allowed.
     explicit ZipArchive(std::string_view bytes, ZipLimits limits = {});
     ~ZipArchive();
     ZipArchive(const ZipArchive&) = delete;
