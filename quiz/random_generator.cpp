@@ -11,7 +11,12 @@ void seedFromClock(RandomGenerator& generator, Clock& clock)
 
 std::uint32_t randomBelow(RandomGenerator& generator, std::uint32_t n)
 {
-    generator.seed = generator.seed * 134775813u + 1u;  // wraps modulo 2^32
+    // The multiplier, the increment and the scaling are those of the draw the quiz has
+    // always made: the same clock gives the same word as it always has, which recorded
+    // sessions and the users' habits rely on. Not a good generator, and it need not be:
+    // one number a draw, from a fresh seed. The state wraps modulo 2^32.
+    generator.seed = generator.seed * 134775813u + 1u;
+    // The high half of n times the state: a number below n without a division.
     return static_cast<std::uint32_t>((std::uint64_t{n} * generator.seed) >> 32);
 }
 

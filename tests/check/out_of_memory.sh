@@ -11,8 +11,8 @@ checker=$1
 . "$(dirname "$0")/../support/address_space_limit.sh"
 skip_if_sanitized "$2"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 write_oversized_dictionary "$work/slovnik.txt"
 
 prlimit --as=$address_space_limit -- "$checker" "$work/slovnik.txt" > "$work/stdout" 2> "$work/stderr"

@@ -8,8 +8,8 @@
 # Usage: command_line.sh KVIZOR-DRIVER
 set -u
 driver=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 failed=0
 

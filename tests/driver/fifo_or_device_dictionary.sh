@@ -8,8 +8,8 @@
 set -u
 driver=$1
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failed=0
 for kind in fifo endless; do
     rm -f "$work/slovnik.txt"

@@ -8,8 +8,8 @@
 set -u
 driver=$1
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 printf '1 cat pes\n' > "$work/slovnik.txt"
 mkfifo "$work/input"
 

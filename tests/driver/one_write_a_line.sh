@@ -10,8 +10,8 @@
 set -u
 driver=$1
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 word=$(head -c 300000 /dev/zero | tr '\0' 'a')
 printf '1 %s\xe8 pes\n' "$word" > "$work/slovnik.txt"
 printf 'FormCreate\nclock 1234\nButton1Click\nstate\n' > "$work/script"

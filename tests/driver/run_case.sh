@@ -9,8 +9,8 @@ set -u
 driver=$1
 case_dir=$2
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 [ -f "$case_dir/slovnik.txt" ] && cp "$case_dir/slovnik.txt" "$work/"
 
 (cd "$work" && exec "$driver") < "$case_dir/script" > "$work/stdout" 2> "$work/stderr"

@@ -8,8 +8,8 @@
 # Usage: append_lock.sh KVIZOR-IMPORT KVIZOR-CHECK
 set -u
 import=$1 check=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 failed=0
 printf 'cat;macka\ndog;pes\n' > words.csv
@@ -19,8 +19,11 @@ exec 9< slovnik.txt
 flock 9
 "$import" --append -o slovnik.txt words.csv 2> err.txt &
 pid=$!
-sleep 0.5
-kill -0 "$pid" 2> /dev/null || { echo "the append did not wait for the lock: $(cat err.txt)"; failed=1; }
+# The append waits for the lock once the kernel lists it among a lock's waiters.
+waits_for_lock() { grep -q "^[0-9]*: -> FLOCK  *ADVISORY  *WRITE  *$pid " /proc/locks; }
+waits_or_ended() { waits_for_lock || ! kill -0 "$pid" 2> /dev/null; }
+wait_until 60 waits_or_ended
+waits_for_lock || { echo "the append did not wait for the lock: $(cat err.txt)"; failed=1; }
 echo "3 late neskoro" >> slovnik.txt
 flock -u 9
 exec 9<&-

@@ -12,8 +12,8 @@ import=$1 export=$2
 . "$(dirname "$0")/../support/address_space_limit.sh"
 skip_if_sanitized "$3"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 write_oversized_dictionary slovnik.txt
 { printf 'cat;'; head -c 67108864 /dev/zero | tr '\0' x; printf '\n'; } > words.csv

@@ -99,14 +99,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The repair that kvizor-check's numbering findings call for, in place: the list is
 // read whole before the new one is renamed over it.
-TEST(OutputFile, ADictionaryIsRenumberedInPlace)
+// Renumbered into a file of its own: never over itself, even with --force, since what
+// the import leaves out of it would be lost with it.
+TEST(OutputFile, ADictionaryIsRenumberedIntoANewFileNotOverItself)
 {
     TempFolder folder;
-    folder.write("slovnik.txt", cp1250("4 cat mačka\n4 dog pes\n9 ice cream zmrzlina\n"));
-    const ToolRun run = runImportIn(folder, {"--format", "kvizor", "--force", "-o", "slovnik.txt", "slovnik.txt"});
+    const std::string numbered = cp1250("4 cat mačka\n4 dog pes\n9 ice cream zmrzlina\n");
+    folder.write("slovnik.txt", numbered);
+    const ToolRun inPlace = runImportIn(folder, {"--format", "kvizor", "--force", "-o", "slovnik.txt", "slovnik.txt"});
+    EXPECT_EQ(inPlace.status, 2);
+    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), numbered);
+    const ToolRun run = runImportIn(folder, {"--format", "kvizor", "-o", "renumbered.txt", "slovnik.txt"});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(readBytes(folder.path() / "slovnik.txt"), cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n"));
-    EXPECT_EQ(checkStatus(folder.path() / "slovnik.txt"), 0);
+    EXPECT_EQ(readBytes(folder.path() / "renumbered.txt"), cp1250("1 cat mačka\n2 dog pes\n3 ice cream zmrzlina\n"));
+    EXPECT_EQ(checkStatus(folder.path() / "renumbered.txt"), 0);
 }
 
 TEST(OutputFile, AppendRefusesADictionaryWithErrors)

@@ -214,6 +214,84 @@ TEST_P(StandardOutput, ThatFailsGivesTheReason)
     EXPECT_EQ(run.err.back(), "standard output: error: cannot write: " + std::string(std::strerror(ENOSPC)));
 }
 
+// An output that is one of the inputs, however it is named: the tool would replace
+// the list with what it made of it. Refused with --force too, and the input is left
+// as it was.
+struct InputAtOutputCase {
+    const char* name;
+    std::function<void(const fs::path& folder, const Tool& tool)> make;  // besides the input
+    std::function<std::vector<std::string>(const Tool& tool)> arguments;
+    std::string output;  // the name the refusal gives; empty for the input's own
+    std::string expectedError;  // after "OUTPUT: error: "; empty for the input's named
+    bool importOnly = false;
+};
+
+void PrintTo(const InputAtOutputCase& c, std::ostream* out) { *out << c.name; }
+
+std::string sameAsTheInput(const std::string& input)
+{
+    return "is the same file as the input " + input +
+           ": a tool never writes over what it reads, --force or not; it is left as it is";
+}
+
+const std::vector<InputAtOutputCase> inputAtOutputCases{
+    {"SameName", [](const fs::path&, const Tool&) {},
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", t.input, t.input}; }},
+    {"AnotherPathToIt", [](const fs::path&, const Tool&) {},
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "./" + t.input, t.input}; }, "./"},
+    {"HardLink", [](const fs::path& f, const Tool& t) { fs::create_hard_link(f / t.input, f / "out.txt"); },
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "out.txt", t.input}; }, "out.txt"},
+    {"SymbolicLinkToIt", [](const fs::path& f, const Tool& t) { fs::create_symlink(t.input, f / "out.txt"); },
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "out.txt", t.input}; }, "out.txt"},
+    {"SecondOfTwoLists", [](const fs::path& f, const Tool&) { std::ofstream(f / "more.csv") << "dog;pes\n"; },
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", t.input, "more.csv", t.input}; }, "", "",
+     true},
+    {"AppendedToItself", [](const fs::path&, const Tool&) {},
+     [](const Tool& t) { return std::vector<std::string>{"--append", "-o", t.input, t.input}; }, "", "", true},
+    // Standard input is the file the output names.
+    {"StandardInput", [](const fs::path&, const Tool&) {},
+     [](const Tool& t) {
+         return std::vector<std::string>{"-c", "exec \"$0\" --force -o \"$1\" - < \"$1\"", t.program, t.input};
+     },
+     "", "is the same file as standard input: a tool never writes over what it reads, --force or not; it is left as it is",
+     true},
+};
+
+class InputAtOutput : public ::testing::TestWithParam<std::tuple<Tool, InputAtOutputCase>> {};
+
+TEST_P(InputAtOutput, IsRefusedAndTheInputKept)
+{
+    const auto& [tool, row] = GetParam();
+    TempFolder folder;
+    folder.write(tool.input, tool.bytes);
+    row.make(folder.path(), tool);
+    const std::vector<std::string> arguments = row.arguments(tool);
+    const bool throughShell = arguments.front() == "-c";
+    const ProcessRun run = runProcess(throughShell ? "/bin/sh" : tool.program, arguments, folder.path());
+    const std::string output = row.output == "./" ? "./" + tool.input : row.output.empty() ? tool.input : row.output;
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::vector<std::string>{output + ": error: " +
+                                                (row.expectedError.empty() ? sameAsTheInput(tool.input) : row.expectedError)});
+    EXPECT_EQ(readBytes(folder.path() / tool.input), tool.bytes);
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+}
+
+// kvizor-export reads one dictionary, from a file only.
+std::vector<std::tuple<Tool, InputAtOutputCase>> inputAtOutputRuns()
+{
+    std::vector<std::tuple<Tool, InputAtOutputCase>> runs;
+    for (const Tool& tool : {importTool, exportTool})
+        for (const InputAtOutputCase& row : inputAtOutputCases)
+            if (!row.importOnly || tool.program == importTool.program) runs.emplace_back(tool, row);
+    return runs;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, InputAtOutput, ::testing::ValuesIn(inputAtOutputRuns()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Tools, StandardOutput, ::testing::Values(importTool, exportTool),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Tools, NewFile, ::testing::Values(importTool, exportTool),

@@ -10,8 +10,8 @@
 # Usage: signal_safety.sh KVIZOR-IMPORT SLOW-FSYNC
 set -u
 import=$1 slow_fsync=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 mkdir out
 awk 'BEGIN { for (i = 1; i <= 100000; i++) printf "word%d;slovo%d\n", i, i }' > list.csv

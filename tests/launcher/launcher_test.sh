@@ -12,8 +12,8 @@ set -euo pipefail
 
 launcher=$1
 sample=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failures=0
 
 fail() {

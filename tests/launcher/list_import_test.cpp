@@ -6,6 +6,7 @@
 // them, and that the import becomes the folder's dictionary only when adopted.
 
 #include "tools/launcher/list_import.h"
+#include "tools/launcher/staging_folder.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -39,8 +41,9 @@ TEST_P(ListReport, CountsWhatTheImportDid)
     const auto dictionaryFolder = folder.path() / "words";
     std::filesystem::create_directory(dictionaryFolder);
 
-    const kvizor::ListImport imported = kvizor::importListInto(QString::fromStdString(list.string()),
-                                                               QString::fromStdString(dictionaryFolder.string()));
+    const kvizor::StagingFolder staging(QString::fromStdString(dictionaryFolder.string()));
+    const kvizor::ListImport imported = kvizor::importListInto(QByteArray::fromStdString(list.string()),
+                                                               staging.dictionary(), QStringLiteral("slovnik.txt"));
     EXPECT_EQ(imported.status, row.status);
     EXPECT_EQ(imported.report.written, row.written);
     EXPECT_EQ(imported.report.changed, row.changed);
@@ -75,15 +78,71 @@ TEST(ListImport, BecomesTheDictionaryWhenAdoptedAndGoesWhenDropped)
     std::filesystem::create_directory(folder.path() / "words");
     const auto dictionary = folder.path() / "words" / "slovnik.txt";
 
-    kvizor::importListInto(QString::fromStdString(list.string()), own);
-    kvizor::dropImport(own);
+    {
+        kvizor::StagingFolder staging(own);
+        kvizor::importListInto(QByteArray::fromStdString(list.string()), staging.dictionary(), own);
+        staging.discard();
+    }
     EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "words"));
 
-    kvizor::importListInto(QString::fromStdString(list.string()), own);
-    EXPECT_TRUE(kvizor::adoptImport(own).isEmpty());
+    {
+        kvizor::StagingFolder staging(own);
+        kvizor::importListInto(QByteArray::fromStdString(list.string()), staging.dictionary(), own);
+        EXPECT_TRUE(kvizor::adoptImport(staging.dictionary(), own).isEmpty());
+    }
     EXPECT_TRUE(std::filesystem::exists(dictionary));
     EXPECT_EQ(std::filesystem::directory_iterator(folder.path() / "words")->path(), dictionary);
 }
+
+// Whatever stands where the dictionary goes: a file or a link is replaced (the
+// folder is the launcher's); anything else is the user's, stays, and is named.
+struct StandingCase {
+    const char* name;
+    void (*make)(const std::filesystem::path& dictionary);
+    const char* refusal;  // empty: adopted
+};
+
+class WhereTheDictionaryGoes : public testing::TestWithParam<StandingCase> {};
+
+TEST_P(WhereTheDictionaryGoes, IsAdoptedOrSaysWhatStandsThere)
+{
+    const auto& row = GetParam();
+    kvizor::testing::TempFolder folder;
+    const auto list = folder.write("words.csv", "english,slovak\ncat,mačka\n");
+    const auto own = folder.path() / "words";
+    std::filesystem::create_directory(own);
+    row.make(own / "slovnik.txt");
+    {
+        kvizor::StagingFolder staging(QString::fromStdString(own.string()));
+        kvizor::importListInto(QByteArray::fromStdString(list.string()), staging.dictionary(), QStringLiteral("slovnik.txt"));
+        const std::string problem = kvizor::adoptImport(staging.dictionary(), QString::fromStdString(own.string())).toStdString();
+        if (*row.refusal)
+            EXPECT_NE(problem.find(row.refusal), std::string::npos) << problem;
+        else
+            EXPECT_EQ(problem, "");
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(own)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"slovnik.txt"}) << "the import's own files are left";
+    EXPECT_EQ(std::filesystem::is_directory(std::filesystem::symlink_status(own / "slovnik.txt")), *row.refusal != 0);
+}
+
+const StandingCase standingCases[] = {
+    {"nothing", [](const std::filesystem::path&) {}, ""},
+    {"an_older_dictionary", [](const std::filesystem::path& at) { std::ofstream(at) << "1 dog pes\n"; }, ""},
+    {"a_link", [](const std::filesystem::path& at) { std::filesystem::create_symlink("/nonexistent", at); }, ""},
+    {"a_folder", [](const std::filesystem::path& at) { std::filesystem::create_directory(at); },
+     "slovnik.txt there is a folder, not a file"},
+    {"a_full_folder",
+     [](const std::filesystem::path& at) {
+         std::filesystem::create_directory(at);
+         std::ofstream(at / "mine.txt") << "mine";
+     },
+     "slovnik.txt there is a folder, not a file"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Standing, WhereTheDictionaryGoes, testing::ValuesIn(standingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the import says on standard error (the session's log) names the folder's
 // dictionary, the file the quiz reads, never the name it is written under first.
@@ -96,11 +155,15 @@ TEST(ListImport, SaysItWroteTheFoldersDictionary)
 
     std::ostringstream said;
     std::streambuf* const standardError = std::cerr.rdbuf(said.rdbuf());
-    kvizor::importListInto(QString::fromStdString(list.string()), QString::fromStdString((folder.path() / "words").string()));
+    {
+        const kvizor::StagingFolder staging(QString::fromStdString((folder.path() / "words").string()));
+        kvizor::importListInto(QByteArray::fromStdString(list.string()), staging.dictionary(),
+                               QString::fromStdString(dictionary));
+    }
     std::cerr.rdbuf(standardError);
 
     EXPECT_NE(said.str().find(dictionary + ": 1 entry written"), std::string::npos) << said.str();
-    EXPECT_EQ(said.str().find(".imported"), std::string::npos) << said.str();
+    EXPECT_EQ(said.str().find(".kvizor-import"), std::string::npos) << said.str();
 }
 
 }  // namespace

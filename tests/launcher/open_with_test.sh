@@ -156,13 +156,13 @@ expect_quiz_in "$lists/home/words.csv" "$kvizor_folder/words (2)" '1 bird vt\xe1
 # A dictionary is quizzed where it is.
 expect_quiz_in "$lists/own/slovnik.txt" "$lists/own"
 
-# The same list again: the same folder, not imported again while the list is older.
-touch -d '1 hour ago' "$lists/school/words.csv"
+# The same list again, as it was: the same folder, not imported again, so what the
+# user changed in the folder's dictionary stays.
 printf '1 changed here\n' >"$kvizor_folder/words/slovnik.txt"
 expect_quiz_in "$lists/school/words.csv" "$kvizor_folder/words" '1 changed here\n'
-# A list newer than its dictionary is imported again.
-touch -d '1 hour ago' "$kvizor_folder/words/slovnik.txt"
-touch "$lists/school/words.csv"
+# A list whose file changed in any way (here only its times) is imported again, even
+# to a time older than its dictionary's.
+touch -d '1 hour ago' "$lists/school/words.csv"
 expect_quiz_in "$lists/school/words.csv" "$kvizor_folder/words" '1 cat ma\xe8ka\n2 dog pes\n'
 
 # ---- The report before the quiz -------------------------------------------------------
@@ -177,7 +177,9 @@ for _ in $(seq 50); do class_shows kvizor-launcher || break; sleep 0.1; done
 class_shows kvizor-launcher && fail "left-out.csv: Escape did not close the report"
 sleep 1
 class_shows kvizor && fail "left-out.csv: a quiz started although the report was cancelled"
-leftover=$(cd "$kvizor_folder/left-out" && find . -mindepth 1 ! -name .kvizor-list)
+# The list's folder is made only with its dictionary: a cancelled import leaves none.
+[[ ! -e $kvizor_folder/left-out ]] || fail "left-out.csv: a cancelled import left $(find "$kvizor_folder/left-out")"
+leftover=$(cd "$kvizor_folder" && find . -name '.kvizor-import-*')
 [[ -z $leftover ]] || fail "left-out.csv: a cancelled import left $leftover"
 
 # Return starts the quiz.
@@ -201,13 +203,13 @@ for _ in $(seq 50); do class_shows kvizor-launcher || break; sleep 0.1; done
 class_shows kvizor-launcher && fail "nothing.csv: Return did not close the dialog"
 sleep 1
 class_shows kvizor && fail "nothing.csv: a quiz started on a list with nothing to ask"
-[[ ! -e $kvizor_folder/nothing/slovnik.txt ]] || fail "nothing.csv: a dictionary was written"
+[[ ! -e $kvizor_folder/nothing ]] || fail "nothing.csv: a folder was made: $(find "$kvizor_folder/nothing")"
 
 # ---- The user's files -------------------------------------------------------------------
 sums_after=$(cd "$lists" && find . -type f -exec sha256sum {} + | sort)
 [[ $sums_after == "$sums_before" ]] || fail "the lists' folders changed: $(diff <(echo "$sums_before") <(echo "$sums_after"))"
 folders=$(cd "$kvizor_folder" && find . -mindepth 1 -maxdepth 1 | sort | tr '\n' ' ')
-[[ $folders == "./left-out ./nothing ./tabs ./words ./words (2) ./zvierata " ]] ||
+[[ $folders == "./left-out ./tabs ./words ./words (2) ./zvierata " ]] ||
     fail "the Kvizor folder holds $folders"
 
 echo "open_with_test: passed"

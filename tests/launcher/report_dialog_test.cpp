@@ -37,6 +37,13 @@ kvizor::import::ImportReport leftOutReport()
     return report;
 }
 
+// A heading's text as a person reads it: the marks that isolate the list's name
+// (U+2068, U+2069) are not drawn.
+QString withoutIsolates(QString text)
+{
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
+
 // Runs `look` on the box once it is shown, modal and has the keyboard focus, while
 // `show` runs it. A box still open a while after `look` (a failed check in it) is
 // closed, so that a failure ends the test rather than waiting for a person.
@@ -141,7 +148,7 @@ private slots:
         kvizor::installTranslations(*QCoreApplication::instance());
         whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); },
                    [&](QDialog* dialog) {
-                       const QString shown = shownText(dialog);
+                       const QString shown = withoutIsolates(shownText(dialog));
                        for (const QString& part : said) QVERIFY2(shown.contains(part), qPrintable(shown));
                        QPushButton* start = defaultButton(dialog);
                        QVERIFY(start);
@@ -205,7 +212,7 @@ private slots:
         report.leftOutTotal = static_cast<std::uint64_t>(leftOut);
         report.leftOut.resize(report.leftOutTotal);
         whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), report); }, [&](QDialog* dialog) {
-            QCOMPARE(dialog->findChildren<QLabel*>().value(0)->text(), heading);
+            QCOMPARE(withoutIsolates(dialog->findChildren<QLabel*>().value(0)->text()), heading);
             QCOMPARE(dialog->accessibleName(), heading);
             dialog->reject();
         });
@@ -244,6 +251,41 @@ private slots:
                        expectEveryTextWhole(dialog);
                        dialog->reject();
                    });
+    }
+
+    // A name the box cannot show as it is: too wide to wrap, or with characters that
+    // would turn the heading's own words around. It is shown in its place, isolated,
+    // and every text still whole.
+    void hostileNamesKeepToTheirPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("elided");
+        QTest::addRow("251 letters without a blank") << QString(247, QLatin1Char('w')) + QStringLiteral(".csv") << true;
+        QTest::addRow("a right-to-left override") << QStringLiteral("lesson\u202Evsc.txt") << false;
+        QTest::addRow("Hebrew letters") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD.csv") << false;
+    }
+    void hostileNamesKeepToTheirPlace()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, elided);
+        whileShown([&] { kvizor::confirmImportReport(name, leftOutReport()); }, [&](QDialog* dialog) {
+            const QString heading = dialog->findChildren<QLabel*>().value(0)->text();
+            QVERIFY2(heading.startsWith(QChar(0x2068)), qPrintable(heading));
+            const qsizetype end = heading.indexOf(QChar(0x2069));
+            QVERIFY2(end > 0, qPrintable(heading));
+            const QString shownName = heading.mid(1, end - 1);
+            if (elided) {
+                QVERIFY2(shownName.contains(QChar(0x2026)), qPrintable(shownName));
+                QVERIFY(shownName.startsWith(QStringLiteral("www")));
+                QVERIFY(shownName.endsWith(QStringLiteral("w.csv")));
+            } else {
+                QCOMPARE(shownName, name);
+            }
+            QVERIFY(heading.mid(end + 1).startsWith(QStringLiteral(" is ready for the quiz")));
+            QVERIFY2(!dialog->accessibleName().contains(QChar(0x2068)), qPrintable(dialog->accessibleName()));
+            expectEveryTextWhole(dialog);
+            dialog->reject();
+        });
     }
 
     void morePairsThanKeptAreCounted()
@@ -285,7 +327,7 @@ private slots:
         report.written = 0;
         report.errors = {{"/home/a/Kvizor/nothing/slovnik.txt", 0, 0, "no pair to write: nothing written"}};
         whileShown([&] { kvizor::showNothingToAsk(QStringLiteral("nothing.csv"), report); }, [&](QDialog* dialog) {
-            const QString shown = shownText(dialog);
+            const QString shown = withoutIsolates(shownText(dialog));
             QVERIFY2(shown.contains(heading), qPrintable(shown));
             QVERIFY2(shown.contains(reason), qPrintable(shown));
             QCOMPARE(buttonCaptions(dialog), buttons);

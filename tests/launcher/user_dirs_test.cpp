@@ -53,6 +53,13 @@ const UserDirsCase userDirsCases[] = {
     {"commented_out", "# XDG_DOCUMENTS_DIR=\"$HOME/Doc\"\n", std::nullopt},
     {"another_folder_only", "XDG_DOWNLOAD_DIR=\"$HOME/Stiahnute\"\n", std::nullopt},
     {"open_quote", "XDG_DOCUMENTS_DIR=\"$HOME/Doc\n", std::nullopt},
+    {"longer_name_than_home", "XDG_DOCUMENTS_DIR=\"$HOMEx/d\"\n", "/d"},
+    {"longer_name_than_home_unquoted", "XDG_DOCUMENTS_DIR=$HOME_2/d\n", "/d"},
+    {"home_in_braces", "XDG_DOCUMENTS_DIR=\"${HOME}/d\"\n", "/home/ucitel/d"},
+    {"home_in_braces_before_letters", "XDG_DOCUMENTS_DIR=${HOME}x\n", "/home/ucitelx"},
+    {"unset_variable_is_empty", "XDG_DOCUMENTS_DIR=\"$KVIZOR_NEVER_SET_VARIABLE/d\"\n", "/d"},
+    {"dollar_before_no_name", "XDG_DOCUMENTS_DIR=\"/srv/$/d\"\n", "/srv/$/d"},
+    {"braces_left_open", "XDG_DOCUMENTS_DIR=\"${HOME/d\"\n", std::nullopt},
     {"similar_name", "MY_XDG_DOCUMENTS_DIR=\"$HOME/Doc\"\n", std::nullopt},
 };
 

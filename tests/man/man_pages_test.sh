@@ -19,8 +19,8 @@ source_dir=$1 build_dir=$2 mandir=$3
 shift 3
 programs=("$@")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failures=0
 fail() {
     echo "FAIL: $*" >&2

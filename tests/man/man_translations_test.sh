@@ -17,8 +17,8 @@ set -euo pipefail
 
 source_dir=$1 page=$2 program=${3:-}
 english=$source_dir/man/$page.1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failures=0
 fail() {
     echo "FAIL: $*" >&2

@@ -12,7 +12,10 @@ TempFolder::TempFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "kvizor-test.XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    // As the programs under test see it: absolute, so that a relative TMPDIR still
+    // names it after a change of the current folder, and without symbolic links, so
+    // that it compares equal to a folder a program reports.
+    path_ = std::filesystem::canonical(pattern);
 }
 
 TempFolder::~TempFolder()

@@ -8,8 +8,8 @@
 
 namespace kvizor::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it
-// when the object goes.
+// A fresh folder under the system's temporary folder (TMPDIR), removed with everything
+// in it when the object goes. Its path is absolute and free of symbolic links.
 class TempFolder {
 public:
     TempFolder();

@@ -10,8 +10,8 @@
 set -euo pipefail
 
 import=$(realpath "$1") export=$(realpath "$2") check=$(realpath "$3")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 failures=0
 fail() {

@@ -11,8 +11,8 @@ set -euo pipefail
 
 kvizor=$(realpath "$1")
 launcher=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 failed=0
 
 # A list with a pair left out, so that the launcher would show its report.

@@ -25,16 +25,25 @@ start_accessibility_bus
 orca_pid=
 trap '[[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; cleanup' EXIT
 
-# Orca's settings and speech-dispatcher's in a home of the test's own: the dummy
-# output module, so that nothing waits for a sound card.
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+# Orca's settings and speech-dispatcher's in the test's own home: the dummy output
+# module, so that nothing waits for a sound card; speech-dispatcher's socket in the
+# test's own runtime folder, so that this Orca speaks through its own.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
 cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 CONF
+# Orca will not start while another Orca of the same user runs (it looks for one by
+# its name among all the user's processes), and with --replace it would end that one:
+# another copy of this test's, or the screen reader of the user who runs the tests.
+# So Orca runs in a process namespace of its own, where the only Orca it can see is
+# itself, and which ends, speech-dispatcher and all, with it.
+own_processes=(unshare --pid --fork --mount-proc --kill-child)
+[[ $(id -u) -eq 0 ]] || own_processes=(unshare --map-current-user --pid --fork --mount-proc --kill-child)
+"${own_processes[@]}" true 2>"$work/unshare.log" ||
+    { echo "orca_test: Orca needs processes of its own here: $(cat "$work/unshare.log")"; exit 77; }
 spoken=$work/orca-debug.txt
-setpriv --pdeathsig TERM orca --replace --debug-file="$spoken" >"$work/orca.log" 2>&1 &
+setpriv --pdeathsig TERM "${own_processes[@]}" orca --debug-file="$spoken" >"$work/orca.log" 2>&1 &
 orca_pid=$!
 
 # What Orca has said since heard_so_far, a line each.

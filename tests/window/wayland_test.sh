@@ -13,14 +13,15 @@ for tool in weston; do
     command -v "$tool" >/dev/null || { echo "wayland_test: $tool is not installed" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 weston_pid=
 kvizor_pid=
 cleanup() {
     [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
     [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$work"
+    private_env_cleanup
 }
 trap cleanup EXIT
 fail() {
@@ -28,14 +29,15 @@ fail() {
     exit 1
 }
 
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset DISPLAY
-export WAYLAND_DISPLAY=kvizor-test
-weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --width=1024 --height=768 \
-    >"$work/weston.log" 2>&1 &
+# The compositor's socket in the test's own runtime folder, under a name no other
+# copy of the test shares: a client that finds no socket of that name fails rather
+# than showing its window on another test's compositor.
+export WAYLAND_DISPLAY=wayland-$(basename "$work")
+setpriv --pdeathsig TERM weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" \
+    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
 weston_pid=$!
-for _ in $(seq 100); do [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] && break; sleep 0.1; done
+weston_listens() { [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || ! kill -0 "$weston_pid" 2>/dev/null; }
+wait_until 30 weston_listens
 [[ -S $XDG_RUNTIME_DIR/$WAYLAND_DISPLAY ]] || fail "weston did not start: $(cat "$work/weston.log")"
 
 mkdir "$work/run"

@@ -9,7 +9,8 @@ for tool in Xvfb xdotool xprop xwininfo import convert setxkbmap; do
     command -v "$tool" >/dev/null || { echo "$test_name: $tool is not installed" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 xvfb_pid=
 wm_pid=
 kvizor_pid=
@@ -20,7 +21,7 @@ cleanup() {
     [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
-    rm -rf "$work"
+    private_env_cleanup
 }
 trap cleanup EXIT
 

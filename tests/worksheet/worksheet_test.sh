@@ -11,8 +11,8 @@
 set -euo pipefail
 
 worksheet=$(realpath "$1")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 cd "$work"
 mkdir -m 700 runtime
 failures=0

@@ -5,7 +5,9 @@
 #include "tools/shared/binary_streams.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/dictionary_check.h"
-#include "tools/shared/regular_file.h"
+#include "tools/shared/file_size_limit.h"
+#include "tools/shared/input_kind.h"
+#include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 #ifdef KVIZOR_TRANSLATED
 #include "tools/translations/translations.h"
@@ -45,21 +47,8 @@ std::string usage()
         "memory), 3 the report could not be written (for instance, the disk is full).\n");
 }
 
-// Standard output that failed: the report is lost, which must not read as a verdict
-// on the dictionary.
-struct WriteError {
-    int error = 0;
-};
-
-void writeOut(std::string_view text)
-{
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) throw WriteError{errno != 0 ? errno : EIO};
-}
-
-void finishOutput()
-{
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) throw WriteError{errno != 0 ? errno : EIO};
-}
+using kvizor::tools::finishStandardOutput;
+using kvizor::tools::writeStandardOutput;
 
 int run(int argc, char** argv)
 {
@@ -78,12 +67,12 @@ int run(int argc, char** argv)
 
     // A FIFO, a device or a folder is named for what it is: the program's reader
     // refuses it too, but with an error number that tells a user nothing ("I/O error
-    // 6"). The file is not kept open: the check reads it through the program's reader.
-    if (const kvizor::tools::RegularFile file(path); !file && file.error() == ENXIO) {
-        const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, file.problem()};
-        writeOut(kvizor::check::formatDiagnostic(path, refusal));
-        writeOut("\n");
-        finishOutput();
+    // 6").
+    if (auto kind = kvizor::tools::notRegularFileRefusal(path)) {
+        const kvizor::check::Diagnostic refusal{kvizor::check::Severity::error, 0, 0, *kind};
+        writeStandardOutput(kvizor::check::formatDiagnostic(path, refusal));
+        writeStandardOutput("\n");
+        finishStandardOutput();
         return kvizor::check::exitStatus(refusal.severity);
     }
 
@@ -91,11 +80,11 @@ int run(int argc, char** argv)
     // takes no more memory than one with a few.
     kvizor::check::Severity worst = kvizor::check::Severity::note;
     kvizor::check::checkDictionary(path, kvizor::systemFileAccess(), [&](const kvizor::check::Diagnostic& diagnostic) {
-        writeOut(kvizor::check::formatDiagnostic(path, diagnostic));
-        writeOut("\n");
+        writeStandardOutput(kvizor::check::formatDiagnostic(path, diagnostic));
+        writeStandardOutput("\n");
         worst = std::max(worst, diagnostic.severity);
     });
-    finishOutput();
+    finishStandardOutput();
     return kvizor::check::exitStatus(worst);
 }
 
@@ -104,13 +93,14 @@ int run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     kvizor::tools::useBinaryStandardStreams();
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // The translation is loaded inside: memory can run out there too.
     try {
 #ifdef KVIZOR_TRANSLATED
         kvizor::installToolTranslations();
 #endif
         return run(argc, argv);
-    } catch (const WriteError& failure) {
+    } catch (const kvizor::tools::StandardOutputFailed& failure) {
         const std::string message = kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-check", "write error: %1"),
                                                             {std::strerror(failure.error)});
         std::fprintf(stderr, "kvizor-check: %s\n", message.c_str());

@@ -9,6 +9,7 @@
 #include "tools/driver/quoted_text.h"
 #include "tools/shared/binary_streams.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
 
 #include <cerrno>
 #include <charconv>
@@ -211,6 +212,7 @@ int main(int argc, char** argv)
 {
     using namespace kvizor;
     tools::useBinaryStandardStreams();
+    tools::reportWritesPastTheFileSizeLimit();
     if (const auto status = answerArguments(argc, argv)) return *status;
     std::ios::sync_with_stdio(false);
     Driver driver;

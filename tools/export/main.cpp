@@ -6,8 +6,10 @@
 #include "dictionary/dictionary_file.h"
 #include "tools/export/dictionary_export.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
+#include "tools/shared/input_kind.h"
 #include "tools/shared/output_file.h"
-#include "tools/shared/regular_file.h"
+#include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
 #ifdef KVIZOR_TRANSLATED
@@ -41,31 +43,6 @@ std::string usage()
                                    "Exit status: 0 no findings, 1 warnings, 2 an error (nothing written).\n");
 }
 
-// Why nothing may be written at the output, if anything stands in the way.
-std::optional<std::string> outputRefusal(const std::string& output, bool force)
-{
-    kvizor::tools::OutputPlace place;
-    try {
-        place = kvizor::tools::inspectOutput(output);
-    } catch (const kvizor::tools::OutputError& error) {
-        return error.what();
-    }
-    if (force || place == kvizor::tools::OutputPlace::free) return std::nullopt;
-    if (place == kvizor::tools::OutputPlace::symbolicLink)
-        return kvizor::tools::toolText(
-            "kvizor-export",
-            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-            "it is left as it is");
-    return kvizor::tools::toolText("kvizor-export", "exists: --force replaces it; it is left as it is");
-}
-
-// Standard output, written whole: the reason when it fails.
-void writeOut(std::string_view bytes)
-{
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw kvizor::tools::OutputError(std::string("cannot write: ") + std::strerror(errno != 0 ? errno : EIO));
-}
-
 constexpr kvizor::tools::OptionRule exportOptions[] = {
     {.name = "--output", .shortName = "-o", .value = kvizor::tools::OptionValue::required},
     {.name = "--force"},
@@ -91,7 +68,7 @@ int run(int argc, char** argv)
     const bool force = line.has("--force");
     const std::string outputName = output ? *output : kvizor::tools::toolText("kvizor-export", "standard output");
     if (output) {
-        if (auto refusal = outputRefusal(*output, force)) {
+        if (auto refusal = kvizor::tools::outputRefusal(*output, {dictionary}, force)) {
             std::cerr << *output << ": error: " << *refusal << '\n';
             return 2;
         }
@@ -99,9 +76,9 @@ int run(int argc, char** argv)
 
     // A FIFO, a device or a folder is named for what it is: the program's reader
     // refuses it too, but with an error number that tells a user nothing ("I/O error
-    // 6"). The file is not kept open: the export reads it through the program's reader.
-    if (const kvizor::tools::RegularFile file(dictionary); !file && file.error() == ENXIO) {
-        std::cerr << kvizor::check::formatDiagnostic(dictionary, {kvizor::check::Severity::error, 0, 0, file.problem()})
+    // 6").
+    if (auto kind = kvizor::tools::notRegularFileRefusal(dictionary)) {
+        std::cerr << kvizor::check::formatDiagnostic(dictionary, {kvizor::check::Severity::error, 0, 0, *kind})
                   << '\n'
                   << kvizor::tools::withArgs(kvizor::tools::toolText("kvizor-export", "%1: nothing written"),
                                              {outputName})
@@ -129,7 +106,12 @@ int run(int argc, char** argv)
             rule.replace = force;
             kvizor::tools::writeWhole(*output, exported.csv, rule);
         } else {
-            writeOut(exported.csv);
+            try {
+                kvizor::tools::writeStandardOutput(exported.csv);
+                kvizor::tools::finishStandardOutput();
+            } catch (const kvizor::tools::StandardOutputFailed& failure) {
+                throw kvizor::tools::OutputError(std::string("cannot write: ") + std::strerror(failure.error));
+            }
         }
     } catch (const kvizor::tools::OutputError& error) {
         std::cerr << outputName << ": error: " << error.what() << '\n';
@@ -148,6 +130,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // The translation is loaded inside: memory can run out there too.
     return kvizor::tools::runWritingTool("kvizor-export", [&] {
 #ifdef KVIZOR_TRANSLATED

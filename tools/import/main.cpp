@@ -6,6 +6,7 @@
 
 #include "tools/word_import/import_run.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
 #include "tools/shared/tool_text.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
@@ -55,6 +56,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // The translation is loaded inside: memory can run out there too.
     return kvizor::tools::runWritingTool("kvizor-import", [&] {
         kvizor::installToolTranslations();

@@ -5,6 +5,7 @@
 // Where the launcher starts the program, and whether it does: the decisions, the
 // folders they make and the dialogs they show, apart from starting the program.
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
@@ -19,23 +20,31 @@ struct InstalledFiles {
 
 struct LaunchPlan {
     bool startQuiz = true;
-    QString folder;  // where the program is started
-    int status = 0;  // the launcher's exit status when no quiz starts
+    QByteArray folder;  // where the program is started, as the file system names it
+    int status = 0;     // the launcher's exit status when no quiz starts
 };
 
 // The application the launcher's messages and dialogs need: one with widgets when
 // a list is opened where there is a display to show its report on, a core one
-// otherwise. Its translations, Slovak in a Slovak locale, are installed.
-std::unique_ptr<QCoreApplication> makeApplication(int& argc, char** argv, bool withList);
+// otherwise. It is given only the program's name: Qt takes options such as -reverse
+// or -stylesheet=FILE from its arguments, and the launcher's one argument is a file's
+// name, whatever it looks like. Its translations, Slovak in a Slovak locale, are
+// installed.
+std::unique_ptr<QCoreApplication> makeApplication(char* programName, bool withList);
 
 // From the menu: the user's Kvizor folder, made with a copy of the sample when it
 // has no list; the sample's own folder, with a message, when it cannot be had.
 LaunchPlan planMenuStart(const InstalledFiles& installed);
 
-// With a word list: its own folder (slovnik.txt) or its import's (any other).
-LaunchPlan planListStart(const QString& list);
+// With a word list, named by its bytes: its own folder (slovnik.txt) or its
+// import's (any other).
+LaunchPlan planListStart(const QByteArray& list);
 
 // "kvizor-launcher: MESSAGE" on stderr.
 void warn(const QString& message);
+
+// Whether there is a display for dialogs: without one (a terminal, a test) a report
+// goes to stderr only, as kvizor-import prints it.
+bool canShowDialogs();
 
 }  // namespace kvizor

@@ -3,6 +3,8 @@
 #include "tools/launcher/list_import.h"
 
 #include "dictionary/dictionary_file.h"
+#include "tools/launcher/new_name.h"
+#include "tools/shared/regular_file.h"
 #include "tools/word_import/import_run.h"
 
 #include <QCoreApplication>
@@ -11,31 +13,19 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <iostream>
-#include <unistd.h>
 #include <new>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace kvizor {
 
-namespace {
-
-// This launcher's own: two that open one list at the same moment each import it
-// and rename their own, whole, to slovnik.txt.
-QString pendingDictionary(const QString& folder)
-{
-    return QDir(folder).filePath(QStringLiteral(".slovnik.txt.imported-%1").arg(::getpid()));
-}
-
-}  // namespace
-
-ListImport importListInto(const QString& list, const QString& folder)
+ListImport importListInto(const QByteArray& list, const QString& dictionary, const QString& shownAs)
 {
     import::ImportOptions options;
-    options.inputs = {QFile::encodeName(list).toStdString()};
-    options.output = QFile::encodeName(pendingDictionary(folder)).toStdString();
-    options.outputName = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName))).toStdString();
+    options.inputs = {list.toStdString()};
+    options.output = QFile::encodeName(dictionary).toStdString();
+    options.outputName = QFile::encodeName(shownAs).toStdString();
     options.force = true;
 
     ListImport result;
@@ -52,19 +42,21 @@ ListImport importListInto(const QString& list, const QString& folder)
     return result;
 }
 
-QString adoptImport(const QString& folder)
+QString adoptImport(const QString& dictionary, const QString& folder)
 {
-    const QByteArray pending = QFile::encodeName(pendingDictionary(folder));
-    const QByteArray dictionary = QFile::encodeName(QDir(folder).filePath(QString::fromLatin1(dictionaryFileName)));
-    if (std::rename(pending.constData(), dictionary.constData()) == 0)
+    const QByteArray imported = QFile::encodeName(dictionary);
+    const QString target = QDir(folder).filePath(QString::fromLatin1(dictionaryFileName));
+    const QByteArray targetBytes = QFile::encodeName(target);
+    if (std::rename(imported.constData(), targetBytes.constData()) == 0)
         return {};
-    return QCoreApplication::translate("Launcher", "cannot make %1 the dictionary of %2: %3")
-        .arg(QFile::decodeName(pending), folder, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-void dropImport(const QString& folder)
-{
-    QFile::remove(pendingDictionary(folder));
+    const QString reason = lastSystemError();
+    // Something of another kind has the dictionary's name (a folder the user made, say):
+    // it is the user's, and stays.
+    struct stat standing {};
+    if (::lstat(targetBytes.constData(), &standing) == 0 && !S_ISREG(standing.st_mode) && !S_ISLNK(standing.st_mode))
+        return QCoreApplication::translate("Launcher", "cannot put the list's dictionary in %1: %2 there is %3, not a file")
+            .arg(folder, QString::fromLatin1(dictionaryFileName), QString::fromStdString(tools::fileKindName(standing.st_mode)));
+    return QCoreApplication::translate("Launcher", "cannot put the list's dictionary in %1: %2").arg(folder, reason);
 }
 
 }  // namespace kvizor

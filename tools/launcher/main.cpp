@@ -18,6 +18,7 @@
 
 #include "platform_start/platform_start.h"
 #include "tools/launcher/launch_plan.h"
+#include "tools/launcher/list_name.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,18 +28,24 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <unistd.h>
 
-int main(int argc, char* argv[])
+namespace {
+
+int launch(int argc, char* argv[])
 {
     // As the program itself starts Qt: the report dialog would otherwise make libdbus
     // launch a session bus that outlives us, and a display that cannot be opened
     // would end in Qt's abort instead of one line.
     kvizor::launchNoSessionBus();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
-    const QString list = argc == 2 ? QFile::decodeName(argv[1]) : QString();
-    std::unique_ptr<QCoreApplication> application = kvizor::makeApplication(argc, argv, !list.isEmpty());
+    // The list's name as the file system has it: bytes, in whatever encoding.
+    const QByteArray list = argc == 2 ? QByteArray(argv[1]) : QByteArray();
+    static char fallbackName[] = "kvizor-launcher";
+    std::unique_ptr<QCoreApplication> application =
+        kvizor::makeApplication(argc > 0 ? argv[0] : fallbackName, !list.isEmpty());
     startWatch.reset();
     if (argc > 2) {
         kvizor::warn(QCoreApplication::translate("Launcher", "takes one word list at most, the file to quiz"));
@@ -51,15 +58,33 @@ int main(int argc, char* argv[])
         QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_SAMPLE)))};
     const kvizor::LaunchPlan plan = list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list);
     const QString cannotStart = QCoreApplication::translate("Launcher", "cannot start %1: %2");
+    const QString cannotEnter = QCoreApplication::translate("Launcher", "cannot enter %1: %2; no quiz starts");
     // The dialogs are over: the program gets the display and nothing of ours.
     application.reset();
     if (!plan.startQuiz)
         return plan.status;
 
-    QDir::setCurrent(plan.folder);
+    // The program reads slovnik.txt from the folder it starts in: anywhere else it
+    // would quiz whatever dictionary lies there.
+    if (::chdir(plan.folder.constData()) != 0) {
+        kvizor::warn(cannotEnter.arg(kvizor::shownName(plan.folder), QString::fromLocal8Bit(std::strerror(errno))));
+        return 2;
+    }
     const QByteArray programPath = QFile::encodeName(installed.program);
     char* const programArguments[] = {const_cast<char*>(programPath.constData()), nullptr};
     ::execv(programPath.constData(), programArguments);
     kvizor::warn(cannotStart.arg(installed.program, QString::fromLocal8Bit(std::strerror(errno))));
     return 127;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        return launch(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("kvizor-launcher: out of memory; no quiz starts\n", stderr);
+        return 2;
+    }
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/report_dialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -18,6 +19,28 @@
 namespace kvizor {
 
 namespace {
+
+// The widest a list's name is shown in a heading: a name without blanks cannot wrap,
+// and one wider than the box would be cut off at its edge.
+constexpr int widestName = 360;
+
+// The list's name as a heading shows it: elided in its middle (where two names of
+// one folder differ least) to fit the box, and isolated (U+2068 ... U+2069) so that
+// right-to-left characters or a U+202E in it cannot reorder the heading's own words.
+QString headingName(const QString& name)
+{
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QString fitted = QFontMetrics(bold).elidedText(name, Qt::ElideMiddle, widestName);
+    return QChar(0x2068) + fitted + QChar(0x2069);
+}
+
+// What a screen reader is given: the text without the isolating marks, which only
+// order what is drawn and which a synthesizer would otherwise have to pass over.
+QString spoken(QString text)
+{
+    return text.remove(QChar(0x2068)).remove(QChar(0x2069));
+}
 
 // "line 4: the Slovak side is empty", or the reason alone for the file as a whole.
 QString placed(const import::ReportedPlace& place)
@@ -44,7 +67,7 @@ QLabel* addLabel(QLayout* layout, const QString& shown)
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    label->setAccessibleName(shown);
+    label->setAccessibleName(spoken(shown));
     layout->addWidget(label);
     return label;
 }
@@ -58,7 +81,7 @@ public:
         dialog_.setWindowTitle(QStringLiteral("Kvizor"));
         // Wide enough that a heading and the counts keep to a line or two.
         dialog_.setMinimumWidth(440);
-        dialog_.setAccessibleName(heading);
+        dialog_.setAccessibleName(spoken(heading));
         dialog_.setAccessibleDescription(body);
         auto* layout = new QVBoxLayout(&dialog_);
         QLabel* title = addLabel(layout, heading);
@@ -152,7 +175,7 @@ QString readyHeading(const QString& listName, const import::ImportReport& report
         heading = QT_TRANSLATE_NOOP("ReportDialog", "%1 is ready for the quiz, but some pairs had to be left out.");
     else if (report.changed > 0)
         heading = QT_TRANSLATE_NOOP("ReportDialog", "%1 is ready for the quiz, but some words had to be changed.");
-    return QCoreApplication::translate("ReportDialog", heading).arg(listName);
+    return QCoreApplication::translate("ReportDialog", heading).arg(headingName(listName));
 }
 
 }  // namespace
@@ -193,8 +216,8 @@ void showNothingToAsk(const QString& listName, const import::ImportReport& repor
     }
     const QString heading =
         report.written == 0
-            ? QCoreApplication::translate("ReportDialog", "%1 has nothing the quiz can ask, so no quiz starts.").arg(listName)
-            : QCoreApplication::translate("ReportDialog", "%1 could not be made ready for the quiz.").arg(listName);
+            ? QCoreApplication::translate("ReportDialog", "%1 has nothing the quiz can ask, so no quiz starts.").arg(headingName(listName))
+            : QCoreApplication::translate("ReportDialog", "%1 could not be made ready for the quiz.").arg(headingName(listName));
     ReportBox box(heading, reasons.join(QLatin1Char('\n')), leftOutDetails(report));
     box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
     box.run();
@@ -202,7 +225,7 @@ void showNothingToAsk(const QString& listName, const import::ImportReport& repor
 
 void showLaunchProblem(const QString& listName, const QString& problem)
 {
-    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 cannot be opened for a quiz.").arg(listName), problem, {});
+    ReportBox box(QCoreApplication::translate("ReportDialog", "%1 cannot be opened for a quiz.").arg(headingName(listName)), problem, {});
     box.addDefault(QCoreApplication::translate("ReportDialog", "Close"), QDialogButtonBox::RejectRole);
     box.run();
 }

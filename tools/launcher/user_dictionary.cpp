@@ -3,6 +3,7 @@
 #include "tools/launcher/user_dictionary.h"
 
 #include "dictionary/dictionary_file.h"
+#include "tools/launcher/made_folders.h"
 #include "tools/launcher/new_name.h"
 
 #include <QCoreApplication>
@@ -45,10 +46,10 @@ QString copySample(const QString& sampleDictionary, const QString& target)
 
 }  // namespace
 
-QString prepareUserFolder(const QString& folder, const QString& sampleDictionary)
+QString prepareUserFolder(const QString& folder, const QString& home, const QString& sampleDictionary)
 {
-    if (!QDir().mkpath(folder))
-        return QCoreApplication::translate("Launcher", "cannot make the folder %1").arg(folder);
+    if (const QString problem = MadeFolders().make(folder, home); !problem.isEmpty())
+        return problem;
 
     const QString target = QDir(folder).filePath(QString::fromLatin1(dictionaryFileName));
     const QFileInfo existing(target);

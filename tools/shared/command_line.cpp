@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/shared/command_line.h"
 
+#include "tools/shared/standard_output.h"
 #include "tools/shared/tool_text.h"
 
 #include <cerrno>
@@ -50,10 +51,15 @@ int usageError(const ToolCommandLine& tool, std::string_view message)
 
 int written(const ToolCommandLine& tool, std::string_view text)
 {
-    if (writeAll(stdout, text)) return 0;
-    const std::string message = withArgs(toolText("kvizor-tools", "write error: %1"), {std::strerror(errno != 0 ? errno : EIO)});
-    writeAll(stderr, std::string(tool.name) + ": " + message + "\n");
-    return tool.writeErrorStatus;
+    try {
+        writeStandardOutput(text);
+        finishStandardOutput();
+        return 0;
+    } catch (const StandardOutputFailed& failure) {
+        const std::string message = withArgs(toolText("kvizor-tools", "write error: %1"), {std::strerror(failure.error)});
+        writeAll(stderr, std::string(tool.name) + ": " + message + "\n");
+        return tool.writeErrorStatus;
+    }
 }
 
 }  // namespace

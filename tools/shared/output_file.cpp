@@ -204,6 +204,27 @@ void syncFolder(const std::string& path)
 
 }  // namespace
 
+std::optional<std::string> outputIsAnInput(const std::string& output, const std::vector<std::string>& inputs)
+{
+    struct stat written {};
+    // Nothing there yet, or a link to nothing: no input's file.
+    if (::stat(output.c_str(), &written) != 0) return std::nullopt;
+    for (const std::string& input : inputs) {
+        struct stat read {};
+        const int found = input == "-" ? ::fstat(STDIN_FILENO, &read) : ::stat(input.c_str(), &read);
+        if (found != 0 || read.st_dev != written.st_dev || read.st_ino != written.st_ino) continue;
+        if (input == "-")
+            return toolText("kvizor-tools",
+                            "is the same file as standard input: a tool never writes over what it reads, --force or "
+                            "not; it is left as it is");
+        return withArgs(toolText("kvizor-tools",
+                                 "is the same file as the input %1: a tool never writes over what it reads, --force or "
+                                 "not; it is left as it is"),
+                        {input});
+    }
+    return std::nullopt;
+}
+
 OutputPlace inspectOutput(const std::string& path)
 {
     struct stat status {};
@@ -218,6 +239,26 @@ void writeWhole(const std::string& path, std::string_view bytes, const OutputRul
     if (place == OutputPlace::regularFile) keptMode = status.st_mode & 0777;
     if (!writeUnnamed(path, bytes, rule, keptMode)) writeNamed(path, bytes, rule, keptMode);
     syncFolder(path);
+}
+
+std::optional<std::string> outputRefusal(const std::string& path, const std::vector<std::string>& inputs,
+                                         bool replaces, Appending appending)
+{
+    if (auto input = outputIsAnInput(path, inputs)) return input;
+    OutputPlace place;
+    try {
+        place = inspectOutput(path);
+    } catch (const OutputError& error) {
+        return error.what();
+    }
+    if (replaces || place == OutputPlace::free) return std::nullopt;
+    if (place == OutputPlace::symbolicLink)
+        return toolText("kvizor-tools",
+                        "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
+                        "it is left as it is");
+    if (appending == Appending::offered)
+        return toolText("kvizor-tools", "exists: --force replaces it, --append adds to it; it is left as it is");
+    return toolText("kvizor-tools", "exists: --force replaces it; it is left as it is");
 }
 
 }  // namespace kvizor::tools

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <ctime>
 #include <optional>
+#include <vector>
 
 namespace kvizor::tools {
 
@@ -29,6 +30,23 @@ enum class OutputPlace { free, regularFile, symbolicLink };
 // it is a folder, a FIFO, a device or a socket, or it cannot be looked at (a folder
 // on the way is missing or may not be searched).
 OutputPlace inspectOutput(const std::string& path);
+
+// Why the output may not be written when it is one of the tool's `inputs` (the same
+// device and inode, links followed; "-" is standard input): the new file would take
+// the place of the list it was made from, and what the tool left out of it would be
+// lost. Refused with --force too. None when the output is no input.
+std::optional<std::string> outputIsAnInput(const std::string& output, const std::vector<std::string>& inputs);
+
+// Whether a tool's --append could add to a file that is there, which its refusal of
+// the file then says.
+enum class Appending { notOffered, offered };
+
+// Why nothing may be written at `path`, if anything stands in the way: one of the
+// tool's `inputs` (outputIsAnInput) or what inspectOutput refuses, whatever the
+// options, and, unless the tool `replaces` what is there (--force, or --append, which
+// adds to it), a file or a link already there. In the user's language.
+std::optional<std::string> outputRefusal(const std::string& path, const std::vector<std::string>& inputs,
+                                         bool replaces, Appending appending = Appending::notOffered);
 
 // Which file a path names, and whether it has changed: another program that writes
 // to it changes its length or its time, one that replaces it changes its inode.

@@ -32,10 +32,6 @@
         <translation>niet priečinka Kvizor, do ktorého by sa zoznam dal prevziať: chýba domovský priečinok (premenná HOME žiadny neurčuje)</translation>
     </message>
     <message>
-        <source>cannot make the folder %1</source>
-        <translation>priečinok %1 sa nedá vytvoriť</translation>
-    </message>
-    <message>
         <source>cannot make a folder in %1: %2</source>
         <translation>v priečinku %1 sa nedá vytvoriť priečinok: %2</translation>
     </message>
@@ -60,8 +56,52 @@
         <translation>%1 sa nedá vytvoriť: %2</translation>
     </message>
     <message>
-        <source>cannot make %1 the dictionary of %2: %3</source>
-        <translation>z %1 sa nedá urobiť slovník priečinka %2: %3</translation>
+        <source>Getting %1 ready for the quiz…</source>
+        <translation>Zoznam %1 sa pripravuje na precvičovanie…</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>cannot put the list&apos;s dictionary in %1: %2 there is %3, not a file</source>
+        <translation>slovník zoznamu sa nedá uložiť do priečinka %1: %2 je tam %3, nie súbor</translation>
+    </message>
+    <message>
+        <source>cannot put the list&apos;s dictionary in %1: %2</source>
+        <translation>slovník zoznamu sa nedá uložiť do priečinka %1: %2</translation>
+    </message>
+    <message>
+        <source>list</source>
+        <translation>zoznam</translation>
+    </message>
+    <message>
+        <source>the list cannot be read: %1</source>
+        <translation>zoznam sa nedá prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the list changed each time it was read; open it again once it is written</source>
+        <translation>zoznam sa pri každom čítaní zmenil; otvorte ho znova, keď bude celý zapísaný</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link to %2, which does not exist</source>
+        <translation>%1 je symbolický odkaz na %2, ktorý neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 je súbor, nie priečinok</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a folder</source>
+        <translation>%1 je %2, nie priečinok</translation>
+    </message>
+    <message>
+        <source>the home folder %1 does not exist</source>
+        <translation>domovský priečinok %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>cannot enter %1: %2; no quiz starts</source>
+        <translation>do priečinka %1 sa nedá vstúpiť: %2; precvičovanie sa nezačne</translation>
     </message>
 </context>
 <context>
@@ -403,14 +443,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
 </translation>
     </message>
     <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
-    </message>
-    <message>
         <source>one dictionary only</source>
         <translation>iba jeden slovník</translation>
     </message>
@@ -500,14 +532,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
     <message>
         <source>; %1 pairs left out (</source>
         <translation>; vynechané dvojice: %1 (</translation>
-    </message>
-    <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -986,6 +1010,18 @@ nezapísalo).
 <context>
     <name>kvizor-tools</name>
     <message>
+        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
+        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>exists: --force replaces it, --append adds to it; it is left as it is</source>
+        <translation>už existuje: --force ho nahradí, --append doň pridá; zostáva taký, aký je</translation>
+    </message>
+    <message>
         <source>unknown option %1</source>
         <translation>neznáma voľba %1</translation>
     </message>
@@ -1050,6 +1086,14 @@ Neposkytuje sa ŽIADNA ZÁRUKA v rozsahu, ktorý povoľuje zákon.
     <message>
         <source>not a regular file</source>
         <translation>nie obyčajný súbor</translation>
+    </message>
+    <message>
+        <source>is the same file as standard input: a tool never writes over what it reads, --force or not; it is left as it is</source>
+        <translation>je ten istý súbor ako štandardný vstup: nástroj nikdy neprepíše, čo číta, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
+    </message>
+    <message>
+        <source>is the same file as the input %1: a tool never writes over what it reads, --force or not; it is left as it is</source>
+        <translation>je ten istý súbor ako vstup %1: nástroj nikdy neprepíše, čo číta, s voľbou --force ani bez nej; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>cannot write: %1</source>
@@ -1149,14 +1193,6 @@ precvičovanie), 2 chyba (nič sa nezapísalo).
     <message>
         <source>-o FILE.pdf names the worksheet to write</source>
         <translation>-o SÚBOR.pdf určuje, kam sa pracovný list zapíše</translation>
-    </message>
-    <message>
-        <source>exists, as a symbolic link: --force replaces the link itself, never the file it points to; it is left as it is</source>
-        <translation>už existuje ako symbolický odkaz: --force nahradí samotný odkaz, nikdy nie súbor, na ktorý ukazuje; zostáva taký, aký je</translation>
-    </message>
-    <message>
-        <source>exists: --force replaces it; it is left as it is</source>
-        <translation>už existuje: --force ho nahradí; zostáva taký, aký je</translation>
     </message>
     <message>
         <source>standard output</source>

@@ -9,9 +9,39 @@ namespace kvizor {
 namespace {
 
 constexpr std::string_view documentsKey = "XDG_DOCUMENTS_DIR=";
-constexpr std::string_view homeVariable = "$HOME";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool isNameCharacter(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
+
+// The value of the variable a `$` at `at` names, as the shell puts it in: $NAME takes
+// the longest name there ("$HOMEx" is HOMEx, not HOME and an x), ${NAME} the one in
+// braces. HOME is `home`; any other comes from the environment and is empty when
+// unset, as in the shell. A `$` before anything else is a `$`. `at` is left past
+// what was read; nothing when the braces are broken, which the shell refuses.
+std::optional<QByteArray> variableValue(const QByteArray& text, qsizetype& at, const QByteArray& home)
+{
+    qsizetype nameStart = at + 1;
+    const bool braced = nameStart < text.size() && text[nameStart] == '{';
+    if (braced) ++nameStart;
+    qsizetype nameEnd = nameStart;
+    if (nameEnd < text.size() && isNameStart(text[nameEnd])) {
+        while (nameEnd < text.size() && isNameCharacter(text[nameEnd])) ++nameEnd;
+    }
+    if (nameEnd == nameStart) {
+        if (braced) return std::nullopt;
+        ++at;
+        return QByteArray("$");
+    }
+    if (braced) {
+        if (nameEnd >= text.size() || text[nameEnd] != '}') return std::nullopt;
+        at = nameEnd + 1;
+    } else {
+        at = nameEnd;
+    }
+    const QByteArray name = text.mid(nameStart, nameEnd - nameStart);
+    return name == "HOME" ? home : qgetenv(name.constData());
+}
 
 // One shell word from `from` on, in the file's bytes; nothing when a quote is
 // left open (the shell refuses such a file).
@@ -21,9 +51,10 @@ std::optional<QByteArray> shellWord(const QByteArray& text, qsizetype from, cons
     for (qsizetype i = from; i < text.size();) {
         const char c = text[i];
         if (c == '\n' || isBlank(c)) break;
-        if (c == '$' && text.mid(i).startsWith(homeVariable.data())) {
-            word += home;
-            i += qsizetype(homeVariable.size());
+        if (c == '$') {
+            const auto value = variableValue(text, i, home);
+            if (!value) return std::nullopt;
+            word += *value;
         } else if (c == '\\') {
             // Outside quotes a backslash takes the next character as it is; before
             // a line end both go.
@@ -42,9 +73,11 @@ std::optional<QByteArray> shellWord(const QByteArray& text, qsizetype from, cons
                 if (inner == '\\' && i + 1 < text.size() && QByteArray("$`\"\\\n").contains(text[i + 1])) {
                     if (text[i + 1] != '\n') word += text[i + 1];
                     ++i;
-                } else if (inner == '$' && text.mid(i).startsWith(homeVariable.data())) {
-                    word += home;
-                    i += qsizetype(homeVariable.size()) - 1;
+                } else if (inner == '$') {
+                    const auto value = variableValue(text, i, home);
+                    if (!value) return std::nullopt;
+                    word += *value;
+                    --i;  // the loop steps past what was read
                 } else {
                     word += inner;
                 }

@@ -6,8 +6,9 @@
 // piece of shell that xdg-user-dir sources, so its values are read as the shell
 // reads a word: double quotes with \$, \`, \" and \\ (and \ before a line end)
 // escaped inside them, single quotes taken as they are, a backslash outside quotes
-// escaping any character, an unquoted blank or # ending the word, and $HOME put
-// in where it stands unescaped. The last assignment wins, as in the shell.
+// escaping any character, an unquoted blank or # ending the word, and a variable put
+// in where it stands unescaped ($HOME, ${HOME}; $HOMEx is another variable). The
+// last assignment wins, as in the shell.
 
 #include <QByteArray>
 #include <QString>

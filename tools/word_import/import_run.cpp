@@ -214,24 +214,6 @@ std::string summary(const std::string& target, const PairCollector& collector, s
     return text + ")";
 }
 
-// Why nothing may be written at the output, if anything stands in the way.
-std::optional<std::string> outputRefusal(const std::string& target, const ImportOptions& options)
-{
-    tools::OutputPlace place;
-    try {
-        place = tools::inspectOutput(target);
-    } catch (const tools::OutputError& error) {
-        return error.what();
-    }
-    if (options.force || options.append || place == tools::OutputPlace::free) return std::nullopt;
-    if (place == tools::OutputPlace::symbolicLink)
-        return tools::toolText(
-            "kvizor-import",
-            "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-            "it is left as it is");
-    return tools::toolText("kvizor-import", "exists: --force replaces it, --append adds to it; it is left as it is");
-}
-
 // Standard output, written and flushed: the reason when it fails.
 void writeOut(std::ostream& out, std::string_view bytes)
 {
@@ -254,7 +236,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                                       : tools::toolText("kvizor-import", "standard output");
 
     if (target) {
-        if (auto refusal = outputRefusal(*target, options)) {
+        if (auto refusal = tools::outputRefusal(*target, options.inputs, options.force || options.append, tools::Appending::offered)) {
             findings.error(targetName, *refusal);
             return 2;
         }

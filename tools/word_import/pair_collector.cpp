@@ -239,6 +239,9 @@ bool PairCollector::pair(const RawPair& found)
     dictionary_ += slovak.bytes;
     entries_.add(std::string_view(dictionary_).substr(textStart));
     dictionary_ += '\n';
+    // The place is packed into one word, the line in the high half and the column in
+    // the low, so that a million entries keep 8 bytes each for the repeats' warnings;
+    // a line or column past 2^32 - 1 (a list of 4 GB on one line) is named as that.
     places_.push_back(std::min<std::uint64_t>(found.place.line, 0xFFFFFFFF) << 32 |
                       std::min<std::uint64_t>(found.place.column, 0xFFFFFFFF));
     ++written_;

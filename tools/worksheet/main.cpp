@@ -6,6 +6,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tools/shared/command_line.h"
+#include "tools/shared/file_size_limit.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
@@ -97,22 +98,6 @@ std::optional<std::string> valuesOf(const kvizor::tools::CommandLine& line, Comm
     return std::nullopt;
 }
 
-// Why nothing may be written at the output, if anything stands in the way.
-std::optional<std::string> outputRefusal(const std::string& output, bool force)
-{
-    kvizor::tools::OutputPlace place;
-    try {
-        place = kvizor::tools::inspectOutput(output);
-    } catch (const kvizor::tools::OutputError& error) {
-        return error.what();
-    }
-    if (force || place == kvizor::tools::OutputPlace::free) return std::nullopt;
-    if (place == kvizor::tools::OutputPlace::symbolicLink)
-        return local(QCoreApplication::translate("kvizor-worksheet", "exists, as a symbolic link: --force replaces the link itself, never the file it points to; "
-                        "it is left as it is"));
-    return local(QCoreApplication::translate("kvizor-worksheet", "exists: --force replaces it; it is left as it is"));
-}
-
 QByteArray pdfOf(QTextDocument& document, const QString& title)
 {
     QBuffer buffer;
@@ -145,7 +130,7 @@ int run(int argc, char** argv)
     }
     const std::string outputName = command.output ? *command.output : local(QCoreApplication::translate("kvizor-worksheet", "standard output"));
     if (command.output) {
-        if (auto refusal = outputRefusal(*command.output, command.force)) {
+        if (auto refusal = kvizor::tools::outputRefusal(*command.output, {command.dictionary}, command.force)) {
             std::cerr << *command.output << ": error: " << *refusal << '\n';
             return 2;
         }
@@ -202,6 +187,7 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     // A PDF needs fonts, not a screen: the offscreen platform has fontconfig's, on
     // any machine, with a display or without.
     qputenv("QT_QPA_PLATFORM", "offscreen");
