@@ -25,8 +25,10 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(TARGET kvizor)
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
-    # The Wayland platform plugin, so a Wayland session needs no XWayland.
-    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+    # The Wayland platform plugin, so a Wayland session needs no XWayland; Qt's own
+    # translations, so that the file and print dialogs the launcher opens speak the
+    # person's language too.
+    set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 endif()
 
 include(CPack)

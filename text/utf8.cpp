@@ -48,6 +48,13 @@ std::size_t utf8SequenceLength(std::string_view bytes, std::size_t at)
     return sequenceLength(reinterpret_cast<const unsigned char*>(bytes.data()) + at, bytes.size() - at);
 }
 
+Utf8Character utf8CharacterAt(std::string_view bytes, std::size_t at)
+{
+    const std::size_t length = utf8SequenceLength(bytes, at);
+    if (length == 0) return {0xFFFD, 0};
+    return wellFormedUtf8CharacterAt(bytes.substr(0, at + length), at);
+}
+
 bool isWellFormedUtf8(std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

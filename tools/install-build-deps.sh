@@ -43,10 +43,15 @@ packages=(
     # the word import: character sets told apart (enca, uchardet), converted and
     # normalised (ICU)
     libenca-dev libuchardet-dev libicu-dev
+<<<<<<< HEAD
     # and its containers: office files' zips (libzip), old Excel files (libfreexl),
     # web pages (libgumbo, an HTML5 parser); the tests make zips with libzip too.
     # The office fixtures are committed, so no office suite is needed here.
     libzip-dev libfreexl-dev libgumbo-dev
+=======
+    # Qt's own translations, for the launcher's file, print and message dialogs
+    qt6-translations-l10n
+>>>>>>> main
     # the worksheets' tests read the PDF files back: pdftotext and pdfinfo
     poppler-utils
     # the man pages' check: man renders them as lintian does, lexgrog reads their names

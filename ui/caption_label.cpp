@@ -2,13 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/caption_label.h"
 
+#include "ui/code_page.h"
 #include "ui/screen_reader.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <utility>
+
 namespace kvizor {
+
+QString cutCaption(QString caption)
+{
+    if (caption.size() > longestCaption) {
+        caption.truncate(longestCaption - 1);
+        caption.append(u'\u2026');
+    }
+    return caption;
+}
+
+QString captionFromCp1250(std::string_view leading, std::string_view text)
+{
+    // One character more than is shown, so that the cut sees the text is longer.
+    const auto room = static_cast<std::size_t>(longestCaption) + 1;
+    leading = leading.substr(0, room);
+    text = text.substr(0, room - leading.size());
+    QString caption;
+    appendFromCp1250(caption, leading);
+    appendFromCp1250(caption, text);
+    return cutCaption(std::move(caption));
+}
 
 CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
 {
@@ -23,9 +47,9 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
 
 void CaptionLabel::setCaption(const QString& caption)
 {
-    setText(caption);
+    setText(cutCaption(caption));
     updateAccessibleName();
-    resize(captionSize(caption));
+    resize(captionSize(text()));
 }
 
 void CaptionLabel::setSpokenRole(const QString& role)

@@ -189,10 +189,7 @@ void TKvizor::quit() { close(); }
 void TKvizor::setCaption(Control control, std::string_view leading, std::string_view text)
 {
     QWidget* widget = captioned_.at(static_cast<std::size_t>(control));
-    QString caption;
-    caption.reserve(static_cast<qsizetype>(leading.size() + text.size()));
-    appendFromCp1250(caption, leading);
-    appendFromCp1250(caption, text);
+    const QString caption = captionFromCp1250(leading, text);
     if (auto* label = dynamic_cast<CaptionLabel*>(widget)) {
         label->setCaption(caption);
     } else {
@@ -211,11 +208,15 @@ void TKvizor::setFeedbackColour(FeedbackColour colour)
     feedback->setPalette(palette);
 }
 
-void TKvizor::questionShown(std::string_view questionWord) { announcer_->tell(spokenQuestion(fromCp1250(questionWord))); }
+// What is spoken is what is shown: a word too long to be shown whole is spoken cut.
+void TKvizor::questionShown(std::string_view questionWord)
+{
+    announcer_->tell(spokenQuestion(captionFromCp1250({}, questionWord)));
+}
 
 void TKvizor::answerJudged(bool correct, std::string_view answerWord)
 {
-    announcer_->tell(spokenJudgement(correct, fromCp1250(answerWord)));
+    announcer_->tell(spokenJudgement(correct, captionFromCp1250({}, answerWord)));
 }
 
 // The direction line's name, as a screen reader finds the line: "Smer prekladu:

@@ -9,6 +9,7 @@
 #include <QStringEncoder>
 
 #include <fstream>
+#include <iconv.h>
 #include <sstream>
 #include <stdexcept>
 
@@ -71,6 +72,23 @@ std::string iso88592(std::string_view utf8)
 
 std::string utf16LittleEndian(std::string_view utf8) { return utf16(utf8, true); }
 std::string utf16BigEndian(std::string_view utf8) { return utf16(utf8, false); }
+
+std::string inEncoding(std::string_view utf8, const char* encoding)
+{
+    const iconv_t converter = iconv_open(encoding, "UTF-8");
+    if (converter == reinterpret_cast<iconv_t>(-1)) throw std::invalid_argument(std::string("no encoding ") + encoding);
+    std::string in(utf8);
+    std::string out(4 * in.size() + 4, '\0');
+    char* from = in.data();
+    std::size_t fromLeft = in.size();
+    char* to = out.data();
+    std::size_t toLeft = out.size();
+    const std::size_t converted = iconv(converter, &from, &fromLeft, &to, &toLeft);
+    iconv_close(converter);
+    if (converted == static_cast<std::size_t>(-1)) throw std::invalid_argument(std::string("not in ") + encoding);
+    out.resize(out.size() - toLeft);
+    return out;
+}
 
 std::string readBytes(const std::filesystem::path& path)
 {

@@ -32,6 +32,9 @@ std::string utf16BigEndian(std::string_view utf8);
 // The ISO-8859-2 bytes of UTF-8 text whose characters it has.
 std::string iso88592(std::string_view utf8);
 
+// UTF-8 text in another encoding, as iconv names it ("IBM852", "MAC-CENTRALEUROPE").
+std::string inEncoding(std::string_view utf8, const char* encoding);
+
 // The file's bytes.
 std::string readBytes(const std::filesystem::path& path);
 

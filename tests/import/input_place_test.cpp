@@ -8,15 +8,14 @@
 
 #include "tests/import/import_fixture.h"
 #include "tests/import/tool_process.h"
+#include "tests/support/socket_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace kvizor::testing {
@@ -41,19 +40,6 @@ const Reader checkReader{"check", KVIZOR_CHECK_PROGRAM, true, {}};
 
 void makeFifo(const fs::path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno); }
 
-void makeSocket(const fs::path& folder, const char* name)
-{
-    // Bound by a name relative to its folder: a deep temporary folder is longer than
-    // a socket's address may be.
-    const CurrentFolder inFolder(folder);
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, name);
-    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
-    close(fd);
-}
-
 struct InputCase {
     const char* name;
     std::function<void(const fs::path& folder)> make;  // makes "in" in the folder
@@ -73,7 +59,7 @@ const std::vector<InputCase> inputCases{
     {"LinkToTheNullDevice", [](const fs::path& f) { fs::create_symlink("/dev/null", f / "in"); },
      "is a device, not a regular file"},
     {"Folder", [](const fs::path& f) { fs::create_directory(f / "in"); }, "is a folder, not a regular file"},
-    {"Socket", [](const fs::path& f) { makeSocket(f, "in"); }, "is a socket, not a regular file"},
+    {"Socket", [](const fs::path& f) { makeSocket(f / "in"); }, "is a socket, not a regular file"},
 };
 
 class InputPlace : public ::testing::TestWithParam<std::tuple<Reader, InputCase>> {};

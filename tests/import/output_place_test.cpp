@@ -8,6 +8,7 @@
 
 #include "tests/import/import_fixture.h"
 #include "tests/import/tool_process.h"
+#include "tests/support/socket_file.h"
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,8 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace kvizor::testing {
@@ -89,16 +88,6 @@ mode_t modeOf(const fs::path& path)
     struct stat status {};
     lstat(path.c_str(), &status);
     return status.st_mode;
-}
-
-void makeSocket(const fs::path& path)
-{
-    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    path.string().copy(address.sun_path, sizeof address.sun_path - 1);
-    ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
-    close(fd);
 }
 
 const std::vector<PlaceCase> placeCases{

@@ -21,15 +21,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-prefix=$work/prefix
-mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
-cp "$launcher" "$prefix/libexec/kvizor/kvizor-launcher"
-cp "$sample" "$prefix/share/kvizor/slovnik.txt"
-cat > "$prefix/bin/kvizor" <<'STANDIN'
-#!/bin/sh
-{ pwd; echo "arguments: $#"; } > "$KVIZOR_TEST_RECORD"
-STANDIN
-chmod +x "$prefix/bin/kvizor"
+# shellcheck source=installed_launcher.sh
+source "$(dirname "${BASH_SOURCE[0]}")/installed_launcher.sh"
+install_launcher "$launcher" "$sample"
 
 # Runs the launcher in a fresh environment with HOME=$1; what the stand-in saw is
 # in $work/record, what the launcher said in $work/stderr.

@@ -17,6 +17,8 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
+#include <chrono>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,7 +41,21 @@ struct DuringCase {
     const char* name;
     std::function<void(const fs::path& list, const fs::path& folder)> change;  // done while the list is read
     bool hasVersion;
+    // Read only once its times can be trusted to show a change (two seconds after it
+    // was written): it is hashed while it is imported, not before and after.
+    bool settled = false;
 };
+
+// Waits until the clock is past the time from which the list's times tell its changes.
+void waitUntilSettled(const fs::path& list)
+{
+    for (;;) {
+        struct stat status {};
+        ASSERT_EQ(::stat(list.c_str(), &status), 0);
+        if (kvizor::statusIdentity(status).timesTellChanges()) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
 
 class ReadDuringAChange : public testing::TestWithParam<DuringCase> {};
 
@@ -48,6 +64,7 @@ TEST_P(ReadDuringAChange, HasAVersionOnlyWhenNothingChangedTheList)
     const auto& row = GetParam();
     kvizor::testing::TempFolder folder;
     const fs::path list = folder.write("words.csv", firstVersion);
+    if (row.settled) waitUntilSettled(list);
     const int fd = ::open(list.c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(fd, 0);
     bool imported = false;
@@ -89,13 +106,16 @@ const DuringCase duringCases[] = {
      },
      false},
     {"removed", [](const fs::path& list, const fs::path&) { fs::remove(list); }, false},
+    {"nothing, long after it was written", [](const fs::path&, const fs::path&) {}, true, true},
+    {"a line added long after it was written",
+     [](const fs::path& list, const fs::path&) { std::ofstream(list, std::ios::app) << "dog,pes\n"; }, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Changes, ReadDuringAChange, testing::ValuesIn(duringCases),
                          [](const auto& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
-                                 if (c == ' ') c = '_';
+                                 if (c == ' ' || c == ',') c = '_';
                              return name;
                          });
 

@@ -25,15 +25,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-prefix=$work/prefix
-mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
-cp "$launcher" "$prefix/libexec/kvizor/kvizor-launcher"
-cp "$sample" "$prefix/share/kvizor/slovnik.txt"
-cat > "$prefix/bin/kvizor" <<'STANDIN'
-#!/bin/sh
-pwd > "$KVIZOR_TEST_RECORD"
-STANDIN
-chmod +x "$prefix/bin/kvizor"
+# shellcheck source=installed_launcher.sh
+source "$(dirname "${BASH_SOURCE[0]}")/installed_launcher.sh"
+install_launcher "$launcher" "$sample"
 
 # run HOME [ARGUMENT]: the launcher in a fresh environment, started in $work/cwd
 # (which holds a slovnik.txt of its own, never to be quizzed), bounded to 20 s. Its
@@ -51,12 +45,12 @@ run() {
 expect_started_in() {
     if [ ! -f "$work/record" ]; then
         fail "$case: the program did not start (status $status: $(cat "$work/stderr"))"
-    elif [ "$(cat "$work/record")" != "$1" ]; then
-        fail "$case: the program started in $(cat "$work/record"), not $1"
+    elif [ "$(head -n 1 "$work/record")" != "$1" ]; then
+        fail "$case: the program started in $(head -n 1 "$work/record"), not $1"
     fi
 }
 expect_refused_saying() {
-    [ ! -f "$work/record" ] || fail "$case: the program started in $(cat "$work/record")"
+    [ ! -f "$work/record" ] || fail "$case: the program started in $(head -n 1 "$work/record")"
     [ "$status" -eq 2 ] || fail "$case: status $status, not 2"
     grep -qF -- "$1" "$work/stderr" || fail "$case: the launcher said '$(cat "$work/stderr")', not '$1'"
 }

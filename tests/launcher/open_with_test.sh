@@ -129,6 +129,28 @@ end_quiz() {
     for _ in $(seq 50); do class_shows kvizor || break; sleep 0.1; done
 }
 
+# Whether the process $1 has ended (a zombie has: nothing of it runs on). The
+# launcher starts the quiz in its own place, so once it has ended no quiz can come of it.
+process_ended() {
+    local state
+    state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -d ' ' -f 1)
+    [[ -z $state || $state == Z ]]
+}
+
+# Closes the report $1 by the key $2 and waits until the launcher has ended without a
+# quiz ($3 names the case).
+close_report_without_quiz() {
+    local launcher_pid
+    launcher_pid=$(xdotool getwindowpid "$1") || fail "$3: the report has no process"
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+    xdotool key --clearmodifiers "$2"
+    wait_until 30 process_ended "$launcher_pid" || true
+    class_shows kvizor && fail "$3: a quiz started"
+    process_ended "$launcher_pid" || fail "$3: the launcher went on after the report closed"
+    class_shows kvizor-launcher && fail "$3: the report is still there"
+    return 0
+}
+
 # Opens $1 as a file manager does; the launcher's log in $work/launch.log.
 open_list() {
     gio launch "$entry" "$1" >"$work/launch.log" 2>&1 || fail "gio launch $1 failed: $(cat "$work/launch.log")"
@@ -171,12 +193,7 @@ expect_quiz_in "$lists/school/words.csv" "$kvizor_folder/words" '1 cat ma\xe8ka\
 open_list "$lists/school/left-out.csv"
 dialog=$(wait_for_class kvizor-launcher) || fail "left-out.csv: no dialog came up"
 class_shows kvizor && fail "left-out.csv: the quiz started before its report was read"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key --clearmodifiers Escape
-for _ in $(seq 50); do class_shows kvizor-launcher || break; sleep 0.1; done
-class_shows kvizor-launcher && fail "left-out.csv: Escape did not close the report"
-sleep 1
-class_shows kvizor && fail "left-out.csv: a quiz started although the report was cancelled"
+close_report_without_quiz "$dialog" Escape "left-out.csv, the report cancelled by Escape"
 # The list's folder is made only with its dictionary: a cancelled import leaves none.
 [[ ! -e $kvizor_folder/left-out ]] || fail "left-out.csv: a cancelled import left $(find "$kvizor_folder/left-out")"
 leftover=$(cd "$kvizor_folder" && find . -name '.kvizor-import-*')
@@ -197,12 +214,7 @@ end_quiz
 # Nothing to ask: a dialog, and never a quiz.
 open_list "$lists/school/nothing.csv"
 dialog=$(wait_for_class kvizor-launcher) || fail "nothing.csv: no dialog came up"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
-xdotool key --clearmodifiers Return
-for _ in $(seq 50); do class_shows kvizor-launcher || break; sleep 0.1; done
-class_shows kvizor-launcher && fail "nothing.csv: Return did not close the dialog"
-sleep 1
-class_shows kvizor && fail "nothing.csv: a quiz started on a list with nothing to ask"
+close_report_without_quiz "$dialog" Return "nothing.csv, a list with nothing to ask"
 [[ ! -e $kvizor_folder/nothing ]] || fail "nothing.csv: a folder was made: $(find "$kvizor_folder/nothing")"
 
 # ---- The user's files -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "tools/shared/regular_file.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/socket_file.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -70,15 +69,7 @@ fs::path fifo(const fs::path& folder)
 
 fs::path socketFile(const fs::path& folder)
 {
-    // Bound by a name relative to its folder: a deep temporary folder is longer than
-    // a socket's address may be.
-    const kvizor::testing::CurrentFolder inFolder(folder);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strcpy(address.sun_path, "s");
-    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << std::strerror(errno);
-    ::close(fd);
+    kvizor::testing::makeSocket(folder / "s");
     return folder / "s";
 }
 

@@ -64,6 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
                       SequenceCase{"four_cut_short_by_the_end", "\xf0\x9f\x98", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A sequence cut short by the end of the text it lies in, where the memory after that
+// end holds the rest of it: the end counts, not the memory.
+TEST(Utf8SequenceLength, EndsWhereTheTextEnds)
+{
+    const std::string memory = "ab\xe2\x82\xac\xf0\x9f\x98\x80";
+    const std::string_view euroCutShort = std::string_view(memory).substr(0, 4);
+    EXPECT_EQ(utf8SequenceLength(euroCutShort, 2), 0u);
+    EXPECT_FALSE(isWellFormedUtf8(euroCutShort));
+    const std::string_view emojiCutShort = std::string_view(memory).substr(5, 3);
+    EXPECT_EQ(utf8SequenceLength(emojiCutShort, 0), 0u);
+    EXPECT_FALSE(isWellFormedUtf8(emojiCutShort));
+}
+
 struct WellFormedCase {
     const char* name;
     std::string bytes;

@@ -25,10 +25,8 @@ printf '1 cat ma\xe8ka\n' >"$work/run/slovnik.txt"
 kvizor_pid=$!
 window=$(wait_for_window Kvizor) || fail "no window \"Kvizor\" came up"
 xdotool key space
-sleep 0.5
 status=0
-xdotool key alt+t
-sleep 0.3
+open_menu alt+t
 xdotool key k
 wait "$kvizor_pid" || status=$?
 kvizor_pid=

@@ -46,7 +46,6 @@ feedback_shows() {
 }
 
 xdotool mousemove $(at 72 60) click 1          # Button1: draw
-sleep 0.3
 xdotool mousemove $(at 176 96) click 1         # the answer box
 xdotool type --delay 50 'mačka'
 xdotool mousemove $(at 72 140) click 1         # Button2: check
@@ -75,9 +74,9 @@ run2=$work/run2
 mkdir "$run2"
 start_kvizor "$run2"
 # The box bears the application's title, the executable's name.
-wait_for_window kvizor >/dev/null || fail "no message box \"kvizor\" came up"
+box=$(wait_for_window kvizor) || fail "no message box \"kvizor\" came up"
 ! visible_window_named Kvizor || fail "the window showed before the message box was closed"
-sleep 0.3
+wait_for_focus "$box"
 xdotool key Return
 wait_for_window Kvizor >/dev/null || fail "the window did not open after the message box"
 visible_window_named kvizor && fail "the message box is still there"

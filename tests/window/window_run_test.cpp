@@ -38,6 +38,8 @@ private slots:
     void answers();
     void button1WhileAQuestionIsPending();
     void labelsShowAmpersandsLiterally();
+    void longWordsAreShownCutAndJudgedWhole_data();
+    void longWordsAreShownCutAndJudgedWhole();
     void everyControlHasAnAccessibleName();
 };
 
@@ -196,6 +198,59 @@ void WindowRunTest::labelsShowAmpersandsLiterally()
     QCOMPARE(shown(w.feedback), u"spol"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(w.question)->text(QAccessible::Name),
              u"Otázka: rock&roll rokenrol &&"_s);
+}
+
+// A word longer than a screen shows is shown, sized and spoken cut, its last
+// character an ellipsis; the quiz keeps it whole and judges the whole word.
+void WindowRunTest::longWordsAreShownCutAndJudgedWhole_data()
+{
+    QTest::addColumn<int>("questionLength");
+    QTest::addColumn<int>("answerLength");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("correct");
+    QTest::addColumn<QString>("shownQuestion");
+    QTest::addColumn<QString>("shownFeedback");
+
+    const QString a = u"a"_s, b = u"b"_s, cut = u"\u2026"_s;
+    QTest::addRow("shown whole at the longest a label shows")
+        << 4095 << 4095 << b.repeated(4095) << true << u' ' + a.repeated(4095) << u' ' + b.repeated(4095);
+    QTest::addRow("cut one character past it, the whole answer typed")
+        << 4096 << 4096 << b.repeated(4096) << true << u' ' + a.repeated(4094) + cut << u' ' + b.repeated(4094) + cut;
+    // A wrong answer is shown without the blank before it.
+    QTest::addRow("what is shown of a cut answer typed")
+        << 4096 << 4097 << b.repeated(4095) << false << u' ' + a.repeated(4094) + cut << b.repeated(4095) + cut;
+    QTest::addRow("a question of ten million characters")
+        << 10'000'000 << 3 << b.repeated(3) << true << u' ' + a.repeated(4094) + cut << u' ' + b.repeated(3);
+}
+
+void WindowRunTest::longWordsAreShownCutAndJudgedWhole()
+{
+    QFETCH(int, questionLength);
+    QFETCH(int, answerLength);
+    QFETCH(QString, typed);
+    QFETCH(bool, correct);
+    QFETCH(QString, shownQuestion);
+    QFETCH(QString, shownFeedback);
+
+    const auto questionBytes = static_cast<std::size_t>(questionLength);
+    const auto answerBytes = static_cast<std::size_t>(answerLength);
+    const std::string entry = "1 " + std::string(questionBytes, 'a') + ' ' + std::string(answerBytes, 'b') + '\n';
+    WindowFixture fixture{std::string_view(entry)};
+    fixture.open();
+    TKvizor& w = fixture.window();
+    fixture.click(w.drawButton);
+    QCOMPARE(shown(w.question), shownQuestion);
+    QCOMPARE(w.question->size(), w.question->captionSize(shownQuestion));
+    QCOMPARE(QAccessible::queryAccessibleInterface(w.question)->text(QAccessible::Name),
+             u"Otázka: "_s + shownQuestion.mid(1));
+    QCOMPARE(fixture.state().questionWord.size(), questionBytes);
+    QCOMPARE(fixture.state().answerWord.size(), answerBytes);
+
+    w.answerBox->setTypedText(typed);
+    fixture.click(w.checkButton);
+    QCOMPARE(feedbackColour(w), correct ? lime : red);
+    QCOMPARE(shown(w.feedback), shownFeedback);
+    QCOMPARE(fixture.state().correctCount, correct ? 1 : 0);
 }
 
 void WindowRunTest::everyControlHasAnAccessibleName()

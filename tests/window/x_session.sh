@@ -110,13 +110,42 @@ start_kvizor() {
     kvizor_pid=$!
 }
 
+# Whether a menu shows: a popup, that is a mapped window the window manager leaves
+# alone (override-redirect). Not by its window type: after a screen reader has worked
+# the menus, a menu's window has come up typed as a normal window.
+menu_shows() {
+    local id
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+
+# Opens a menu of the menu bar by its key ($1, e.g. alt+t) and waits until it shows. On
+# a busy machine the key can come while the window is still taking the focus, and go
+# nowhere: then it is pressed again.
+open_menu() {
+    for _ in 1 2 3; do
+        xdotool key "$1"
+        wait_until 10 menu_shows && return 0
+    done
+    fail "no menu opened on $1"
+}
+
+# Waits until the window $1 has the keyboard's focus, for keys meant for it.
+wait_for_focus() {
+    has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$1" ]]; }
+    wait_until 30 has_focus "$1" || fail "the window $1 did not get the focus"
+}
+
+program_ended() { ! kill -0 "$kvizor_pid" 2>/dev/null; }
+
 # Ends the program through its menu, Alt+T then K, and checks its exit status.
 quit_by_menu() {
-    xdotool key alt+t
-    sleep 0.3
+    open_menu alt+t
     xdotool key k
     local status=0
-    for _ in $(seq 100); do kill -0 "$kvizor_pid" 2>/dev/null || break; sleep 0.1; done
+    wait_until 30 program_ended || fail "the program did not end on Koniec"
     wait "$kvizor_pid" || status=$?
     kvizor_pid=
     [[ $status -eq 0 ]] || fail "the program ended with status $status"

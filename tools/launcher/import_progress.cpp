@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <exception>
 #include <memory>
 #include <pthread.h>
 #include <thread>
@@ -19,15 +20,21 @@ namespace {
 
 // The signals that end the launcher go to this thread, whose event loop hears them:
 // the work's thread holds them back.
-std::thread startHoldingSignals(const std::function<void()>& work, const std::shared_ptr<std::atomic<bool>>& ended)
+// What the work threw (memory running out, say) is kept for this thread to throw again.
+std::thread startHoldingSignals(const std::function<void()>& work, const std::shared_ptr<std::atomic<bool>>& ended,
+                                std::exception_ptr& thrown)
 {
     sigset_t held;
     sigemptyset(&held);
     for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaddset(&held, signal);
     sigset_t previous;
     ::pthread_sigmask(SIG_BLOCK, &held, &previous);
-    std::thread thread([work, ended] {
-        work();
+    std::thread thread([work, ended, &thrown] {
+        try {
+            work();
+        } catch (...) {
+            thrown = std::current_exception();
+        }
         ended->store(true);
     });
     ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -39,7 +46,11 @@ std::thread startHoldingSignals(const std::function<void()>& work, const std::sh
 WorkEnd runWithProgress(const std::function<void()>& work, const QString& listName, bool withWindow, int showAfterMs)
 {
     auto ended = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread = startHoldingSignals(work, ended);
+    // Read only after the thread is joined; a cancelled one is never waited for, and the
+    // process ends before this goes.
+    static std::exception_ptr thrown;
+    thrown = nullptr;
+    std::thread thread = startHoldingSignals(work, ended, thrown);
 
     QEventLoop loop;
     bool cancelled = false;
@@ -78,6 +89,7 @@ WorkEnd runWithProgress(const std::function<void()>& work, const QString& listNa
         return WorkEnd::cancelled;
     }
     thread.join();
+    if (thrown) std::rethrow_exception(thrown);
     return WorkEnd::done;
 }
 

@@ -17,7 +17,8 @@ enum class WorkEnd { done, cancelled };
 // Runs `work` to its end unless Cancel is pressed in the window, which shows after
 // `showAfterMs` when `withWindow`. When cancelled, `work` may still be running: the
 // caller removes what it writes (it writes only in a staging folder) and ends the
-// process at once, without waiting for it or undoing what it uses.
+// process at once, without waiting for it or undoing what it uses. What `work`
+// throws is thrown here once it has ended.
 WorkEnd runWithProgress(const std::function<void()>& work, const QString& listName, bool withWindow,
                         int showAfterMs = 1000);
 

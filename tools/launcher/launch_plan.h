@@ -24,16 +24,16 @@ struct LaunchPlan {
     int status = 0;     // the launcher's exit status when no quiz starts
 };
 
-// The application the launcher's messages and dialogs need: one with widgets when
-// a list is opened where there is a display to show its report on, a core one
-// otherwise. It is given only the program's name: Qt takes options such as -reverse
-// or -stylesheet=FILE from its arguments, and the launcher's one argument is a file's
-// name, whatever it looks like. Its translations, Slovak in a Slovak locale, are
-// installed.
-std::unique_ptr<QCoreApplication> makeApplication(char* programName, bool withList);
+// The application the launcher's messages and dialogs need: one with widgets
+// where there is a display to show them on, a core one otherwise. It is given only
+// the program's name: Qt takes options such as -reverse or -stylesheet=FILE from its
+// arguments, and the launcher's one argument is a file's name, whatever it looks
+// like. Its translations, Slovak in a Slovak locale, are installed.
+std::unique_ptr<QCoreApplication> makeApplication(char* programName, bool withDialogs);
 
 // From the menu: the user's Kvizor folder, made with a copy of the sample when it
-// has no list; the sample's own folder, with a message, when it cannot be had.
+// has no list, and then, where there is a display, the chooser of the lists in it
+// (menu_choice.h); the sample's own folder, with a message, when it cannot be had.
 LaunchPlan planMenuStart(const InstalledFiles& installed);
 
 // With a word list, named by its bytes: its own folder (slovnik.txt) or its

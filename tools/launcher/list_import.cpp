@@ -38,6 +38,8 @@ ListImport importListInto(const QByteArray& list, const QString& dictionary, con
         result.report.errors.push_back(
             {options.inputs.front(), 0, 0,
              QCoreApplication::translate("Launcher", "the list is too large for this computer's memory").toStdString()});
+        // Said where the import's own findings go: without a display there is no dialog.
+        std::cerr << options.inputs.front() << ": " << result.report.errors.back().reason << std::endl;
     }
     return result;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/list_read.h"
 
+#include <future>
 #include <sys/stat.h>
 
 namespace kvizor {
@@ -23,14 +24,21 @@ ListRead readListVersion(const QByteArray& list, int fd, const std::function<Lis
     struct stat status {};
     if (::fstat(fd, &status) != 0) return read;
     ListIdentity before = statusIdentity(status);
-    std::optional<QByteArray> hashBefore;
-    if (!before.timesTellChanges()) {
-        hashBefore = hashOfFile(fd);
+    std::optional<QByteArray> hash;
+    if (before.timesTellChanges()) {
+        // The status before and after bounds the read: the bytes hashed meanwhile are
+        // the ones the import reads, and the hash, on a core of its own, costs no time.
+        auto hashing = std::async(std::launch::async, [fd] { return hashOfFile(fd); });
+        read.imported = import();
+        hash = hashing.get();
+    } else {
+        const auto hashBefore = hashOfFile(fd);
         if (!hashBefore) return read;
+        read.imported = import();
+        hash = hashOfFile(fd);
+        if (hash && *hash != *hashBefore) return read;
     }
-    read.imported = import();
-    const auto hash = hashOfFile(fd);
-    if (!hash || (hashBefore && *hashBefore != *hash)) return read;
+    if (!hash) return read;
     if (::fstat(fd, &status) != 0 || !statusIdentity(status).sameStatus(before) || !nameStillOpensIt(list, before))
         return read;
     before.hash = *hash;

@@ -106,6 +106,11 @@ LaunchPlan planListStart(const QByteArray& list)
     MadeFolders made;
     if (const QString problem = made.make(user, homeFolder()); !problem.isEmpty())
         return refuse(problem);
+    // However this ends, even by running out of memory, no empty folder is left.
+    const struct RemoveEmpty {
+        MadeFolders& made;
+        ~RemoveEmpty() { made.removeEmpty(); }
+    } removeEmpty{made};
     StagingFolder staging(existing.isEmpty() ? user : existing);
     if (!staging.isValid()) {
         made.removeEmpty();

@@ -6,7 +6,8 @@
 // writes nothing, so this launcher gives it a folder, then becomes the program
 // there:
 // - from the menu, the user's Kvizor folder, made at the first start with a copy
-//   of the installed sample (the sample itself when no folder can be had);
+//   of the installed sample (the sample itself when no folder can be had), and on a
+//   display the chooser of the lists in it;
 // - with a dictionary named slovnik.txt, that file's own folder, as the program
 //   always reads it;
 // - with any other list, a folder of the list's own inside the user's Kvizor
@@ -19,6 +20,7 @@
 #include "platform_start/platform_start.h"
 #include "tools/launcher/launch_plan.h"
 #include "tools/launcher/list_name.h"
+#include "tools/launcher/opened_lists.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +47,7 @@ int launch(int argc, char* argv[])
     const QByteArray list = argc == 2 ? QByteArray(argv[1]) : QByteArray();
     static char fallbackName[] = "kvizor-launcher";
     std::unique_ptr<QCoreApplication> application =
-        kvizor::makeApplication(argc > 0 ? argv[0] : fallbackName, !list.isEmpty());
+        kvizor::makeApplication(argc > 0 ? argv[0] : fallbackName, true);
     startWatch.reset();
     if (argc > 2) {
         kvizor::warn(QCoreApplication::translate("Launcher", "takes one word list at most, the file to quiz"));
@@ -59,6 +61,7 @@ int launch(int argc, char* argv[])
     const kvizor::LaunchPlan plan = list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list);
     const QString cannotStart = QCoreApplication::translate("Launcher", "cannot start %1: %2");
     const QString cannotEnter = QCoreApplication::translate("Launcher", "cannot enter %1: %2; no quiz starts");
+    if (plan.startQuiz) kvizor::noteOpened(QFile::decodeName(plan.folder));
     // The dialogs are over: the program gets the display and nothing of ours.
     application.reset();
     if (!plan.startQuiz)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/report_dialog.h"
 
+#include "tools/launcher/roomy_button.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -135,18 +137,6 @@ public:
     }
 
 private:
-    // The style gives a button's caption a few pixels beside its frame, and a caption
-    // longer than its least width ("Podrobnosti") then all but touches it: a button
-    // keeps a letter's room on each side of its caption.
-    static QPushButton* roomy(QPushButton* button)
-    {
-        const QFontMetrics metrics = button->fontMetrics();
-        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-        const int caption = metrics.size(Qt::TextShowMnemonic, button->text()).width();
-        button->setMinimumWidth(std::max(button->sizeHint().width(), caption + 2 * (metrics.averageCharWidth() + frame)));
-        return button;
-    }
-
     // A window's layout does not make the window as tall as its wrapped labels need at
     // its width; it only keeps it from being smaller than their least size. So when
     // the details open or shut, the box takes the height its texts need at its width,

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sk_SK">
 <context>
+    <name>Chooser</name>
+    <message>
+        <source>Choose a list to practise</source>
+        <translation>Vyberte si zoznam na precvičovanie</translation>
+    </message>
+    <message>
+        <source>&amp;Your lists in %1:</source>
+        <translation>&amp;Vaše zoznamy v %1:</translation>
+    </message>
+    <message>
+        <source>List</source>
+        <translation>Zoznam</translation>
+    </message>
+    <message>
+        <source>Pairs</source>
+        <translation>Dvojice</translation>
+    </message>
+    <message>
+        <source>Last practised</source>
+        <translation>Naposledy precvičované</translation>
+    </message>
+    <message>
+        <source>Your lists</source>
+        <translation>Vaše zoznamy</translation>
+    </message>
+    <message>
+        <source>To change a list, edit your own file (Edit the list): Kvizor takes it in again the next time you open it. The copy in the Kvizor folder is Kvizor&apos;s own. A list dropped onto this window opens too.</source>
+        <translation>Ak chcete zoznam zmeniť, upravte svoj vlastný súbor (Upraviť zoznam): Kvizor si ho pri ďalšom otvorení prevezme znova. Kópia v priečinku Kvizor patrí Kvizoru. Otvorí sa aj zoznam, ktorý pustíte na toto okno.</translation>
+    </message>
+    <message>
+        <source>&amp;Open a list…</source>
+        <translation>&amp;Otvoriť zoznam…</translation>
+    </message>
+    <message>
+        <source>Show in &amp;folder</source>
+        <translation>Ukázať v &amp;priečinku</translation>
+    </message>
+    <message>
+        <source>&amp;Edit the list</source>
+        <translation>&amp;Upraviť zoznam</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>O&amp;dstrániť</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Tlačiť…</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Začať</translation>
+    </message>
+    <message>
+        <source>not yet</source>
+        <translation>zatiaľ nie</translation>
+    </message>
+    <message>
+        <source>Open a list</source>
+        <translation>Otvoriť zoznam</translation>
+    </message>
+    <message>
+        <source>Your own file %1 is no longer there, so it cannot be edited. Open the list again where it is now.</source>
+        <translation>Váš súbor %1 už tam nie je, preto sa nedá upraviť. Otvorte zoznam znova tam, kde je teraz.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your lists? Its folder goes to the trash.</source>
+        <translation>Odstrániť %1 z vašich zoznamov? Jeho priečinok pôjde do koša.</translation>
+    </message>
+    <message>
+        <source>Remove %1 from your lists? Its folder goes to the trash; your own file %2 stays where it is.</source>
+        <translation>Odstrániť %1 z vašich zoznamov? Jeho priečinok pôjde do koša; váš súbor %2 zostane tam, kde je.</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to the trash.</source>
+        <translation>%1 sa nepodarilo presunúť do koša.</translation>
+    </message>
+    <message>
+        <source>Sample words</source>
+        <translation>Ukážkové slovíčka</translation>
+    </message>
+    <message>
+        <source>My words (the Kvizor folder&apos;s list)</source>
+        <translation>Moje slovíčka (zoznam priečinka Kvizor)</translation>
+    </message>
+    <message>
+        <source>CSV files</source>
+        <translation>Súbory CSV</translation>
+    </message>
+    <message>
+        <source>Tab-separated lists</source>
+        <translation>Zoznamy oddelené tabulátormi</translation>
+    </message>
+    <message>
+        <source>Text files</source>
+        <translation>Textové súbory</translation>
+    </message>
+    <message>
+        <source>KDE vocabulary files</source>
+        <translation>Súbory slovíčok z KDE</translation>
+    </message>
+    <message>
+        <source>Word lists</source>
+        <translation>Zoznamy slovíčok</translation>
+    </message>
+    <message>
+        <source>All files</source>
+        <translation>Všetky súbory</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>&amp;Keep it</source>
+        <translation>&amp;Ponechať</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>the list is too large for this computer&apos;s memory</source>
@@ -102,6 +221,49 @@
     <message>
         <source>cannot enter %1: %2; no quiz starts</source>
         <translation>do priečinka %1 sa nedá vstúpiť: %2; precvičovanie sa nezačne</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>The &amp;list, both words</source>
+        <translation>&amp;Zoznam, obe slová</translation>
+    </message>
+    <message>
+        <source>A &amp;test, with its answer key on a last page</source>
+        <translation>&amp;Test so správnymi odpoveďami na poslednej strane</translation>
+    </message>
+    <message>
+        <source>Print:</source>
+        <translation>Tlačiť:</translation>
+    </message>
+    <message>
+        <source>English, then Slovak</source>
+        <translation>Najprv anglicky, potom slovensky</translation>
+    </message>
+    <message>
+        <source>Slovak, then English</source>
+        <translation>Najprv slovensky, potom anglicky</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Slová:</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Tlačiť…</translation>
+    </message>
+    <message>
+        <source>%1 has no pair of words to print.</source>
+        <translation>%1 nemá žiadnu dvojicu slov na vytlačenie.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 sa nedá prečítať: %2</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "tools/shared/tool_text.h"
 
 #include <QFile>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -95,10 +96,19 @@ bool installTranslations(QCoreApplication& application)
     else
         delete plurals;
 
+    const QString language = messagesLanguage();
+    // Qt's own texts (the file and print dialogs, a message box's buttons), where the
+    // system has their translation (qt6-translations-l10n); ours are asked first.
+    auto* qtTexts = new QTranslator(&application);
+    if (!language.isEmpty() &&
+        qtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+    else
+        delete qtTexts;
+
     // A translator of the application's own: Qt removes it from the application
     // when it is destroyed, and the application may be made again.
     auto* translator = new QTranslator(&application);
-    const QString language = messagesLanguage();
     if (language.isEmpty() || language == QLatin1String("en") || !translator->load(translationFile(language))) {
         delete translator;
         return false;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/column_order.h"
 
+#include "tools/word_import/not_words.h"
+
 namespace kvizor::import {
 
 namespace {
@@ -14,8 +16,16 @@ constexpr std::uint64_t samplePairs = 1000;
 bool hasSlovakLetters(std::string_view utf8)
 {
     constexpr std::u32string_view letters = U"áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ";
+    // The same letters written as a base letter and its mark: acute, circumflex,
+    // diaeresis, caron.
+    constexpr std::u32string_view marks = U"\u0301\u0302\u0308\u030C";
     for (std::size_t at = 0; at + 1 < utf8.size(); ++at) {
         const auto lead = static_cast<unsigned char>(utf8[at]);
+        if (lead == 0xCC) {
+            const char32_t mark = static_cast<char32_t>(0x300 | (static_cast<unsigned char>(utf8[at + 1]) & 0x3F));
+            if (marks.find(mark) != std::u32string_view::npos) return true;
+            continue;
+        }
         // Every one of them is two bytes in UTF-8.
         if (lead < 0xC2 || lead > 0xC5) continue;
         const char32_t c = static_cast<char32_t>((lead & 0x1F) << 6 | (static_cast<unsigned char>(utf8[at + 1]) & 0x3F));
@@ -32,6 +42,9 @@ bool ColumnSample::pair(const RawPair& pair)
         examplePlace_ = pair.english.start;
     }
     secondWithLetters_ += hasSlovakLetters(pair.slovak.raw);
+    FieldText english = pair.english;
+    FieldText slovak = pair.slovak;
+    withNotWords_ += (markNotWords(english) | markNotWords(slovak)) != 0;
     return ++pairs_ < samplePairs;
 }
 

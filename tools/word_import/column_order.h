@@ -22,6 +22,8 @@ public:
     bool pair(const RawPair& pair) override;
     void finding(const check::Diagnostic&) override {}
 
+    // Whether most pairs carry a pronunciation or a part-of-speech mark.
+    bool notWordsThroughout() const { return pairs_ > 0 && withNotWords_ * 3 >= pairs_ * 2; }
     // Only the first column has Slovak letters: it is the Slovak one.
     bool slovakFirst() const { return firstWithLetters_ > 0 && secondWithLetters_ == 0; }
     // The first word of the first column with Slovak letters, and where it is.
@@ -32,6 +34,7 @@ private:
     std::uint64_t pairs_ = 0;
     std::uint64_t firstWithLetters_ = 0;
     std::uint64_t secondWithLetters_ = 0;
+    std::uint64_t withNotWords_ = 0;
     std::string example_;
     Place examplePlace_;
 };

@@ -4,6 +4,7 @@
 
 #include "text/code_page_1250.h"
 #include "text/utf8.h"
+#include "tools/word_import/eight_bit_encodings.h"
 #include "tools/shared/tool_text.h"
 
 #include <QByteArray>
@@ -123,17 +124,54 @@ const std::array<char32_t, 128>& iso88592Upper()
     return table;
 }
 
-bool readsAsIso88592(std::string_view bytes)
+std::size_t slovakLetters(std::string_view bytes, const std::array<char32_t, 128>& upper)
 {
-    std::size_t cp1250Letters = 0;
-    std::size_t isoLetters = 0;
+    std::size_t letters = 0;
     for (const char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) continue;
-        cp1250Letters += isSlovakLetter(text::decodeCp1250(byte));
-        isoLetters += isSlovakLetter(iso88592Upper()[byte - 0x80]);
+        if (byte >= 0x80) letters += isSlovakLetter(upper[byte - 0x80]);
     }
-    return isoLetters > cp1250Letters;
+    return letters;
+}
+
+const std::array<char32_t, 128>& cp1250Upper()
+{
+    static const std::array<char32_t, 128> table = [] {
+        std::array<char32_t, 128> characters{};
+        for (unsigned byte = 0x80; byte <= 0xFF; ++byte)
+            characters[byte - 0x80] = text::decodeCp1250(static_cast<unsigned char>(byte));
+        return characters;
+    }();
+    return table;
+}
+
+std::array<char32_t, 128> upperHalf(const EightBitEncoding& encoding)
+{
+    const std::array<char32_t, 256> all = charactersOf(encoding);
+    std::array<char32_t, 128> upper{};
+    std::copy(all.begin() + 128, all.end(), upper.begin());
+    return upper;
+}
+
+bool readsAsIso88592(std::string_view bytes)
+{
+    return slovakLetters(bytes, iso88592Upper()) > slovakLetters(bytes, cp1250Upper());
+}
+
+// What libenca tells, when it reads the bytes as at least as many Slovak letters as
+// code page 1250 and ISO-8859-2 do: on a short list it may guess. Where it reads as
+// many as code page 1250 (a list whose only such letter is "ľ", which is "ž" in
+// ISO-8859-2), the line ends decide: CR LF is a Windows file, in code page 1250.
+std::optional<EightBitEncoding> toldEncoding(std::string_view bytes)
+{
+    auto told = tellEightBitEncoding(bytes);
+    if (!told) return std::nullopt;
+    if (isCodePage1250(*told)) return told;
+    const std::size_t letters = slovakLetters(bytes, upperHalf(*told));
+    const std::size_t cp1250 = slovakLetters(bytes, cp1250Upper());
+    if (letters < cp1250 || letters < slovakLetters(bytes, iso88592Upper())) return std::nullopt;
+    if (letters == cp1250 && bytes.find("\r\n") != std::string_view::npos) return std::nullopt;
+    return told;
 }
 
 // encoding="..." of an XML declaration at the start, lower case; empty without one.
@@ -187,6 +225,9 @@ void decodeAs(std::string_view bytes, const std::string& name, DecodedText& deco
     } else if (lower == "cp1250" || lower == "windows-1250") {
         decoded.storage = text::utf8FromCp1250(bytes);
         decoded.encoding = tools::toolText("kvizor-import", "code page 1250");
+    } else if (const auto eightBit = eightBitEncodingNamed(name)) {
+        decoded.storage = utf8FromEightBit(*eightBit, bytes, decoded.damaged);
+        decoded.encoding = eightBit->name;
     } else {
         fromNamed(bytes, name, decoded);
         decoded.encoding = name;
@@ -202,7 +243,7 @@ bool isKnownEncoding(const std::string& name)
 {
     const std::string lower = lowerCase(name);
     return lower == "utf-8" || lower == "utf8" || lower.starts_with("utf-16") || lower == "cp1250" ||
-           QStringDecoder(name.c_str()).isValid();
+           eightBitEncodingNamed(name) || QStringDecoder(name.c_str()).isValid();
 }
 
 DecodedText decodeText(std::string_view bytes, const std::optional<std::string>& encoding)
@@ -242,6 +283,17 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
         decodeAs(bytes, "UTF-8", decoded);
         return decoded;
     }
+    if (const auto told = toldEncoding(bytes)) {
+        if (isCodePage1250(*told)) {
+            decodeAs(bytes, "cp1250", decoded);
+            return decoded;
+        }
+        decoded.storage = utf8FromEightBit(*told, bytes, decoded.damaged);
+        decoded.encoding = told->name;
+        decoded.utf8 = decoded.storage;
+        return decoded;
+    }
+    // libenca could not tell: the Slovak letters choose between the two most used.
     if (readsAsIso88592(bytes)) {
         fromNamed(bytes, "ISO-8859-2", decoded);
         decoded.encoding = "ISO-8859-2";

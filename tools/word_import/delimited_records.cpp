@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/delimited_records.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 
 namespace kvizor::import {
@@ -63,10 +65,13 @@ std::size_t DelimitedRecords::closingQuote() const
 bool DelimitedRecords::next(Record& record)
 {
     if (offset_ >= text_.size()) return false;
-    if (numbering_ != Numbering::none) {
-        const std::size_t number = runningNumberLength(text_, offset_, numbering_ == Numbering::orBlank);
-        offset_ += number;
-        place_.column += number;  // blanks, digits and marks: a column each
+    if (!decorations_.empty()) {
+        const std::size_t end = std::min(text_.find_first_of("\r\n", offset_), text_.size());
+        const std::size_t length = decorationLength(text_.substr(offset_, end - offset_), decorations_);
+        decorated_ = decorations_.front()->length(text_.substr(offset_, end - offset_)) > 0;
+        const std::string_view decoration = text_.substr(offset_, length);
+        offset_ += length;
+        place_.column += static_cast<std::uint64_t>(std::count_if(decoration.begin(), decoration.end(), text::startsCharacter));
     }
     const std::size_t startOffset = offset_;
     const Place startPlace = place_;
@@ -75,6 +80,7 @@ bool DelimitedRecords::next(Record& record)
         place_ = startPlace;
         if (read(record, separators_[i])) {
             record.separator = i;
+            record.decorated = decorated_;
             return true;
         }
     }
@@ -83,6 +89,7 @@ bool DelimitedRecords::next(Record& record)
     place_ = startPlace;
     read(record, separators_[0]);
     record.separator = 0;
+    record.decorated = decorated_;
     return true;
 }
 
@@ -92,6 +99,9 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
     record.fieldCount = 0;
     record.usedFieldCount = 0;
     record.unclosedQuote = false;
+    // Columns aligned by blanks may be indented too.
+    if (separator.run)
+        while (offset_ < text_.size() && (text_[offset_] == ' ' || text_[offset_] == '\t')) step();
     record.place = place_;
     for (;;) {
         FieldText field;
@@ -140,6 +150,8 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
         if (record.fields.size() < maxKeptFields) record.fields.push_back(field);
         if (offset_ < text_.size() && !atLineEnd() && atSeparator(separator.text)) {
             for (std::size_t i = 0; i < separator.text.size(); ++i) step();
+            if (separator.run)
+                while (offset_ < text_.size() && (text_[offset_] == ' ' || text_[offset_] == '\t')) step();
             continue;
         }
         passLineEnd();

@@ -11,11 +11,13 @@
 // some lines and an en dash on others): each record is split by the first of the
 // separators it holds, in the order given.
 
+#include "tools/word_import/decorations.h"
 #include "tools/word_import/field_text.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kvizor::import {
@@ -23,6 +25,9 @@ namespace kvizor::import {
 struct Separator {
     std::string text;
     bool quotes;  // CSV quoting around the fields
+    // Any run of blanks that begins with the text (two blanks): the columns of a list
+    // aligned by blanks, whose words have one blank between them.
+    bool run = false;
 };
 
 // A record keeps this many fields at most; of the rest only the count is kept, so
@@ -36,6 +41,8 @@ struct Record {
     // trailing cells ("dog;pes;;") are no fields of the pair.
     std::uint64_t usedFieldCount = 0;
     std::size_t separator = 0;  // which separator split it (of the list given)
+    // Whether it begins with the list's decorations (true where the list has none).
+    bool decorated = true;
     Place place;
     // A field opened with a quote that no later quote closes: where that quote is.
     bool unclosedQuote = false;
@@ -52,11 +59,11 @@ enum class Numbering { none, marked, orBlank };
 
 class DelimitedRecords {
 public:
-    // `separators` must outlive the records; a running number before each record is
-    // dropped as `numbering` says.
+    // `separators` must outlive the records; the decorations are dropped from the
+    // start of each record that carries them.
     DelimitedRecords(std::string_view text, const std::vector<Separator>& separators,
-                     Numbering numbering = Numbering::none, Place start = {})
-        : text_(text), separators_(separators), numbering_(numbering), place_(start)
+                     std::vector<const Decoration*> decorations = {}, Place start = {})
+        : text_(text), separators_(separators), decorations_(std::move(decorations)), place_(start)
     {
     }
 
@@ -78,9 +85,10 @@ private:
 
     std::string_view text_;
     const std::vector<Separator>& separators_;
-    Numbering numbering_;
+    std::vector<const Decoration*> decorations_;
     std::size_t offset_ = 0;
     Place place_;
+    bool decorated_ = true;
 };
 
 // How many bytes at `offset` are a list's running number: blanks, up to six digits,

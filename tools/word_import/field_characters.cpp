@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/field_characters.h"
 
+#include "text/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -43,18 +45,18 @@ bool isHtmlEntityName(std::string_view name) { return entityNamed(name) != nullp
 bool FieldCharacters::nextPlain(Cursor& cursor, char32_t& character) const
 {
     const std::string_view raw = field_.raw;
-    if (cursor.offset >= raw.size()) return false;
-    const auto lead = static_cast<unsigned char>(raw[cursor.offset]);
-    std::size_t length = 1;
-    if (lead < 0x80) {
-        character = lead;
-    } else {
-        // The text is well-formed UTF-8 by now (decodeText saw to it).
-        length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        character = lead & (0x7F >> length);
-        for (std::size_t i = 1; i < length && cursor.offset + i < raw.size(); ++i)
-            character = (character << 6) | (static_cast<unsigned char>(raw[cursor.offset + i]) & 0x3F);
+    for (const FieldText::Skipped& part : field_.skipped) {
+        if (part.end <= part.begin || cursor.offset != part.begin) continue;
+        // No word: passed over, a column for each of its characters.
+        const std::string_view passed = raw.substr(part.begin, part.end - part.begin);
+        cursor.place.column += static_cast<std::uint64_t>(std::count_if(passed.begin(), passed.end(), text::startsCharacter));
+        cursor.offset = part.end;
     }
+    if (cursor.offset >= raw.size()) return false;
+    // The text is well-formed UTF-8 by now (decodeText saw to it).
+    const text::Utf8Character read = text::wellFormedUtf8CharacterAt(raw, cursor.offset);
+    character = read.character;
+    std::size_t length = read.length;
     if (field_.quoted && character == '"' && cursor.offset + 1 < raw.size() && raw[cursor.offset + 1] == '"')
         length = 2;
     cursor.offset += length;

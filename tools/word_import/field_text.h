@@ -8,6 +8,7 @@
 
 #include "tools/shared/diagnostic.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,15 @@ struct FieldText {
     // A cell of a sheet or a document: every finding about it is at the cell's place,
     // a character's column in the text meaning nothing there.
     bool atCell = false;
+    // Parts of `raw` that are no word (a pronunciation, a part-of-speech mark), as
+    // offsets: passed over, the places after them kept as the file has them.
+    struct Skipped {
+        std::uint32_t begin = 0;
+        std::uint32_t end = 0;
+    };
+    std::array<Skipped, 2> skipped{};
+
+    bool hasSkipped() const { return skipped[0].end > skipped[0].begin; }
 };
 
 // One line (or record, or entry) of a list: two sides, or one when the second field
@@ -45,6 +55,9 @@ struct RawPair {
     std::uint64_t fields = 2;
     std::uint64_t namedFields = 0;
     Place extraField;
+    // A line of a list whose lines begin with a bullet, a number or the like that
+    // does not: a title or a note, not one of its pairs.
+    bool notAnItem = false;
     // A field whose opening quote nothing closes: the line's end is uncertain.
     bool unclosedQuote = false;
     Place unclosedQuotePlace;

@@ -7,6 +7,7 @@
 #include "tools/word_import/decoded_text.h"
 #include "tools/word_import/list_format.h"
 #include "tools/word_import/list_reading.h"
+#include "tools/word_import/not_words.h"
 #include "tools/word_import/pair_collector.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/shared/output_file.h"
@@ -123,6 +124,23 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// What the list's pairs carried throughout and was left out, or nothing.
+std::string notWordsNote(const PairCollector& collector)
+{
+    if (!collector.notWordsThroughout()) return {};
+    std::string note;
+    if (collector.notWordsSeen() & NotWord::pronunciation)
+        note += tools::toolText("kvizor-import", "; the pronunciation beside the words left out");
+    if (collector.notWordsSeen() & NotWord::partOfSpeech)
+        note += tools::toolText("kvizor-import", "; the part-of-speech marks left out");
+    return note;
+}
+
 // "; 2 places the encoding could not read", or nothing.
 std::string damagedNote(const DecodedText& decoded)
 {
@@ -166,7 +184,10 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     std::string columnsNote;
     try {
         const std::unique_ptr<ListReader> list = format->open(input);
-        collector.setSwap(slovakFirst(*list, options.choices.columnOrder, columnsNote));
+        const ListSample sample = sampleList(*list);
+        collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
+        collector.setNotWordsThroughout(sample.columns.notWordsThroughout());
+        collector.setLettersMayBeLost(input.text.data() != nullptr && isAscii(input.text));
         list->read(collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
@@ -175,7 +196,7 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     findings.report(name, Diagnostic{Severity::note, 0, 0,
                                      tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
                                                      {format->describe(input, outcome) + damagedNote(decoded) +
-                                                      columnsNote})});
+                                                      notWordsNote(collector) + columnsNote})});
     return true;
 }
 

@@ -6,11 +6,17 @@
 
 namespace kvizor::import {
 
-bool slovakFirst(const ListReader& list, ColumnOrder order, std::string& note)
+ListSample sampleList(const ListReader& list)
 {
-    ColumnSample sample;
-    ReadOutcome sampled;
-    list.read(sample, sampled);
+    ListSample sample;
+    list.read(sample.columns, sample.outcome);
+    return sample;
+}
+
+bool slovakFirst(const ListSample& listSample, ColumnOrder order, std::string& note)
+{
+    const ColumnSample& sample = listSample.columns;
+    const ReadOutcome& sampled = listSample.outcome;
     const char* const option = order == ColumnOrder::slovakFirst ? "--swap" : "--no-swap";
     if (sampled.columnsNamed) {
         note =

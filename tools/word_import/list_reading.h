@@ -12,9 +12,16 @@
 
 namespace kvizor::import {
 
+// A first look at the list's pairs.
+struct ListSample {
+    ColumnSample columns;
+    ReadOutcome outcome;
+};
+ListSample sampleList(const ListReader& list);
+
 // Whether the list's pairs come Slovak side first, and what the note says of it. The
 // file's header or locales decide, then the command line, then the reader itself,
 // then the Slovak letters.
-bool slovakFirst(const ListReader& list, ColumnOrder order, std::string& note);
+bool slovakFirst(const ListSample& sample, ColumnOrder order, std::string& note);
 
 }  // namespace kvizor::import

@@ -3,7 +3,9 @@
 #include "tools/word_import/pair_collector.h"
 
 #include "text/code_page_1250.h"
+#include "text/utf8.h"
 #include "tools/word_import/field_characters.h"
+#include "tools/word_import/not_words.h"
 #include "tools/word_import/word_cleaner.h"
 #include "tools/shared/tool_text.h"
 
@@ -41,6 +43,37 @@ std::optional<Place> damagedPlace(const FieldText& field)
     return field.start;
 }
 
+bool isLetterByte(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+}
+
+// Where a "?" stands inside a word ("ma?ka", "?ervený"), as it does where a program
+// saved letters its encoding lacked. A "?" after a word ends a question and is kept.
+// On the Slovak side, whose words end in no question, a "?" beside a letter too ("k??").
+std::optional<Place> lostLetterPlace(const FieldText& field, bool slovak)
+{
+    const std::string_view raw = field.raw;
+    auto letterOrLost = [&](std::size_t at) { return isLetterByte(raw[at]) || (slovak && raw[at] == '?'); };
+    for (std::size_t at = raw.find('?'); at != std::string_view::npos; at = raw.find('?', at + 1)) {
+        const bool letterAfter = at + 1 < raw.size() && letterOrLost(at + 1);
+        const bool wordStart = at == 0 || raw[at - 1] == ' ';
+        const bool letterBefore = at > 0 && letterOrLost(at - 1);
+        const bool lost = slovak ? letterAfter || letterBefore : letterAfter && (letterBefore || wordStart);
+        if (!lost) continue;
+        FieldCharacters characters(field);
+        char32_t c = 0;
+        Place place;
+        std::size_t questionMarks = 0;
+        const auto before = static_cast<std::size_t>(std::count(raw.begin(), raw.begin() + static_cast<std::ptrdiff_t>(at), '?'));
+        while (characters.next(c, place))
+            if (c == '?' && questionMarks++ == before) return place;
+        return field.start;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string leftOutName(LeftOut why)
@@ -60,6 +93,10 @@ std::string leftOutName(LeftOut why)
             return tools::toolText("kvizor-import", "a quote never closed");
         case LeftOut::damaged:
             return tools::toolText("kvizor-import", "damaged text");
+        case LeftOut::lostLetter:
+            return tools::toolText("kvizor-import", "a letter lost as \"?\"");
+        case LeftOut::notAnItem:
+            return tools::toolText("kvizor-import", "a line that is no item of the list");
         case LeftOut::repeat:
             return tools::toolText("kvizor-import", "a repeat");
     }
@@ -156,6 +193,12 @@ void PairCollector::finish()
 
 bool PairCollector::leftOutAsRead(const RawPair& pair)
 {
+    if (pair.notAnItem) {
+        leave(LeftOut::notAnItem, pair.place,
+              tools::toolText("kvizor-import",
+                              "the line does not begin as the list's pairs do: a title or a note, not a pair"));
+        return true;
+    }
     for (const FieldText* side : {&pair.english, &pair.slovak}) {
         if (side == &pair.slovak && !pair.hasSecondField) break;
         if (const auto at = damagedPlace(*side)) {
@@ -163,6 +206,18 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
                   tools::toolText(
                       "kvizor-import",
                       "damaged text: U+FFFD stands where the file's bytes could not be read as its encoding"));
+            return true;
+        }
+    }
+    for (const FieldText* side : {&pair.english, &pair.slovak}) {
+        if (side == &pair.slovak && !pair.hasSecondField) break;
+        const bool slovak = (side == &pair.slovak) != swap_;
+        if (const auto at = lettersMayBeLost_ ? lostLetterPlace(*side, slovak) : std::nullopt) {
+            leave(LeftOut::lostLetter, *at,
+                  tools::withArgs(tools::toolText("kvizor-import",
+                                                  "\"%1\": a \"?\" stands for a letter that the program which saved "
+                                                  "the list could not write; save it again as UTF-8 or fix the word"),
+                                  {std::string(side->raw)}));
             return true;
         }
     }
@@ -197,9 +252,24 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
 bool PairCollector::pair(const RawPair& found)
 {
     if (leftOutAsRead(found)) return true;
-    const FieldText& englishField = swap_ ? found.slovak : found.english;
-    const FieldText& slovakField = swap_ ? found.english : found.slovak;
+    FieldText englishField = swap_ ? found.slovak : found.english;
+    FieldText slovakField = swap_ ? found.english : found.slovak;
     std::vector<Diagnostic> changes;
+    for (FieldText* side : {&englishField, &slovakField}) {
+        const unsigned kinds = markNotWords(*side);
+        notWordsSeen_ |= kinds;
+        if (kinds == 0 || notWordsThroughout_) continue;
+        for (std::size_t i = 0; i < side->skipped.size() && side->skipped[i].end > side->skipped[i].begin; ++i) {
+            const std::string_view before = side->raw.substr(0, side->skipped[i].begin);
+            Place at = side->start;
+            if (!side->atCell)
+                at.column += static_cast<std::uint64_t>(std::count_if(before.begin(), before.end(), text::startsCharacter)) +
+                             (side->raw[side->skipped[i].begin] == ' ');
+            changes.push_back({Severity::warning, at.line, at.column,
+                               tools::withArgs(tools::toolText("kvizor-import", "%1 left out: it is no part of the word"),
+                                               {notWordName(*side, i)})});
+        }
+    }
     const CleanWord english = cleanWord(englishField, changes);
     const CleanWord slovak = cleanWord(slovakField, changes);
     for (const CleanWord* side : {&english, &slovak}) {

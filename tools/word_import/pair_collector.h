@@ -18,8 +18,19 @@
 
 namespace kvizor::import {
 
-enum class LeftOut { slovakBlank, emptySide, noSecondField, noForm, extraFields, unclosedQuote, damaged, repeat };
-inline constexpr std::size_t leftOutKinds = 8;
+enum class LeftOut {
+    slovakBlank,
+    emptySide,
+    noSecondField,
+    noForm,
+    extraFields,
+    unclosedQuote,
+    damaged,
+    lostLetter,
+    notAnItem,
+    repeat
+};
+inline constexpr std::size_t leftOutKinds = 10;
 
 class PairCollector : public PairSink {
 public:
@@ -52,6 +63,20 @@ public:
     // Whether the pairs that follow come Slovak side first: the one place where the
     // column order is applied.
     void setSwap(bool swap) { swap_ = swap; }
+    // Whether a "?" inside a word of the pairs that follow stands for a lost letter:
+    // in a list without a letter beyond ASCII, as a program saves one whose
+    // encoding lacked the Slovak letters.
+    void setLettersMayBeLost(bool lost) { lettersMayBeLost_ = lost; }
+    // Whether most pairs of the list that follows carry a pronunciation or a part of
+    // speech: then it is left out with one note for the list, otherwise with a
+    // warning at each. What was left out, as NotWord bits, since the list began.
+    void setNotWordsThroughout(bool throughout)
+    {
+        notWordsThroughout_ = throughout;
+        notWordsSeen_ = 0;
+    }
+    unsigned notWordsSeen() const { return notWordsSeen_; }
+    bool notWordsThroughout() const { return notWordsThroughout_; }
 
     std::uint64_t written() const { return written_; }
     std::uint64_t changes() const { return changes_; }
@@ -78,6 +103,9 @@ private:
     std::vector<Report> leftOutReports_;  // each list's, when set
     std::function<void(std::string_view)> sheetStart_;
     bool swap_ = false;
+    bool lettersMayBeLost_ = false;
+    bool notWordsThroughout_ = false;
+    unsigned notWordsSeen_ = 0;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;
     std::uint64_t changedPairs_ = 0;

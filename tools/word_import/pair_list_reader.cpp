@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/pair_list_reader.h"
 
+#include "text/blanks.h"
+#include "text/utf8.h"
+#include "tools/word_import/column_order.h"
 #include "tools/word_import/field_characters.h"
 #include "tools/word_import/language_names.h"
 #include "tools/word_import/separators.h"
@@ -24,7 +27,7 @@ const std::vector<Separator>& candidates()
     static const std::vector<Separator> separators = [] {
         std::vector<Separator> found;
         for (const SeparatorKind& kind : separatorKinds())
-            if (kind.lookedFor) found.push_back({std::string(kind.text), kind.quotes});
+            if (kind.lookedFor) found.push_back({std::string(kind.text), kind.quotes, kind.run});
         return found;
     }();
     return separators;
@@ -169,18 +172,164 @@ bool holdsHtml(std::string_view text)
 std::string separatorName(const std::string& separator)
 {
     if (separator == "\t") return tools::toolText("kvizor-import", "a tab");
+    if (const SeparatorKind* kind = separatorKindOf(separator); kind && kind->run)
+        return tools::toolText("kvizor-import", "blanks that align columns");
     return "\"" + separator + "\"";
 }
+
+namespace {
+
+// The non-blank lines of the sample that hold a field each side of the inner
+// separator in every piece the outer one parts, and those of them with two pieces
+// or more.
+struct PiecesCount {
+    std::size_t lines = 0;
+    std::size_t paired = 0;
+    std::size_t several = 0;
+};
+
+PiecesCount countPieces(std::string_view text, const Separator& outer, const Separator& inner,
+                        const std::vector<const Decoration*>& decorations)
+{
+    const std::vector<Separator> one{outer};
+    DelimitedRecords records(text, one, decorations);
+    Record record;
+    PiecesCount count;
+    while (count.lines < sampleRecords && records.next(record)) {
+        if (record.isBlank()) continue;
+        ++count.lines;
+        std::size_t pieces = 0;
+        bool paired = true;
+        for (std::size_t i = 0; i < record.fields.size() && i < record.usedFieldCount; ++i) {
+            const std::string_view raw = record.fields[i].raw;
+            if (text::isBlankText(raw)) continue;
+            const std::size_t at = raw.find(inner.text);
+            paired = paired && at != std::string_view::npos && raw.find(inner.text, at + 1) == std::string_view::npos;
+            ++pieces;
+        }
+        if (!paired) continue;
+        ++count.paired;
+        count.several += pieces >= 2;
+    }
+    return count;
+}
+
+// Several pairs a line, when most lines hold them: the outer and the inner separator.
+std::optional<std::pair<Separator, Separator>> pairsOnALine(std::string_view text,
+                                                            const std::vector<const Decoration*>& decorations)
+{
+    std::optional<std::pair<Separator, Separator>> best;
+    std::size_t bestSeveral = 0;
+    for (const Separator& outer : candidates()) {
+        for (const Separator& inner : candidates()) {
+            if (inner.text == outer.text || inner.run || outer.text.find(inner.text) != std::string::npos ||
+                inner.text.find(outer.text) != std::string::npos)
+                continue;
+            const PiecesCount count = countPieces(text, outer, inner, decorations);
+            if (count.paired * 3 < count.lines * 2 || count.several * 2 < count.lines) continue;
+            if (count.several > bestSeveral) {
+                bestSeveral = count.several;
+                best = std::pair{outer, inner};
+            }
+        }
+    }
+    return best;
+}
+
+bool holdsALetter(std::string_view text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    });
+}
+
+// Pairs side by side: most lines have the same even number of fields from four on,
+// and in each pair of columns one has the Slovak letters, the same one each time.
+std::size_t columnGroups(std::string_view text, const ListLayout& layout)
+{
+    DelimitedRecords records(text, layout.separators, layout.decorations);
+    Record record;
+    std::size_t lines = 0;
+    std::vector<std::size_t> widths(maxKeptFields + 1, 0);
+    std::vector<std::size_t> lettered(maxKeptFields, 0);
+    std::vector<std::size_t> wordy(maxKeptFields, 0);
+    while (lines < sampleRecords && records.next(record)) {
+        if (record.isBlank()) continue;
+        ++lines;
+        const std::size_t used = std::min<std::size_t>(record.usedFieldCount, maxKeptFields);
+        ++widths[used];
+        for (std::size_t i = 0; i < used && i < record.fields.size(); ++i) {
+            lettered[i] += hasSlovakLetters(record.fields[i].raw);
+            wordy[i] += holdsALetter(record.fields[i].raw);
+        }
+    }
+    std::size_t width = 0;
+    for (std::size_t w = 4; w < widths.size(); w += 2)
+        if (widths[w] > widths[width]) width = w;
+    if (width == 0 || widths[width] * 3 < lines * 2) return 1;
+    // Words in every column (no numbers, lessons or pages), and no pair of columns
+    // turned the other way round than another.
+    std::optional<bool> slovakSecond;
+    for (std::size_t g = 0; g < width / 2; ++g) {
+        const std::size_t first = lettered[2 * g];
+        const std::size_t second = lettered[2 * g + 1];
+        if (wordy[2 * g] * 3 < lines * 2 || wordy[2 * g + 1] * 3 < lines * 2) return 1;
+        if (first == 0 && second == 0) continue;
+        const std::optional<bool> order = second > 0 && first * 4 <= second   ? std::optional<bool>(true)
+                                          : first > 0 && second * 4 <= first ? std::optional<bool>(false)
+                                                                              : std::nullopt;
+        if (!order || (slovakSecond && *slovakSecond != *order)) return 1;
+        slovakSecond = order;
+    }
+    return width / 2;
+}
+
+// A column of running numbers before the words ("1;dog;pes"): most lines' first field
+// is a number, and two fields follow it.
+bool numberColumnFirst(std::string_view text, const ListLayout& layout)
+{
+    DelimitedRecords records(text, layout.separators, layout.decorations);
+    Record record;
+    std::size_t lines = 0;
+    std::size_t numbered = 0;
+    while (lines < sampleRecords && records.next(record)) {
+        if (record.isBlank()) continue;
+        ++lines;
+        if (record.usedFieldCount < 3) continue;
+        std::string_view first = record.fields[0].raw;
+        while (!first.empty() && text::isLineBlank(first.back())) first.remove_suffix(1);
+        if (first.ends_with('.') || first.ends_with(')')) first.remove_suffix(1);
+        numbered += !first.empty() && first.size() <= 6 &&
+                    std::all_of(first.begin(), first.end(), [](char c) { return c >= '0' && c <= '9'; });
+    }
+    return numbered > 0 && numbered * 3 >= lines * 2;
+}
+
+// A field "dog - pes" parted by the inner separator into its two words.
+std::optional<std::pair<FieldText, FieldText>> splitPiece(const FieldText& piece, const std::string& inner)
+{
+    const std::size_t at = piece.raw.find(inner);
+    if (at == std::string_view::npos) return std::nullopt;
+    FieldText english = piece;
+    english.raw = piece.raw.substr(0, at);
+    FieldText slovak = piece;
+    slovak.raw = piece.raw.substr(at + inner.size());
+    const std::string_view before = piece.raw.substr(0, at + inner.size());
+    slovak.start.column += static_cast<std::uint64_t>(std::count_if(before.begin(), before.end(), text::startsCharacter));
+    return std::pair{english, slovak};
+}
+
+}  // namespace
 
 ListLayout detectListLayout(std::string_view text)
 {
     ListLayout layout;
-    layout.numbering = listNumbering(text);
+    layout.decorations = detectDecorations(text, holdsASeparator);
     layout.html = holdsHtml(text);
     std::vector<std::size_t> splits(candidates().size(), 0);
     for (std::size_t c = 0; c < candidates().size(); ++c) {
         const std::vector<Separator> one{candidates()[c]};
-        DelimitedRecords records(text, one, layout.numbering);
+        DelimitedRecords records(text, one, layout.decorations);
         Record record;
         std::size_t seen = 0;
         while (seen < sampleRecords && records.next(record)) {
@@ -197,13 +346,71 @@ ListLayout detectListLayout(std::string_view text)
         if (splits[c] > 0) layout.separators.push_back(candidates()[c]);
     // None used: every line is reported with all that was looked for.
     if (layout.separators.empty()) layout.separators.assign(candidates().begin(), candidates().end());
+    if (const auto several = pairsOnALine(text, layout.decorations)) {
+        layout.separators = {several->first};
+        layout.innerSeparator = several->second;
+    } else if (numberColumnFirst(text, layout)) {
+        layout.skippedColumns.push_back(0);
+        layout.numberColumn = true;
+    } else {
+        layout.columnGroups = columnGroups(text, layout);
+    }
     return layout;
 }
+
+namespace {
+
+// Each piece of a line of several pairs, as a pair; false when the sink wants no more.
+bool readPieces(const Record& record, const std::vector<FieldText>& fields, const Separator& inner, PairSink& sink)
+{
+    for (FieldText piece : fields) {
+        if (text::isBlankText(piece.raw)) continue;
+        // The blanks around a piece ("dog - pes, cat - mačka") part the pairs.
+        while (text::isLineBlank(piece.raw.front())) {
+            piece.raw.remove_prefix(1);
+            ++piece.start.column;
+        }
+        while (text::isLineBlank(piece.raw.back())) piece.raw.remove_suffix(1);
+        RawPair pair;
+        pair.place = piece.start;
+        if (const auto words = splitPiece(piece, inner.text)) {
+            pair.english = words->first;
+            pair.slovak = words->second;
+        } else {
+            pair.english = piece;
+            pair.hasSecondField = false;
+        }
+        pair.unclosedQuote = record.unclosedQuote;
+        pair.unclosedQuotePlace = record.unclosedQuotePlace;
+        if (!sink.pair(pair)) return false;
+    }
+    return true;
+}
+
+// Each pair of columns of a line of pairs side by side.
+bool readGroups(const Record& record, const std::vector<FieldText>& fields, std::size_t groups, PairSink& sink)
+{
+    for (std::size_t g = 0; g < groups && 2 * g < fields.size(); ++g) {
+        const bool hasSecond = 2 * g + 1 < fields.size();
+        if (text::isBlankText(fields[2 * g].raw) && (!hasSecond || text::isBlankText(fields[2 * g + 1].raw))) continue;
+        RawPair pair;
+        pair.place = fields[2 * g].start;
+        pair.english = fields[2 * g];
+        if (hasSecond) pair.slovak = fields[2 * g + 1];
+        pair.hasSecondField = hasSecond;
+        pair.unclosedQuote = record.unclosedQuote;
+        pair.unclosedQuotePlace = record.unclosedQuotePlace;
+        if (!sink.pair(pair)) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void readPairList(std::string_view text, Place start, const ListLayout& layout, PairSink& sink,
                   ReadOutcome& outcome)
 {
-    DelimitedRecords records(text, layout.separators, layout.numbering, start);
+    DelimitedRecords records(text, layout.separators, layout.decorations, start);
     const std::string lookedFor = separatorList(layout.separators, std::vector<bool>(layout.separators.size(), true),
                                                 tools::toolText("kvizor-import", " or "));
     std::vector<bool> used(layout.separators.size(), false);
@@ -245,7 +452,22 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                 continue;
             }
         }
+        if (!record.decorated) {
+            RawPair pair;
+            pair.place = record.place;
+            pair.notAnItem = true;
+            if (!sink.pair(pair)) break;
+            continue;
+        }
         if (record.fieldCount >= 2) used[record.separator] = true;
+        if (layout.innerSeparator && !layout.englishColumn) {
+            if (!readPieces(record, fields, *layout.innerSeparator, sink)) break;
+            continue;
+        }
+        if (layout.columnGroups > 1 && !layout.englishColumn) {
+            if (!readGroups(record, fields, layout.columnGroups, sink)) break;
+            continue;
+        }
         RawPair pair;
         pair.place = record.place;
         const std::size_t needed = std::max(columns.english, columns.slovak) + 1;
@@ -275,8 +497,21 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                                   ? tools::toolText("kvizor-import", "pairs split by tabs")
                                   : tools::withArgs(tools::toolText("kvizor-import", "pairs split by %1"), {split});
     }
-    if (layout.numbering != Numbering::none)
+    if (layout.innerSeparator && !layout.englishColumn)
+        outcome.description = tools::withArgs(
+            tools::toolText("kvizor-import", "several pairs on a line, parted by %1, their words split by %2"),
+            {separatorName(layout.separators[0].text), separatorName(layout.innerSeparator->text)});
+    if (layout.columnGroups > 1 && !layout.englishColumn)
+        outcome.description += tools::withArgs(tools::toolText("kvizor-import", ", %1 pairs side by side on a line"),
+                                               {std::to_string(layout.columnGroups)});
+    if (layout.numberColumn)
         outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
+    std::vector<std::string_view> said;
+    for (const Decoration* decoration : layout.decorations) {
+        if (std::find(said.begin(), said.end(), decoration->note) != said.end()) continue;
+        said.push_back(decoration->note);
+        outcome.description += tools::toolText("kvizor-import", decoration->note);
+    }
 }
 
 namespace {
@@ -287,7 +522,13 @@ public:
     {
         if (choices.separator) {
             // One character splits CSV, quotes and all; a longer one stands between words.
-            layout_.separators = {{*choices.separator, choices.separator->size() == 1}};
+            const SeparatorKind* kind = separatorKindOf(*choices.separator);
+            layout_.separators = {{*choices.separator, choices.separator->size() == 1, kind && kind->run}};
+        }
+        if (choices.englishColumn && layout_.numberColumn) {
+            // The person counts the columns as the file has them.
+            layout_.skippedColumns.clear();
+            layout_.numberColumn = false;
         }
         layout_.header = choices.header;
         layout_.englishColumn = choices.englishColumn;

@@ -26,10 +26,18 @@ namespace kvizor::import {
 struct ListLayout {
     // The separators the list uses, the most used first.
     std::vector<Separator> separators{{"\t", true}};
-    Numbering numbering = Numbering::none;
+    // Several pairs on a line: the separators above part the pairs, this one the two
+    // words of each ("dog - pes, cat - mačka").
+    std::optional<Separator> innerSeparator;
+    // Pairs side by side in columns: English and Slovak, English and Slovak, ...
+    std::size_t columnGroups = 1;
+    // What each line carries before its pair and is dropped, outermost first.
+    std::vector<const Decoration*> decorations;
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
+    // The first of them is a column of running numbers.
+    bool numberColumn = false;
     // What the person chose: whether the first line is a header, and which fields are
     // the English and the Slovak word (from 0).
     std::optional<bool> header;

@@ -33,6 +33,7 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
 
 bool appendUnchangedWord(const FieldText& field, std::string& out)
 {
+    if (field.hasSkipped()) return false;
     const auto& table = unchangedBytes();
     const std::string_view raw = field.raw;
     const std::size_t start = out.size();

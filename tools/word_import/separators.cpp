@@ -10,7 +10,7 @@ namespace kvizor::import {
 
 namespace {
 
-constexpr std::array<SeparatorKind, 11> kinds{{
+constexpr std::array<SeparatorKind, 13> kinds{{
     {"\t", "tab", true, true},
     {";", "semicolon", true, true},
     {",", "comma", true, true},
@@ -18,10 +18,12 @@ constexpr std::array<SeparatorKind, 11> kinds{{
     {" \u2013 ", "en-dash", false, true},
     {" \u2014 ", "em-dash", false, true},
     {" - ", "dash", false, true},
+    {": ", "colon-blank", false, true},
+    {" | ", "spaced-pipe", false, true},
+    {"  ", "blanks", false, true, true},
     {"|", "pipe", true, false},
     {":", "colon", true, false},
     {" ", "space", true, false},
-    {" : ", "spaced-colon", false, false},
 }};
 
 std::string lowerCase(std::string_view text)
@@ -43,6 +45,13 @@ std::optional<std::string> separatorNamed(std::string_view name)
         if (lower == kind.name) return std::string(kind.text);
     if (name.size() == 1 || (!name.empty() && name.front() == ' ' && name.back() == ' ')) return std::string(name);
     return std::nullopt;
+}
+
+const SeparatorKind* separatorKindOf(std::string_view text)
+{
+    for (const SeparatorKind& kind : kinds)
+        if (kind.text == text) return &kind;
+    return nullptr;
 }
 
 std::string separatorNames()

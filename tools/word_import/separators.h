@@ -17,6 +17,7 @@ struct SeparatorKind {
     std::string_view name;  // as --separator and "#separator:" name it
     bool quotes;            // CSV quoting around the fields
     bool lookedFor;         // found in a list by itself, without being named
+    bool run = false;       // any run of blanks from two on (columns aligned by blanks)
 };
 
 // In the order the detection prefers where two are used equally often.
@@ -25,6 +26,9 @@ std::span<const SeparatorKind> separatorKinds();
 // The separator that a name (any case: "tab", "Semicolon") or the character itself
 // names; none for another name.
 std::optional<std::string> separatorNamed(std::string_view name);
+
+// The row of that separator's text, if it has one.
+const SeparatorKind* separatorKindOf(std::string_view text);
 
 // "tab, semicolon, comma, ...", for the message about an unknown name.
 std::string separatorNames();
