@@ -8,11 +8,14 @@
 #include "tests/import/import_fixture.h"
 #include "tests/import/zip_maker.h"
 #include "tools/word_import/container_formats.h"
+#include "tools/word_import/isolated_run.h"
 #include "tools/word_import/read_outcome.h"
 #include "tools/word_import/zip_archive.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <filesystem>
 #include <ostream>
 #include <string>
 
@@ -167,6 +170,11 @@ INSTANTIATE_TEST_SUITE_P(
                             "table:number-columns-repeated=\"1024\"/></table:table-row>"
                             "<table:table-row><table:table-cell><text:p>end</text:p></table:table-cell></table:table-row>"),
                    "[List]\n1:1 x | 1:2 x | 1:6 last\n2:2 twice\n3:2 twice\n1048576:1 end\n"},
+        // A cell outside any row, as a damaged or hostile file may have it: passed over.
+        ReaderCase{"OdsCellsOutsideARow",
+                   odsTable("<table:table-cell><text:p>stray</text:p></table:table-cell>"
+                            "<table:table-row><table:table-cell><text:p>kept</text:p></table:table-cell></table:table-row>"),
+                   "[List]\n1:1 kept\n"},
         ReaderCase{"OdsSpacesTabsBreaksAndNotes",
                    odsTable("<table:table-row><table:table-cell><text:p>ice<text:s text:c=\"3\"/>cream<text:tab/>x</text:p>"
                             "<text:p>second <text:span>line</text:span></text:p></table:table-cell><table:table-cell>"
@@ -348,6 +356,34 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"XmlExportWithoutRecords", "<?xml version=\"1.0\"?><settings><size>3</size></settings>",
                    "<settings> holds no repeated record"}),
     caseName);
+
+// The process of its own that reads old Excel files: what its work returns comes back;
+// a crash or a loop without end there is a failure here, and this process goes on.
+TEST(IsolatedRun, ReturnsTheWorksBytesOrWhatBecameOfIt)
+{
+    const import::IsolatedResult returned = import::runIsolated([] { return std::string("S5:Words", 8); }, 10);
+    EXPECT_TRUE(returned.finished);
+    EXPECT_EQ(returned.bytes, "S5:Words");
+
+    const import::IsolatedResult crashed = import::runIsolated(
+        [] {
+            std::raise(SIGSEGV);
+            return std::string();
+        },
+        10);
+    EXPECT_FALSE(crashed.finished);
+    EXPECT_FALSE(crashed.failure.empty());
+
+    const import::IsolatedResult endless = import::runIsolated(
+        [] {
+            for (volatile unsigned long spin = 0;; spin = spin + 1) {
+            }
+            return std::string();
+        },
+        1);
+    EXPECT_FALSE(endless.finished);
+    EXPECT_EQ(endless.failure, "it took too long");
+}
 
 TEST(ZipLimits, AnEntryLargerThanAllowedIsRefusedAsItIsRead)
 {

@@ -45,7 +45,8 @@ IsolatedResult runIsolated(const std::function<std::string()>& work, unsigned cp
     }
     if (child == 0) {
         ::close(pipe[0]);
-        const rlimit cpu{cpuSeconds, cpuSeconds};
+        // SIGXCPU at the limit, which ends the process; SIGKILL a second later.
+        const rlimit cpu{cpuSeconds, cpuSeconds + 1};
         ::setrlimit(RLIMIT_CPU, &cpu);
         int status = 1;
         try {

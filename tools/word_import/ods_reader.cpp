@@ -29,18 +29,21 @@ public:
             if (xml_.isStart("table") && tableDepth_++ == 0) {
                 sheets_.push_back(Sheet{toUtf8(xml_.attribute("name")), {}});
                 row_ = 0;
+                inRow_ = false;
+                inCell_ = false;
             } else if (xml_.isEnd("table")) {
                 --tableDepth_;
             } else if (tableDepth_ == 1 && xml_.isStart("table-row")) {
                 startRow();
-            } else if (tableDepth_ == 1 && xml_.isEnd("table-row")) {
+            } else if (tableDepth_ == 1 && inRow_ && xml_.isEnd("table-row")) {
                 endRow();
-            } else if (tableDepth_ == 1 && (xml_.isStart("table-cell") || xml_.isStart("covered-table-cell"))) {
+            } else if (tableDepth_ == 1 && inRow_ &&
+                       (xml_.isStart("table-cell") || xml_.isStart("covered-table-cell"))) {
                 inCell_ = true;
                 paragraphs_ = 0;
                 text_.clear();
                 cellRepeats_ = repeats(xml_, "number-columns-repeated");
-            } else if (tableDepth_ == 1 && (xml_.isEnd("table-cell") || xml_.isEnd("covered-table-cell"))) {
+            } else if (inCell_ && tableDepth_ == 1 && (xml_.isEnd("table-cell") || xml_.isEnd("covered-table-cell"))) {
                 endCell();
             } else if (inCell_ && xml_.isStart("p") && !text_.skipping()) {
                 // Paragraphs after the first begin on a line of their own.
@@ -59,11 +62,13 @@ private:
     {
         rowRepeats_ = repeats(xml_, "number-rows-repeated");
         column_ = 0;
+        inRow_ = true;
         sheets_.back().rows.push_back(TableRow{{}, Place{row_ + 1, 1}});
     }
 
     void endRow()
     {
+        inRow_ = false;
         Sheet& sheet = sheets_.back();
         // A repeated row with text stands for that many rows of it; an empty one (the
         // million rows to the sheet's end) only moves the count on.
@@ -99,6 +104,7 @@ private:
     CellBudget budget_;
     OdfText text_;
     int tableDepth_ = 0;
+    bool inRow_ = false;  // cells count only inside a row
     bool inCell_ = false;
     int paragraphs_ = 0;
     std::uint64_t row_ = 0;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/xls_reader.h"
 
+#include "tools/word_import/isolated_run.h"
 #include "tools/word_import/read_outcome.h"
 #include "tools/word_import/spreadsheet_text.h"
 #include "tools/shared/tool_text.h"
@@ -17,18 +18,11 @@ namespace {
 using tools::toolText;
 using tools::withArgs;
 
-// libfreexl reads files by name, so the bytes are written to a temporary file of
-// the user's own first, which goes when the reading is done.
 class XlsHandle {
 public:
-    explicit XlsHandle(std::string_view bytes)
+    explicit XlsHandle(const std::string& path)
     {
-        if (!file_.open() ||
-            file_.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-            !file_.flush())
-            throw ImportError(withArgs(toolText("kvizor-import", "cannot read the workbook: %1"),
-                                       {file_.errorString().toStdString()}));
-        const int status = freexl_open(file_.fileName().toLocal8Bit().constData(), &handle_);
+        const int status = freexl_open(path.c_str(), &handle_);
         if (status != FREEXL_OK)
             throw ImportError(withArgs(
                 toolText("kvizor-import", "a damaged or unknown old Excel file (libfreexl's error %1): nothing is read from it"),
@@ -43,7 +37,6 @@ public:
     const void* get() const { return handle_; }
 
 private:
-    QTemporaryFile file_;
     const void* handle_ = nullptr;
 };
 
@@ -78,9 +71,11 @@ bool looksLikeExcelFile(std::string_view bytes)
             bytes.find(std::string_view("B\0o\0o\0k\0", 8)) != std::string_view::npos);
 }
 
-std::vector<Sheet> readXls(std::string_view bytes)
+namespace {
+
+std::vector<Sheet> readXlsFile(const std::string& path)
 {
-    XlsHandle xls(bytes);
+    XlsHandle xls(path);
     unsigned int password = 0;
     if (freexl_get_info(xls.get(), FREEXL_BIFF_PASSWORD, &password) == FREEXL_OK && password == FREEXL_BIFF_OBFUSCATED)
         throw ImportError(toolText("kvizor-import", "the old Excel file is protected by a password: it cannot be read"));
@@ -113,6 +108,123 @@ std::vector<Sheet> readXls(std::string_view bytes)
     }
     if (sheets.empty()) throw ImportError(toolText("kvizor-import", "the old Excel file has no worksheet"));
     return sheets;
+}
+
+// The sheets, or the error, as bytes from the reading's own process: records of a kind
+// letter and their fields, numbers in decimal and texts after their length.
+void putText(std::string& out, std::string_view text)
+{
+    out += std::to_string(text.size());
+    out += ':';
+    out += text;
+}
+
+void putNumber(std::string& out, std::uint64_t number)
+{
+    out += std::to_string(number);
+    out += ';';
+}
+
+std::string serialized(const std::string& path)
+{
+    std::string out;
+    try {
+        for (const Sheet& sheet : readXlsFile(path)) {
+            out += 'S';
+            putText(out, sheet.name);
+            for (const TableRow& row : sheet.rows) {
+                out += 'R';
+                putNumber(out, row.place.line);
+                for (const TableCell& cell : row.cells) {
+                    out += 'C';
+                    putNumber(out, cell.place.column);
+                    putText(out, cell.text);
+                }
+            }
+        }
+    } catch (const ImportError& error) {
+        out = 'E';
+        putText(out, error.what());
+    }
+    return out;
+}
+
+class Serialized {
+public:
+    explicit Serialized(std::string_view bytes) : bytes_(bytes) {}
+    bool atEnd() const { return at_ >= bytes_.size(); }
+    char kind() { return at_ < bytes_.size() ? bytes_[at_++] : '\0'; }
+    std::uint64_t number(char end = ';')
+    {
+        const std::size_t stop = bytes_.find(end, at_);
+        if (stop == std::string_view::npos) throw std::out_of_range("cut off");
+        const std::uint64_t value = std::stoull(std::string(bytes_.substr(at_, stop - at_)));
+        at_ = stop + 1;
+        return value;
+    }
+    std::string text()
+    {
+        const std::uint64_t size = number(':');
+        if (size > bytes_.size() - at_) throw std::out_of_range("cut off");
+        std::string text(bytes_.substr(at_, size));
+        at_ += size;
+        return text;
+    }
+
+private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
+};
+
+std::vector<Sheet> deserialized(std::string_view bytes)
+{
+    std::vector<Sheet> sheets;
+    Serialized in(bytes);
+    while (!in.atEnd()) {
+        switch (in.kind()) {
+        case 'E': throw ImportError(in.text());
+        case 'S': sheets.push_back(Sheet{in.text(), {}}); break;
+        case 'R': {
+            const std::uint64_t line = in.number();
+            sheets.back().rows.push_back(TableRow{{}, Place{line, 1}});
+            break;
+        }
+        case 'C': {
+            TableRow& row = sheets.back().rows.back();
+            const std::uint64_t column = in.number();
+            row.cells.push_back(TableCell{in.text(), Place{row.place.line, column}});
+            break;
+        }
+        default: throw std::out_of_range("unknown record");
+        }
+    }
+    return sheets;
+}
+
+}  // namespace
+
+// libfreexl reads files by name, so the bytes are written to a temporary file of the
+// user's own first, which goes when the reading is done. It reads them in a process
+// of its own: on some damaged files it reads outside its buffers.
+std::vector<Sheet> readXls(std::string_view bytes)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+        !file.flush())
+        throw ImportError(
+            withArgs(toolText("kvizor-import", "cannot read the workbook: %1"), {file.errorString().toStdString()}));
+    const std::string path = file.fileName().toLocal8Bit().toStdString();
+    const IsolatedResult result = runIsolated([&] { return serialized(path); }, 60);
+    if (!result.finished)
+        throw ImportError(withArgs(
+            toolText("kvizor-import",
+                     "the old Excel file could not be read (libfreexl failed: %1): it is damaged; nothing is read from it"),
+            {result.failure}));
+    try {
+        return deserialized(result.bytes);
+    } catch (const std::logic_error&) {
+        throw ImportError(toolText("kvizor-import", "the old Excel file could not be read: nothing is read from it"));
+    }
 }
 
 }  // namespace kvizor::import

@@ -4,6 +4,7 @@
 
 // Old Excel workbooks (.xls, BIFF in an OLE2 compound file) through libfreexl: every
 // worksheet, each cell's text or number. Places are the sheet's rows and cell columns.
+// libfreexl reads in a process of its own, for it is not safe on every damaged file.
 
 #include "tools/word_import/table.h"
 
