@@ -61,7 +61,7 @@ void EntryReader::readNumberRun(Entry& entry)
         if (length == maxNumberLength || pos_ < end_ || !refill()) break;
     }
     entry.numberRunLength = length;
-    entry.number = parseEntryNumber(entry.run());
+    entry.number = parseEntryNumber(entry.numberRunText());
 }
 
 namespace {
@@ -173,15 +173,15 @@ bool EntryReader::nextEntry(Entry& entry, TextSelection selection, const SplitPa
 
 void EntryReader::passedOver(const scan::ScanOutcome& outcome)
 {
-    pos_ = outcome.handover;
+    pos_ = outcome.resumeAt;
     line_ += outcome.lineFeeds;
     if (outcome.lineStart != scan::none) lineStart_ = bufferOffset_ + outcome.lineStart;
-    oneByOneUntil_ = bufferOffset_ + outcome.oneByOneUntil;
+    entryByEntryUntil_ = bufferOffset_ + outcome.entryByEntryUntil;
 }
 
 std::optional<std::int32_t> EntryReader::passPlainEntriesForCount()
 {
-    if (!mayPassOver()) return std::nullopt;
+    if (!mayScanBlocks()) return std::nullopt;
     const scan::ScanOutcome outcome = scan::scanForCount(data_, pos_, end_);
     passedOver(outcome);
     if (outcome.lastEntry == scan::none) return std::nullopt;
@@ -194,7 +194,7 @@ std::optional<std::int32_t> EntryReader::passPlainEntriesForCount()
 
 void EntryReader::passPlainEntriesForLookup(scan::LookupTarget& lookup)
 {
-    if (!mayPassOver()) return;
+    if (!mayScanBlocks()) return;
     passedOver(scan::scanForLookup(data_, pos_, end_, lookup));
 }
 

@@ -27,7 +27,8 @@ struct Entry {
     std::uint64_t line = 0;
     std::uint64_t column = 0;
 
-    std::string_view run() const { return {numberRun, numberRunLength}; }
+    // The bytes that stood where the number is read, valid or not, as messages quote them.
+    std::string_view numberRunText() const { return {numberRun, numberRunLength}; }
 };
 
 // A Ctrl-Z that ended the file: where it stands. The bytes from it on are not read.
@@ -102,7 +103,9 @@ private:
     void copyText(Entry& entry, const SplitParts* parts);
     void splitAsRead(const SplitParts& parts, std::optional<SplitAsRead>& asRead);
 
-    bool mayPassOver() const { return !ended_ && bufferOffset_ + pos_ >= oneByOneUntil_; }
+    // Whether the block scan may take over here: past the entries it handed back to
+    // be read one by one.
+    bool mayScanBlocks() const { return !ended_ && bufferOffset_ + pos_ >= entryByEntryUntil_; }
     void passedOver(const scan::ScanOutcome& outcome);
 
     DictionaryFile& file_;
@@ -113,7 +116,7 @@ private:
     std::uint64_t lineStart_ = 0;     // file offset of the current line's first byte
     std::uint64_t line_ = 1;
     bool ended_ = false;
-    std::uint64_t oneByOneUntil_ = 0;  // file offset before which entries are read by next()
+    std::uint64_t entryByEntryUntil_ = 0;  // file offset before which entries are read by next()
     std::optional<EndMark> endMark_;
     HeldText text_;  // the kept text being read, until it is copied out
 };

@@ -36,14 +36,14 @@ SplitText splitEntryText(std::string_view lineText)
     SplitText split;
     if (!places) return split;
     const auto offset = [begin](const unsigned char* at) { return static_cast<std::size_t>(at - begin); };
-    split.words = lineText.substr(offset(places->words.at));
+    split.afterNumberEnd = lineText.substr(offset(places->words.at));
     if (!places->blank) {
-        split.firstPart = split.words;
+        split.firstPart = split.afterNumberEnd;
         return split;
     }
-    split.split = offset(places->blank->at) - offset(places->words.at);
-    split.firstPart = split.words.substr(0, split.split);
-    split.secondPart = split.words.substr(split.split + 1);
+    split.splitBlank = offset(places->blank->at) - offset(places->words.at);
+    split.firstPart = split.afterNumberEnd.substr(0, split.splitBlank);
+    split.secondPart = split.afterNumberEnd.substr(split.splitBlank + 1);
     return split;
 }
 

@@ -57,15 +57,16 @@ std::optional<SpanPlace> lastSplitBlank(std::span<const ByteSpan> spans, SpanPla
 // An entry text, without carriage returns, split at its last blank from position 2
 // on: the one-span case of findSplitPlaces. Views into the text it was made from.
 struct SplitText {
-    // The text from position 2 on; empty when the text is shorter.
-    std::string_view words;
-    // Where in `words` the splitting blank stands; npos when there is none.
-    std::size_t split = std::string_view::npos;
-    // With no split the first part is all of `words` and the second part is empty.
+    // The text from position 2 on, after the byte that ended the number: the words.
+    // Empty when the text is shorter.
+    std::string_view afterNumberEnd;
+    // Where in `afterNumberEnd` the splitting blank stands; npos when there is none.
+    std::size_t splitBlank = std::string_view::npos;
+    // With no split the first part is all of `afterNumberEnd`, the second part empty.
     std::string_view firstPart;
     std::string_view secondPart;
 
-    bool hasSplit() const { return split != std::string_view::npos; }
+    bool hasSplit() const { return splitBlank != std::string_view::npos; }
 };
 
 SplitText splitEntryText(std::string_view lineText);

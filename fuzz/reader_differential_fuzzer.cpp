@@ -144,7 +144,7 @@ void compareEntries(kvizor::DictionaryFile& file, const reference::Reading& read
     int failure = 0;
     try {
         while (reader.next(entry, kvizor::TextSelection::all())) {
-            reference::Entry got{entry.number, std::string(entry.run()), entry.lineText, entry.line, entry.column};
+            reference::Entry got{entry.number, std::string(entry.numberRunText()), entry.lineText, entry.line, entry.column};
             if (index >= reading.entries.size()) differ("entries", "no more entries", described(got));
             const reference::Entry& expected = reading.entries[index++];
             if (got.number != expected.number || got.run != expected.run || got.text != expected.text ||

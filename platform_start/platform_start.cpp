@@ -52,7 +52,7 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
 
 }  // namespace
 
-void launchNoSessionBus()
+void preventSessionBusLaunch()
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return;
     const QByteArray runtimeFolder = qgetenv("XDG_RUNTIME_DIR");

@@ -12,7 +12,7 @@ namespace kvizor {
 // use of D-Bus (dbus-launch --autolaunch), and that daemon outlives the program.
 // A screen reader needs a session bus, so where there is none there is none to
 // serve: this tells libdbus so, before Qt starts. Call it first in main().
-void launchNoSessionBus();
+void preventSessionBusLaunch();
 
 // While it lives, Qt's start-up is watched: should the platform fail to start,
 // which on a desktop means no display could be opened, the program prints one line

@@ -18,12 +18,12 @@ enum class Caption {
     startAgain,       // "Začni znovu"
     quit,             // "Koniec"
     translationMenu,  // "Preklad"
-    fromSlovak,       // "Zo slovenčiny"
-    toSlovak,         // "Do slovensčiny"
-    englishToSlovak,  // "Anglicky - Slovensky"
-    slovakToEnglish,  // "Slovensky - Anglicky"
-    english,          // "Anglicky >>"
-    slovak,           // "Slovensky >>"
+    fromSlovakItem,       // "Zo slovenčiny", the menu item
+    toSlovakItem,         // "Do slovensčiny", the menu item
+    englishToSlovakLine,  // "Anglicky - Slovensky", the direction line
+    slovakToEnglishLine,  // "Slovensky - Anglicky", the direction line
+    englishButton,        // "Anglicky >>", a button
+    slovakButton,         // "Slovensky >>", a button
     prompt,           // "Napíš preklad: "
     questionNumber,   // "Číslo otázky: " before the number
     correctCount,     // "Správne odpovede: " before the count

@@ -10,10 +10,10 @@ namespace kvizor {
 namespace {
 
 constexpr std::array<DirectionRow, 2> rows = {{
-    {Direction::slovakToEnglish, "Zosloveniny1", Caption::fromSlovak, Caption::slovakToEnglish, Caption::slovak,
-     Caption::english, EntryPart::second},
-    {Direction::englishToSlovak, "Doslovensiny1", Caption::toSlovak, Caption::englishToSlovak, Caption::english,
-     Caption::slovak, EntryPart::first},
+    {Direction::slovakToEnglish, "Zosloveniny1", Caption::fromSlovakItem, Caption::slovakToEnglishLine,
+     Caption::slovakButton, Caption::englishButton, EntryPart::second},
+    {Direction::englishToSlovak, "Doslovensiny1", Caption::toSlovakItem, Caption::englishToSlovakLine,
+     Caption::englishButton, Caption::slovakButton, EntryPart::first},
 }};
 
 }  // namespace

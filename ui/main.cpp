@@ -10,7 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-    kvizor::launchNoSessionBus();
+    kvizor::preventSessionBusLaunch();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     // Qt's X11 painting through shared memory needs a new file descriptor for every
     // window it paints: at the descriptor limit the failure box of "Too many open

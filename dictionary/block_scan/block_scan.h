@@ -76,11 +76,11 @@ struct LookupTarget {
 struct ScanOutcome {
     // Where the entry reader goes on: after the last line feed passed, or further on
     // among the blank bytes that follow it.
-    std::size_t handover;
+    std::size_t resumeAt;
     std::uint64_t lineFeeds = 0;  // the line feeds passed
     std::size_t lineStart = none; // after the last line feed passed
     std::size_t lastEntry = none; // only when counting: where the number of the last entry passed begins
-    std::size_t oneByOneUntil;    // the entry reader reads the entries before this place itself
+    std::size_t entryByEntryUntil;    // the entry reader reads the entries before this place itself
 };
 
 // A run of blank bytes passed a block at a time: where it stops (at the first byte

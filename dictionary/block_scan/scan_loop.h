@@ -132,7 +132,7 @@ void appendParts(const unsigned char* data, std::size_t numberEnd, std::size_t l
 // Where a scan of data[begin, passed) hands over, and, when counting, the last entry
 // it passed.
 ScanOutcome outcomeOf(ScanState state, const unsigned char* data, std::size_t begin, std::size_t passed,
-                      std::size_t oneByOneUntil, bool counting);
+                      std::size_t entryByEntryUntil, bool counting);
 
 // The place of the highest bit set in `bits` (not 0), counted from `base`.
 [[gnu::always_inline]] inline std::size_t highestAt(std::size_t base, std::uint64_t bits)

@@ -82,19 +82,19 @@ std::size_t lastEntryBefore(const unsigned char* data, std::size_t begin, std::s
 }  // namespace
 
 ScanOutcome outcomeOf(ScanState state, const unsigned char* data, std::size_t begin, std::size_t passed,
-                      std::size_t oneByOneUntil, bool counting)
+                      std::size_t entryByEntryUntil, bool counting)
 {
-    ScanOutcome outcome{begin, state.lineFeeds, none, none, oneByOneUntil};
+    ScanOutcome outcome{begin, state.lineFeeds, none, none, entryByEntryUntil};
     if (state.lineFeeds != 0) {
         const unsigned char* lastLineFeed = text::lastByte(data + begin, byte::lineFeed, passed - begin);
         const auto at = static_cast<std::size_t>(lastLineFeed - data);
-        outcome.handover = outcome.lineStart = at + 1;
+        outcome.resumeAt = outcome.lineStart = at + 1;
         if (counting) outcome.lastEntry = lastEntryBefore(data, begin, at);
     }
     // The carry through blank bytes runs out of the last block passed: every byte
     // since the last line feed (or since the start) is blank, so the reader goes on
     // from the end of the scan, however long the run.
-    if (state.skipCarry != 0 && passed > begin) outcome.handover = passed;
+    if (state.skipCarry != 0 && passed > begin) outcome.resumeAt = passed;
     return outcome;
 }
 

@@ -34,12 +34,12 @@ TEST_P(SplitOfAnEntryText, GivesTheTwoParts)
 {
     const SplitCase& c = GetParam();
     const SplitText split = splitEntryText(c.lineText);
-    EXPECT_EQ(split.words, c.words);
+    EXPECT_EQ(split.afterNumberEnd, c.words);
     EXPECT_EQ(split.hasSplit(), c.hasSplit);
     EXPECT_EQ(split.firstPart, c.firstPart);
     EXPECT_EQ(split.secondPart, c.secondPart);
     if (split.hasSplit()) {
-        EXPECT_EQ(split.words[split.split], ' ');
+        EXPECT_EQ(split.afterNumberEnd[split.splitBlank], ' ');
     }
 
 }

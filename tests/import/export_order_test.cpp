@@ -49,7 +49,7 @@ std::vector<Diagnostic> keptAndSorted(const std::string& path, FileAccess& acces
                                                             "invalid number %1: the program fails on this file with "
                                                             "\"Invalid numeric input\"; the entry is exported all the "
                                                             "same"),
-                                            {check::quotedWord(entry.run())})});
+                                            {check::quotedWord(entry.numberRunText())})});
     });
     if (failure) {
         findings.push_back({Severity::error, 0, 0, "cannot read: " + std::string(failure->what())});

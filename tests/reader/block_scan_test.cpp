@@ -85,7 +85,7 @@ void expectTheEntriesOfTheReferenceReader(DictionaryFile& file, const reference:
         EntryReader reader(file);
         Entry entry;
         while (reader.next(entry, TextSelection::all()))
-            entries.push_back({entry.number, std::string(entry.run()), entry.lineText, entry.line, entry.column});
+            entries.push_back({entry.number, std::string(entry.numberRunText()), entry.lineText, entry.line, entry.column});
     } catch (const InOutError&) {
     }
     file.release();
@@ -227,8 +227,8 @@ TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesThemAll)
 {
     const std::string entries = plainEntries(1, 64 * 40);
     const scan::ScanOutcome outcome = scan::scanForCount(bytesOf(entries), 0, entries.size());
-    EXPECT_GT(outcome.handover + 2 * scan::blockSize, entries.size());
-    EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.handover));
+    EXPECT_GT(outcome.resumeAt + 2 * scan::blockSize, entries.size());
+    EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.resumeAt));
     ASSERT_NE(outcome.lastEntry, scan::none);
     EXPECT_EQ(entries.compare(outcome.lastEntry, 1, "1"), 0);  // "1xx ice cream zmrzlina"
 }
@@ -249,8 +249,8 @@ TEST_P(PlainEntriesGoAtBlockSpeed, TheCountPassesZeroPaddedNumbers)
     // Numbers that are all zeros have no significant digit, wherever the next run ends.
     for (const std::string& entries : {zeroPaddedEntries(1, 64 * 40), repeated("00\n123456789 a b\n", 200)}) {
         const scan::ScanOutcome outcome = scan::scanForCount(bytesOf(entries), 0, entries.size());
-        EXPECT_GT(outcome.handover + 2 * scan::blockSize, entries.size());
-        EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.handover));
+        EXPECT_GT(outcome.resumeAt + 2 * scan::blockSize, entries.size());
+        EXPECT_EQ(outcome.lineFeeds, lineFeedsBefore(entries, outcome.resumeAt));
     }
 }
 
@@ -260,7 +260,7 @@ TEST_P(PlainEntriesGoAtBlockSpeed, TheLookupPassesZeroPaddedNumbersAndFindsItsEn
     std::string first = "-", second = "-";
     scan::LookupTarget target(12, first, second);
     const scan::ScanOutcome outcome = scan::scanForLookup(bytesOf(entries), 0, entries.size(), target);
-    EXPECT_GT(outcome.handover + 3 * scan::blockSize, entries.size());
+    EXPECT_GT(outcome.resumeAt + 3 * scan::blockSize, entries.size());
     EXPECT_EQ(first, "-ice cream");
     EXPECT_EQ(second, "-zmrzlina");
 }
@@ -273,7 +273,7 @@ TEST_P(PlainEntriesGoAtBlockSpeed, TheLookupPassesThemAllAndFindsItsEntry)
     std::string first = "-", second = "-";
     scan::LookupTarget target(12, first, second);
     const scan::ScanOutcome outcome = scan::scanForLookup(bytesOf(entries), 0, entries.size(), target);
-    EXPECT_GT(outcome.handover + 3 * scan::blockSize, entries.size());
+    EXPECT_GT(outcome.resumeAt + 3 * scan::blockSize, entries.size());
     EXPECT_EQ(first, "-cat");
     EXPECT_EQ(second, "-ma\xe8ka");
 }

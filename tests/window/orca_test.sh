@@ -72,11 +72,13 @@ said() {
 # Only what Orca says from now on counts.
 heard_so_far() { from=$(wc -l <"$spoken"); }
 # Opens a menu by its key ($1) until Orca says its first item ($2): on a busy machine
-# the key can come while the last menu is still closing, and go nowhere.
+# the key can come while the last menu is still closing, and go nowhere. Orca may take
+# seconds to speak while other tests keep the processors busy: a menu closed too soon
+# and opened again is never said.
 menu() {
     for _ in 1 2 3; do
         xdotool key "$1"
-        says_within "$2" 50 && return 0
+        says_within "$2" 150 && return 0
         xdotool key Escape
     done
     said "$2"

@@ -32,7 +32,7 @@ void entryFindings(const Entry& entry, std::vector<Diagnostic>& out)
                                                    "invalid number %1: the program fails on this file with "
                                                    "\"Invalid numeric input\"; the entry is "
                                                    "exported all the same"),
-                                   {check::quotedWord(entry.run())})});
+                                   {check::quotedWord(entry.numberRunText())})});
 }
 
 Diagnostic changedFinding()

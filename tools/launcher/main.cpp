@@ -18,6 +18,7 @@
 // installation under any prefix (or a copy of one, as the tests make) is whole.
 
 #include "platform_start/platform_start.h"
+#include "tools/launcher/before_quiz.h"
 #include "tools/launcher/launch_plan.h"
 #include "tools/launcher/list_name.h"
 #include "tools/launcher/opened_lists.h"
@@ -41,7 +42,7 @@ int launch(int argc, char* argv[])
     // As the program itself starts Qt: the report dialog would otherwise make libdbus
     // launch a session bus that outlives us, and a display that cannot be opened
     // would end in Qt's abort instead of one line.
-    kvizor::launchNoSessionBus();
+    kvizor::preventSessionBusLaunch();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     // The list's name as the file system has it: bytes, in whatever encoding.
     const QByteArray list = argc == 2 ? QByteArray(argv[1]) : QByteArray();
@@ -58,7 +59,8 @@ int launch(int argc, char* argv[])
     const kvizor::InstalledFiles installed{
         QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_PROGRAM))),
         QDir::cleanPath(here.filePath(QStringLiteral(KVIZOR_LAUNCHER_TO_SAMPLE)))};
-    const kvizor::LaunchPlan plan = list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list);
+    const kvizor::LaunchPlan plan =
+        kvizor::readyForQuiz(list.isEmpty() ? kvizor::planMenuStart(installed) : kvizor::planListStart(list));
     const QString cannotStart = QCoreApplication::translate("Launcher", "cannot start %1: %2");
     const QString cannotEnter = QCoreApplication::translate("Launcher", "cannot enter %1: %2; no quiz starts");
     if (plan.startQuiz) kvizor::noteOpened(QFile::decodeName(plan.folder));

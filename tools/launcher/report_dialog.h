@@ -9,6 +9,7 @@
 #include "tools/word_import/import_report.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace kvizor {
 
@@ -20,6 +21,20 @@ bool confirmImportReport(const QString& listName, const import::ImportReport& re
 
 // The list gave nothing the quiz can ask: the reason, and no quiz.
 void showNothingToAsk(const QString& listName, const import::ImportReport& report);
+
+// A folder's dictionary that an editor left unreadable to the quiz was mended
+// (folder_check.h): what was wrong, what was done, where the edited version is kept,
+// and which file to edit. True when the person starts the quiz.
+bool confirmMended(const QString& listName, const QStringList& reasons, const import::ImportReport& report,
+                   const QString& kept);
+
+// One that cannot be mended: what was wrong and why, and no quiz.
+void showUnmendable(const QString& listName, const QStringList& reasons, const QString& problem);
+
+// The person's own dictionary needs mending, which Kvizor does not do to it: what is
+// wrong; where the quiz would still show its letters right, true when the person
+// starts it all the same; where not, only Close, and false.
+bool confirmPersonsOwn(const QString& listName, const QStringList& reasons, bool readable);
 
 // A failure before any import (no Kvizor folder, say): the reason, and no quiz.
 void showLaunchProblem(const QString& listName, const QString& problem);

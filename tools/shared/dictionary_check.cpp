@@ -53,7 +53,7 @@ public:
                      tools::withArgs(tools::toolText("kvizor-check",
                                                      "invalid number %1: every pass of the program fails with "
                                                      "\"Invalid numeric input\""),
-                                     {quotedWord(entry.run())})});
+                                     {quotedWord(entry.numberRunText())})});
             }
         }
         surveyUtf8(entry, textPlace);
@@ -123,7 +123,7 @@ private:
     void surveyUtf8(const Entry& entry, TextPlace textPlace)
     {
         if (notUtf8_) return;
-        if (!text::isWellFormedUtf8(entry.run()) || !text::isWellFormedUtf8(entry.lineText)) {
+        if (!text::isWellFormedUtf8(entry.numberRunText()) || !text::isWellFormedUtf8(entry.lineText)) {
             notUtf8_ = true;
             return;
         }
@@ -134,7 +134,7 @@ private:
 
     static bool startsWithByteOrderMark(const Entry& entry)
     {
-        return entry.line == 1 && entry.column == 1 && entry.run().starts_with(byteOrderMark);
+        return entry.line == 1 && entry.column == 1 && entry.numberRunText().starts_with(byteOrderMark);
     }
 
     // The entry's number; an entry behind a byte-order mark is judged as it will read
@@ -142,7 +142,7 @@ private:
     static std::optional<std::int32_t> judgedNumber(const Entry& entry)
     {
         if (!entry.number && startsWithByteOrderMark(entry))
-            return parseEntryNumber(entry.run().substr(byteOrderMark.size()));
+            return parseEntryNumber(entry.numberRunText().substr(byteOrderMark.size()));
         return entry.number;
     }
 
@@ -150,7 +150,7 @@ private:
     // pair of words), and neither has this one.
     bool isUnnumbered(const Entry& entry)
     {
-        std::string_view run = entry.run();
+        std::string_view run = entry.numberRunText();
         if (startsWithByteOrderMark(entry)) run.remove_prefix(byteOrderMark.size());
         if (startsLikeNumber(run)) return false;
         if (entries_ == 1) {

@@ -31,13 +31,13 @@ void checkEntryText(std::string_view lineText, TextPlace place, std::vector<Diag
 
     // The reader's own split, so that what is checked is what a draw shows.
     const SplitText parts = splitEntryText(lineText);
-    const std::string_view rest = parts.words;
+    const std::string_view rest = parts.afterNumberEnd;
     if (!hasWords(rest)) {
         warn(place.column,
              tools::toolText("kvizor-check", "no words after the number: the question and the answer are empty"));
         return;
     }
-    const std::size_t split = parts.split;
+    const std::size_t split = parts.splitBlank;
     if (!parts.hasSplit()) {
         const bool tab = rest.find('\t') != std::string_view::npos;
         warn(at(0),

@@ -121,6 +121,37 @@
     </message>
 </context>
 <context>
+    <name>FolderCheck</name>
+    <message>
+        <source>it was saved as UTF-8 with a byte-order mark, which the quiz does not read</source>
+        <translation>bol uložený v UTF-8 so značkou poradia bajtov, ktorú kvíz nečíta</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-16, which the quiz does not read</source>
+        <translation>bol uložený v UTF-16, ktoré kvíz nečíta</translation>
+    </message>
+    <message>
+        <source>it was saved as UTF-8, so the quiz would show its letters wrongly (&quot;jeĹľko&quot; for &quot;ježko&quot;)</source>
+        <translation>bol uložený v UTF-8, takže kvíz by ukazoval písmená nesprávne („jeĹľko“ namiesto „ježko“)</translation>
+    </message>
+    <message>
+        <source>its lines end in different ways</source>
+        <translation>jeho riadky sa končia rôzne</translation>
+    </message>
+    <message>
+        <source>its numbers have gaps, repeats or are out of order</source>
+        <translation>jeho čísla majú medzery, opakujú sa alebo nie sú po poradí</translation>
+    </message>
+    <message>
+        <source>nothing in it can be asked</source>
+        <translation>nedá sa z neho nič opýtať</translation>
+    </message>
+    <message>
+        <source>it could not be written again in %1</source>
+        <translation>nepodarilo sa ho znova zapísať do %1</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>the list is too large for this computer&apos;s memory</source>
@@ -222,6 +253,18 @@
         <source>cannot enter %1: %2; no quiz starts</source>
         <translation>do priečinka %1 sa nedá vstúpiť: %2; precvičovanie sa nezačne</translation>
     </message>
+    <message>
+        <source>%1: %2; it is your own, so Kvizor leaves it as it is</source>
+        <translation>%1: %2; je váš, preto ho Kvizor necháva tak, ako je</translation>
+    </message>
+    <message>
+        <source>%1: %2; it cannot be brought back (%3), so no quiz starts</source>
+        <translation>%1: %2; nedá sa opraviť (%3), preto sa kvíz nezačne</translation>
+    </message>
+    <message>
+        <source>%1: %2; brought back to code page 1250 and numbered again, the edited version kept as %3</source>
+        <translation>%1: %2; prevedený späť do kódovej stránky 1250 a znova očíslovaný, upravená verzia je uložená ako %3</translation>
+    </message>
 </context>
 <context>
     <name>Printing</name>
@@ -273,24 +316,8 @@
         <translation>riadok %1: %2</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>a ďalšie vynechané dvojice: %1</translation>
-    </message>
-    <message>
         <source>&amp;Details</source>
         <translation>&amp;Podrobnosti</translation>
-    </message>
-    <message>
-        <source>Pairs left out</source>
-        <translation>Vynechané dvojice</translation>
-    </message>
-    <message>
-        <source>Pairs in the quiz: %1
-Pairs with a changed word: %2
-Pairs left out: %3</source>
-        <translation>Dvojice na precvičovanie: %1
-Dvojice s upraveným slovom: %2
-Vynechané dvojice: %3</translation>
     </message>
     <message>
         <source>%1 is ready for the quiz, but some words had to be changed and some pairs left out.</source>
@@ -307,10 +334,6 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>%1 is ready for the quiz, with changes.</source>
         <translation>Zoznam %1 je pripravený na precvičovanie, niečo v ňom však bolo treba upraviť.</translation>
-    </message>
-    <message>
-        <source>A word is changed where the quiz could not ask it as it was written, and a pair is left out where the quiz could not ask it at all.</source>
-        <translation>Slovo sa upraví, keď sa nedá precvičovať tak, ako je napísané; dvojica sa vynechá, keď sa nedá precvičovať vôbec.</translation>
     </message>
     <message>
         <source>&amp;Start the quiz</source>
@@ -343,6 +366,118 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>%1 could not be made ready for the quiz.</source>
         <translation>Zoznam %1 sa nepodarilo pripraviť na precvičovanie.</translation>
+    </message>
+    <message>
+        <source>The list was changed in an editor in a way the quiz could not read:</source>
+        <translation>Zoznam bol v editore zmenený tak, že ho kvíz nevedel prečítať:</translation>
+    </message>
+    <message>
+        <source>Kvizor brought it back to the quiz&apos;s letters and numbered its pairs 1 to %1. The version as edited is kept as %2.</source>
+        <translation>Kvizor ho previedol späť na písmená kvízu a očísloval jeho dvojice od 1 po %1. Verzia, ako ste ju upravili, je uložená ako %2.</translation>
+    </message>
+    <message>
+        <source>To change a list you opened from your own file, edit that file: Kvizor takes it in again the next time you open it.</source>
+        <translation>Ak chcete zmeniť zoznam, ktorý ste otvorili zo svojho súboru, upravte ten súbor: Kvizor si ho pri ďalšom otvorení prevezme znova.</translation>
+    </message>
+    <message>
+        <source>%1 was mended for the quiz.</source>
+        <translation>Zoznam %1 bol pre kvíz opravený.</translation>
+    </message>
+    <message>
+        <source>It cannot be brought back (%1), so no quiz starts: it would show wrong letters. Save it again as it was, or open your own list again.</source>
+        <translation>Nedá sa opraviť (%1), preto sa kvíz nezačne: ukazoval by nesprávne písmená. Uložte ho znova tak, ako bol, alebo znova otvorte svoj vlastný zoznam.</translation>
+    </message>
+    <message>
+        <source>The list was changed in an editor in a way the quiz cannot read well:</source>
+        <translation>Zoznam bol v editore zmenený tak, že ho kvíz nevie dobre prečítať:</translation>
+    </message>
+    <message>
+        <source>It is your own file, so Kvizor leaves it as it is. Some questions may come out empty or never come.</source>
+        <translation>Je to váš súbor, preto ho Kvizor necháva tak, ako je. Niektoré otázky môžu byť prázdne alebo neprídu vôbec.</translation>
+    </message>
+    <message>
+        <source>It is your own file, so Kvizor leaves it as it is, and no quiz starts: it would show wrong letters. In your editor, save it with the encoding Windows-1250 (Central European), or open it under another name with Open a list… to have Kvizor take it in.</source>
+        <translation>Je to váš súbor, preto ho Kvizor necháva tak, ako je, a kvíz sa nezačne: ukazoval by nesprávne písmená. V editore ho uložte s kódovaním Windows-1250 (stredoeurópske) alebo ho otvorte pod iným názvom cez Otvoriť zoznam…, aby si ho Kvizor prevzal.</translation>
+    </message>
+    <message>
+        <source>%1 needs mending.</source>
+        <translation>Zoznam %1 treba opraviť.</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>riadok %1</translation>
+    </message>
+    <message>
+        <source>line %1, “%2”</source>
+        <translation>riadok %1, „%2“</translation>
+    </message>
+    <message>
+        <source>the line has no dash or tab between the two words</source>
+        <translation>na riadku nie je pomlčka ani tabulátor medzi dvoma slovami</translation>
+    </message>
+    <message>
+        <source>the symbol %1 can&apos;t be written with the quiz&apos;s letters</source>
+        <translation>symbol %1 sa nedá napísať písmenami kvízu</translation>
+    </message>
+    <message>
+        <source>the same pair as on line %1</source>
+        <translation>tá istá dvojica ako na riadku %1</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: vynechaná: %2</translation>
+    </message>
+    <message>
+        <source>%1: changed: %2</source>
+        <translation>%1: zmenená: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pair(s) left out</source>
+        <translation>
+            <numerusform>a ešte %n vynechaná dvojica</numerusform>
+            <numerusform>a ešte %n vynechané dvojice</numerusform>
+            <numerusform>a ešte %n vynechaných dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pair(s) changed</source>
+        <translation>
+            <numerusform>a ešte %n zmenená dvojica</numerusform>
+            <numerusform>a ešte %n zmenené dvojice</numerusform>
+            <numerusform>a ešte %n zmenených dvojíc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes, line by line</source>
+        <translation>Zmeny po riadkoch</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the quiz: %n pair(s)</source>
+        <translation>
+            <numerusform>Na precvičovanie: %n dvojica</numerusform>
+            <numerusform>Na precvičovanie: %n dvojice</numerusform>
+            <numerusform>Na precvičovanie: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With a changed word: %n pair(s)</source>
+        <translation>
+            <numerusform>S upraveným slovom: %n dvojica</numerusform>
+            <numerusform>S upraveným slovom: %n dvojice</numerusform>
+            <numerusform>S upraveným slovom: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n pair(s)</source>
+        <translation>
+            <numerusform>Vynechané: %n dvojica</numerusform>
+            <numerusform>Vynechané: %n dvojice</numerusform>
+            <numerusform>Vynechané: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A word is changed where the quiz could not ask it as it was written, and a pair is left out where the quiz could not ask it at all. Details lists each at its line of your list.</source>
+        <translation>Slovo sa upraví tam, kde by sa ho kvíz nemohol opýtať tak, ako je napísané, a dvojica sa vynechá tam, kde by sa jej kvíz nemohol opýtať vôbec. Podrobnosti uvádzajú každú zmenu pri jej riadku vo vašom zozname.</translation>
     </message>
 </context>
 <context>
@@ -1167,6 +1302,82 @@ nezapísalo).
     <message>
         <source>; column %1 has the Slovak letters, so it is read as the Slovak one</source>
         <translation>; stĺpec %1 má slovenské písmená, preto sa číta ako slovenský</translation>
+    </message>
+    <message>
+        <source>; the time and name a chat export puts before each message left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the check box before each pair left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the bullet or mark before each pair left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IBM 852 (DOS Latin 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kamenický (KEYBCS2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mac Central European</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cork (TeX T1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the pronunciation beside the words left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; the part-of-speech marks left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the part-of-speech mark &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the pronunciation &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a letter lost as &quot;?&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a line that is no item of the list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the line does not begin as the list&apos;s pairs do: a title or a note, not a pair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: a &quot;?&quot; stands for a letter that the program which saved the list could not write; save it again as UTF-8 or fix the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 left out: it is no part of the word</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blanks that align columns</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>several pairs on a line, parted by %1, their words split by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 pairs side by side on a line</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

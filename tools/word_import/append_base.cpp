@@ -99,7 +99,7 @@ AppendBase readAppendBase(const std::string& path, const std::function<void(cons
                     tools::withArgs(tools::toolText("kvizor-import",
                                                     "number %1 where %2 is due: --append numbers on only after "
                                                     "entries numbered 1 to N in their order"),
-                                    {entry.run(), std::to_string(expected)})};
+                                    {entry.numberRunText(), std::to_string(expected)})};
             ++expected;
         },
         endMark);
