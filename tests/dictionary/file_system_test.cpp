@@ -198,40 +198,5 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailureForErrno,
                                            ErrnoCase{"eisdir", EISDIR, 21, "I/O error 21"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The platform's own error numbers (Windows' GetLastError): 2 to 5 are the codes
-// themselves with their messages, and every other number passes as it is.
-struct CodeCase {
-    const char* name;
-    int code;
-    const char* message;
-};
-
-void PrintTo(const CodeCase& c, std::ostream* out) { *out << c.name; }
-
-class FailureForPlatformCode : public ::testing::TestWithParam<CodeCase> {};
-
-TEST_P(FailureForPlatformCode, KeepsTheCodeWithItsMessage)
-{
-    InOutError failure = InOutError::fromCode(GetParam().code);
-    EXPECT_EQ(failure.code(), GetParam().code);
-    EXPECT_STREQ(failure.what(), GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, FailureForPlatformCode,
-                         ::testing::Values(CodeCase{"file_not_found", 2, "File not found"},
-                                           CodeCase{"path_not_found", 3, "Invalid filename"},
-                                           CodeCase{"too_many_open_files", 4, "Too many open files"},
-                                           CodeCase{"access_denied", 5, "File access denied"},
-                                           CodeCase{"sharing_violation", 32, "I/O error 32"},
-                                           CodeCase{"one", 1, "I/O error 1"},
-                                           CodeCase{"invalid_numeric_input_number", 106, "I/O error 106"}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(FailureForInvalidNumber, IsInvalidNumericInput)
-{
-    EXPECT_EQ(InOutError::invalidNumber().code(), 106);
-    EXPECT_STREQ(InOutError::invalidNumber().what(), "Invalid numeric input");
-}
-
 }  // namespace
 }  // namespace kvizor

@@ -2,21 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/temp_folder.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 namespace kvizor::testing {
 
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvizor-test.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    // As the programs under test see it: absolute, so that a relative TMPDIR still
-    // names it after a change of the current folder, and without symbolic links, so
-    // that it compares equal to a folder a program reports.
-    path_ = std::filesystem::canonical(pattern);
-}
+// As the programs under test see it: absolute, so that a relative TMPDIR still names
+// it after a change of the current folder, and without symbolic links, so that it
+// compares equal to a folder a program reports.
+TempFolder::TempFolder() : path_(std::filesystem::canonical(newTempFolder())) {}
 
 TempFolder::~TempFolder()
 {
@@ -43,13 +37,6 @@ CurrentFolder::~CurrentFolder()
 {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-}
-
-std::size_t openDescriptorCount()
-{
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
-    return count;
 }
 
 }  // namespace kvizor::testing

@@ -1305,79 +1305,79 @@ nezapísalo).
     </message>
     <message>
         <source>; the time and name a chat export puts before each message left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; čas a meno, ktoré export rozhovoru dáva pred každú správu, vynechané</translation>
     </message>
     <message>
         <source>; the check box before each pair left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; zaškrtávacie políčko pred každou dvojicou vynechané</translation>
     </message>
     <message>
         <source>; the bullet or mark before each pair left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; odrážka alebo značka pred každou dvojicou vynechaná</translation>
     </message>
     <message>
         <source>IBM 852 (DOS Latin 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM 852 (DOS Latin 2)</translation>
     </message>
     <message>
         <source>Kamenický (KEYBCS2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kódovanie Kamenických (KEYBCS2)</translation>
     </message>
     <message>
         <source>Mac Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>stredoeurópske kódovanie Macu</translation>
     </message>
     <message>
         <source>Cork (TeX T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cork (TeX T1)</translation>
     </message>
     <message>
         <source>; the pronunciation beside the words left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; výslovnosť pri slovách vynechaná</translation>
     </message>
     <message>
         <source>; the part-of-speech marks left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; označenia slovných druhov vynechané</translation>
     </message>
     <message>
         <source>the part-of-speech mark &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>označenie slovného druhu „%1“</translation>
     </message>
     <message>
         <source>the pronunciation &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>výslovnosť „%1“</translation>
     </message>
     <message>
         <source>a letter lost as &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>písmeno stratené ako „?“</translation>
     </message>
     <message>
         <source>a line that is no item of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok, ktorý nie je položkou zoznamu</translation>
     </message>
     <message>
         <source>the line does not begin as the list&apos;s pairs do: a title or a note, not a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok sa nezačína tak ako dvojice zoznamu: je to nadpis alebo poznámka, nie dvojica</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a &quot;?&quot; stands for a letter that the program which saved the list could not write; save it again as UTF-8 or fix the word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: „?“ stojí namiesto písmena, ktoré program, čo zoznam uložil, nevedel zapísať; uložte ho znova v UTF-8 alebo slovo opravte</translation>
     </message>
     <message>
         <source>%1 left out: it is no part of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vynechané: nie je súčasťou slova</translation>
     </message>
     <message>
         <source>blanks that align columns</source>
-        <translation type="unfinished"></translation>
+        <translation>medzery, ktoré zarovnávajú stĺpce</translation>
     </message>
     <message>
         <source>several pairs on a line, parted by %1, their words split by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>viac dvojíc na riadku, oddelených: %1, ich slová oddelené: %2</translation>
     </message>
     <message>
         <source>, %1 pairs side by side on a line</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dvojice vedľa seba na riadku</translation>
     </message>
 </context>
 <context>
