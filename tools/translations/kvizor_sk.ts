@@ -1510,6 +1510,110 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>, %1 dvojice vedľa seba na riadku</translation>
     </message>
     <message>
+        <source>named by --encoding</source>
+        <translation>určené voľbou --encoding</translation>
+    </message>
+    <message>
+        <source>the file begins with the byte-order mark of UTF-8</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-8</translation>
+    </message>
+    <message>
+        <source>the file begins with a byte-order mark of UTF-16</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-16</translation>
+    </message>
+    <message>
+        <source>a zero byte stands beside each letter of ASCII, as in UTF-16</source>
+        <translation>vedľa každého písmena ASCII stojí nulový bajt, ako v UTF-16</translation>
+    </message>
+    <message>
+        <source>the XML declaration names it</source>
+        <translation>uvádza ho deklarácia XML</translation>
+    </message>
+    <message>
+        <source>every byte is in a well-formed sequence of UTF-8</source>
+        <translation>každý bajt patrí do správnej postupnosti UTF-8</translation>
+    </message>
+    <message>
+        <source>most letters beyond ASCII are well-formed UTF-8, a stray byte or two not</source>
+        <translation>väčšina písmen mimo ASCII je správne UTF-8, len bajt či dva nie</translation>
+    </message>
+    <message>
+        <source>libenca tells it by the letters of Slovak text</source>
+        <translation>určí ho libenca podľa písmen slovenského textu</translation>
+    </message>
+    <message>
+        <source>it reads as more Slovak letters than code page 1250 does</source>
+        <translation>dáva viac slovenských písmen ako kódová stránka 1250</translation>
+    </message>
+    <message>
+        <source>no other encoding reads its bytes as more Slovak letters</source>
+        <translation>žiadne iné kódovanie z jeho bajtov nedá viac slovenských písmen</translation>
+    </message>
+    <message>
+        <source>encoding: %1: %2</source>
+        <translation>kódovanie: %1: %2</translation>
+    </message>
+    <message>
+        <source>format: %1, as --format says</source>
+        <translation>formát: %1, ako určuje --format</translation>
+    </message>
+    <message>
+        <source>format: %1, told by the file&apos;s bytes</source>
+        <translation>formát: %1, podľa bajtov súboru</translation>
+    </message>
+    <message>
+        <source>format: %1, told by the file&apos;s text</source>
+        <translation>formát: %1, podľa textu súboru</translation>
+    </message>
+    <message>
+        <source>direction: the first column is English (the file does not say, and its letters do not tell otherwise; --swap turns it)</source>
+        <translation>smer: prvý stĺpec je anglický (súbor to neuvádza a jeho písmená neukazujú inak; --swap to obráti)</translation>
+    </message>
+    <message>
+        <source>direction: %1</source>
+        <translation>smer: %1</translation>
+    </message>
+    <message>
+        <source>not read as a list of pairs: only %1 of the first %2 lines are two words (read as %3); nothing is read from it; say how its lines split with --separator or --columns (--explain shows what was found)</source>
+        <translation>neprečítané ako zoznam dvojíc: len %1 z prvých %2 riadkov sú dve slová (čítané ako %3); nič sa z neho nečíta; určte, ako sa jeho riadky delia, voľbou --separator alebo --columns (--explain ukáže, čo sa našlo)</translation>
+    </message>
+    <message>
+        <source>separator: %1 splits %2 of the %3 lines looked at</source>
+        <translation>oddeľovač: %1 delí %2 z %3 prezretých riadkov</translation>
+    </message>
+    <message>
+        <source>decoration: %1, as two lines in three or more have it</source>
+        <translation>ozdoba: %1, lebo ju majú aspoň dva riadky z troch</translation>
+    </message>
+    <message>
+        <source>several pairs on a line: most lines part into pieces at %1, each of them a pair split by %2</source>
+        <translation>viac dvojíc na riadku: väčšina riadkov sa delí na kúsky pri %1, každý z nich je dvojica oddelená %2</translation>
+    </message>
+    <message>
+        <source>columns aligned by tabs: lines have empty fields between their words, so more tabs than one part two words</source>
+        <translation>stĺpce zarovnané tabulátormi: riadky majú medzi slovami prázdne polia, preto dve slová delí aj viac tabulátorov</translation>
+    </message>
+    <message>
+        <source>a column of running numbers: most lines begin with a number field</source>
+        <translation>stĺpec poradových čísel: väčšina riadkov sa začína poľom s číslom</translation>
+    </message>
+    <message>
+        <source>%1 pairs side by side: most lines have %2 fields, and the Slovak letters are in every second one</source>
+        <translation>%1 dvojice vedľa seba: väčšina riadkov má %2 polí a slovenské písmená sú v každom druhom</translation>
+    </message>
+    <message>
+        <source>header: the first line names the columns, %1</source>
+        <translation>hlavička: prvý riadok pomenúva stĺpce, %1</translation>
+    </message>
+    <message>
+        <source>, aligned by tabs</source>
+        <translation>, zarovnané tabulátormi</translation>
+    </message>
+    <message>
+        <source>separator: %1, as --separator says</source>
+        <translation>oddeľovač: %1, ako určuje --separator</translation>
+    </message>
+    <message>
         <source>Usage: kvizor-import [OPTIONS] FILE...
 Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
 &quot;N english slovak&quot; a line, in code page 1250.
