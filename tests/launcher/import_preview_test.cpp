@@ -141,6 +141,23 @@ private slots:
                    });
     }
 
+    // The sheets of a workbook are offered by their names once it has been read, and
+    // the one chosen is the only one read.
+    void aSheetOfAWorkbook()
+    {
+        const QByteArray workbook = QByteArrayLiteral(KVIZOR_FIXTURES "/several-sheets.xlsx");
+        whileShown([&] { kvizor::adjustListReading(QStringLiteral("several-sheets.xlsx"), workbook, {}); },
+                   [&](QDialog* dialog) {
+                       QCOMPARE(pairsShown(dialog), QString::fromUtf8("apple=jablko pear=hruška table=stôl chair=stolička"));
+                       auto* sheets = dialog->findChild<QComboBox*>(QStringLiteral("sheetChoice"));
+                       QVERIFY(sheets->isEnabled());
+                       QCOMPARE(sheets->count(), 3);
+                       choose(dialog, QStringLiteral("sheetChoice"), sheets->itemData(2).toString());
+                       QVERIFY2(showsSoon(dialog, QString::fromUtf8("table=stôl chair=stolička")), qPrintable(pairsShown(dialog)));
+                       dialog->reject();
+                   });
+    }
+
     // What the person settled on comes back with Return; Escape gives nothing.
     void theChoicesComeBack()
     {
