@@ -346,8 +346,8 @@
         <translation>Vyberte pre anglické a slovenské slová dva rôzne stĺpce.</translation>
     </message>
     <message>
-        <source>The import read it as %1.</source>
-        <translation>Import ho prečítal ako %1.</translation>
+        <source>What the import chose:</source>
+        <translation>Čo import zvolil:</translation>
     </message>
     <message>
         <source>Pairs in the quiz: %1; pairs left out: %2</source>
