@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/list_format.h"
 
+#include "text/blanks.h"
 #include "tools/word_import/flash_card_reader.h"
 #include "tools/word_import/kvtml_reader.h"
 #include "tools/word_import/own_format_reader.h"
@@ -111,7 +112,7 @@ std::string_view withoutEndOfFileMark(std::string_view text)
     if (last == std::string_view::npos || text[last] != '\x1A') return text;
     // Only blanks before it on its line.
     std::size_t at = last;
-    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+    while (at > 0 && text::isLineBlank(text[at - 1])) --at;
     if (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') return text;
     return text.substr(0, at);
 }

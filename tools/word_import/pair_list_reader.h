@@ -31,6 +31,9 @@ struct ListLayout {
     std::optional<Separator> innerSeparator;
     // Pairs side by side in columns: English and Slovak, English and Slovak, ...
     std::size_t columnGroups = 1;
+    // What the detection chose, and why, for --explain: of the separators, and of the rest.
+    std::vector<std::string> separatorsExplained;
+    std::vector<std::string> explained;
     // What each line carries before its pair and is dropped, outermost first.
     std::vector<const Decoration*> decorations;
     bool html = false;
@@ -38,6 +41,8 @@ struct ListLayout {
     std::vector<std::size_t> skippedColumns;
     // The first of them is a column of running numbers.
     bool numberColumn = false;
+    // The words are aligned by tabs: empty fields between them are no fields.
+    bool tabsAlign = false;
     // What the person chose: whether the first line is a header, and which fields are
     // the English and the Slovak word (from 0).
     std::optional<bool> header;
@@ -46,7 +51,8 @@ struct ListLayout {
 };
 
 // The separators that the lines of `text` use, and whether they are numbered.
-ListLayout detectListLayout(std::string_view text);
+// `decoration`, when given, is the one the person chose (ReadChoices::decoration).
+ListLayout detectListLayout(std::string_view text, const std::optional<std::string>& decoration = std::nullopt);
 
 // How the lines of `text` are numbered, if they are numbered as a pair list is.
 Numbering listNumbering(std::string_view text);
