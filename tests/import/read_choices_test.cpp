@@ -38,6 +38,15 @@ INSTANTIATE_TEST_SUITE_P(
         // And a first line that looks like a header is a pair when the person says so.
         ListCase{"NoHeaderSaid", "w.csv", "word;translation\ncat;mačka\n", {"--no-header"},
                  "1 word translation\n2 cat mačka\n", {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // What the lines begin with is part of the words when the person says so...
+        ListCase{"DecorationNone", "w.txt", "* cat - mačka\n* dog - pes\n", {"--decoration", "none"},
+                 "1 * cat mačka\n2 * dog pes\n", {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}},
+        // ... and a decoration too few lines carry for the import to drop it by itself
+        // is dropped where the person names it.
+        ListCase{"DecorationNamed", "w.txt", "1. cat - mačka\ndog - pes\n3. horse - kôň\nfish - ryba\n",
+                 {"--decoration=number"}, "1 cat mačka\n2 dog pes\n3 horse kôň\n4 fish ryba\n",
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"; the running number before each pair left out",
+                  "standard output: 4 entries written"}},
         // What was chosen, and why.
         ListCase{"Explained", "w.txt", "• mačka - cat\n• pes - dog\n• kôň - horse\n", {"--explain"},
                  "1 cat mačka\n2 dog pes\n3 horse kôň\n",
@@ -111,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                  1}),
     caseName);
 
-// A list refused as a whole counts its lines as not read, as the launcher's report
-// tells them: reading it another way may mend it.
-TEST(NotUnderstood, CountsItsLinesAsNotRead)
+// A list refused as a whole is said so in the report the launcher reads: reading it
+// another way may mend it.
+TEST(NotUnderstood, IsSaidInTheReport)
 {
     TempFolder folder;
     folder.write("w.txt", "Dear Jana,\nthank you for the words.\nI will learn them\nby Friday.\nSee you\n");
@@ -124,7 +133,7 @@ TEST(NotUnderstood, CountsItsLinesAsNotRead)
     import::ImportReport report;
     EXPECT_EQ(import::runImport(parsed.options, out, err, {}, posixFileAccess(), &report), 2);
     EXPECT_EQ(report.written, 0u);
-    EXPECT_EQ(report.leftOutUnread, 5u);
+    EXPECT_TRUE(report.notReadAsPairs);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@
 //   kvizor-inspector close              closes the window, as its close button does
 //   kvizor-inspector shortcut FILE.lnk  a shortcut's target, working folder and
 //                                       arguments, a line each
+//   kvizor-inspector resources FILE.exe  a program's version resource (its product's
+//                                       name and its file version, a line each) and how
+//                                       many icons it holds
 // Every wait ends after 20 seconds with exit status 1; a control that is not found
 // is exit status 1 too, with a message.
 //
@@ -52,6 +55,7 @@
 #include <windows.h>
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <fcntl.h>
@@ -366,6 +370,40 @@ void showShortcut(const wchar_t* file)
     CoUninitialize();
 }
 
+std::string versionValue(const std::vector<char>& block, const wchar_t* name)
+{
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    };
+    Translation* translations = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &size) ||
+        size < sizeof(Translation)) {
+        return "none";
+    }
+    wchar_t path[128];
+    swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translations[0].language, translations[0].codePage, name);
+    wchar_t* value = nullptr;
+    if (!VerQueryValueW(block.data(), path, reinterpret_cast<void**>(&value), &size) || size == 0) return "none";
+    return utf8(value);
+}
+
+void showResources(const wchar_t* file)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    std::vector<char> block(size);
+    if (size == 0 || !GetFileVersionInfoW(file, 0, size, block.data())) {
+        print("none");
+        print("none");
+    } else {
+        print(versionValue(block, L"ProductName"));
+        print(versionValue(block, L"FileVersion"));
+    }
+    print(std::to_string(ExtractIconExW(file, -1, nullptr, nullptr, 0)));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[])
@@ -423,6 +461,8 @@ int wmain(int argc, wchar_t* argv[])
         }
     } else if (command == L"shortcut" && argc == 3) {
         showShortcut(argv[2]);
+    } else if (command == L"resources" && argc == 3) {
+        showResources(argv[2]);
     } else if (command == L"box") {
         showBox();
     } else if (command == L"close-box") {
