@@ -361,9 +361,14 @@ private:
         const import::ImportReport& report = preview.report;
         pairs_.setPairs(std::move(preview.pairs));
 
+        // The import's own choices, each with its reason.
         QStringList readAs;
-        for (const std::string& note : report.readAs) readAs << QString::fromStdString(note);
-        readAs_->setText(readAs.isEmpty() ? QString() : QCoreApplication::translate("ImportPreview", "The import read it as %1.").arg(readAs.join(QStringLiteral("; "))));
+        for (const std::string& note : report.explained) readAs << QString::fromStdString(note);
+        if (readAs.isEmpty())
+            for (const std::string& note : report.readAs) readAs << QString::fromStdString(note);
+        readAs_->setText(readAs.isEmpty() ? QString()
+                                          : QCoreApplication::translate("ImportPreview", "What the import chose:") +
+                                                QLatin1Char('\n') + readAs.join(QLatin1Char('\n')));
         readAs_->setAccessibleName(readAs_->text());
         // A form gives a wrapped label no more height than one line: it is given the
         // height its text takes at its width.
