@@ -1882,6 +1882,22 @@ nezapísalo).
         <source>grows more than %1 times its compressed size</source>
         <translation>narastie na viac ako %1-násobok svojej skomprimovanej veľkosti</translation>
     </message>
+    <message>
+        <source>columns: %1 and %2, as row %3 names them</source>
+        <translation>stĺpce: %1 a %2, ako ich pomenúva riadok %3</translation>
+    </message>
+    <message>
+        <source>columns: %1 and %2, as --columns says</source>
+        <translation>stĺpce: %1 a %2, ako určuje --columns</translation>
+    </message>
+    <message>
+        <source>columns: %1 and %2 hold the most words</source>
+        <translation>stĺpce: %1 a %2 majú najviac slov</translation>
+    </message>
+    <message>
+        <source>direction: column %1 has the Slovak letters</source>
+        <translation>smer: stĺpec %1 má slovenské písmená</translation>
+    </message>
 </context>
 <context>
     <name>kvizor-tools</name>
