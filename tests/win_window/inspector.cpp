@@ -22,6 +22,10 @@
 //   kvizor-inspector scroll-bars        which scroll bars the window shows:
 //                                       "horizontal", "vertical", both or "none"
 //   kvizor-inspector resize WIDTH HEIGHT  gives the window a new outer size
+//   kvizor-inspector scroll-to-end      scrolls both bars to their ends, as their
+//                                       End keys do
+//   kvizor-inspector scrolled           "WIDTH HEIGHT LEFT TOP": the client area's size
+//                                       and where the form lies in it
 //   kvizor-inspector shown              "shown" or "hidden", at once, without waiting
 //   kvizor-inspector focus              the name of the control with the focus
 //   kvizor-inspector click NAME         posts a click to a button
@@ -439,6 +443,18 @@ int wmain(int argc, wchar_t* argv[])
     } else if (command == L"resize" && argc == 4) {
         SetWindowPos(waitMainWindow(), nullptr, 0, 0, _wtoi(argv[2]), _wtoi(argv[3]),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (command == L"scroll-to-end") {
+        HWND window = waitMainWindow();
+        PostMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    } else if (command == L"scrolled") {
+        HWND window = waitMainWindow();
+        RECT client;
+        GetClientRect(window, &client);
+        POINT corner{0, 0};
+        MapWindowPoints(form(window), window, &corner, 1);
+        print(std::to_string(client.right) + ' ' + std::to_string(client.bottom) + ' ' + std::to_string(corner.x) +
+              ' ' + std::to_string(corner.y));
     } else if (command == L"shown") {
         HWND window = mainWindow();
         print(window && IsWindowVisible(window) ? "shown" : "hidden");

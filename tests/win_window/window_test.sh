@@ -273,6 +273,11 @@ expect "the draw button to Slovak" "Anglicky >>" "$(inspect text Button1)"
 inspect resize 300 200
 for _ in $(seq 100); do [ "$(inspect scroll-bars)" = "horizontal vertical" ] && break; sleep 0.05; done
 expect "the scroll bars of a small window" "horizontal vertical" "$(inspect scroll-bars)"
+# Scrolled to the ends, the form's bottom-right corner meets the client area's.
+inspect scroll-to-end
+for _ in $(seq 100); do read -r client_width client_height form_left form_top <<< "$(inspect scrolled)"
+    [ "$form_left" -lt 0 ] && [ "$form_top" -lt 0 ] && break; sleep 0.05; done
+expect "the form scrolled to its ends" "$((client_width - 441)) $((client_height - 209))" "$form_left $form_top"
 inspect resize 700 500
 for _ in $(seq 100); do [ "$(inspect scroll-bars)" = none ] && break; sleep 0.05; done
 expect "the scroll bars of a large window" none "$(inspect scroll-bars)"
