@@ -35,6 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
         // And a first line that looks like a header is a pair when the person says so.
         ListCase{"NoHeaderSaid", "w.csv", "word;translation\ncat;mačka\n", {"--no-header"},
                  "1 word translation\n2 cat mačka\n", {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // What the lines begin with is part of the words when the person says so...
+        ListCase{"DecorationNone", "w.txt", "* cat - mačka\n* dog - pes\n", {"--decoration", "none"},
+                 "1 * cat mačka\n2 * dog pes\n", {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}},
+        // ... and a decoration too few lines carry for the import to drop it by itself
+        // is dropped where the person names it.
+        ListCase{"DecorationNamed", "w.txt", "1. cat - mačka\ndog - pes\n3. horse - kôň\nfish - ryba\n",
+                 {"--decoration=number"}, "1 cat mačka\n2 dog pes\n3 horse kôň\n4 fish ryba\n",
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"; the running number before each pair left out",
+                  "standard output: 4 entries written"}},
         // What was chosen, and why.
         ListCase{"Explained", "w.txt", "• mačka - cat\n• pes - dog\n• kôň - horse\n", {"--explain"},
                  "1 cat mačka\n2 dog pes\n3 horse kôň\n",

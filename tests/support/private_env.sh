@@ -39,7 +39,9 @@ if [[ -n ${KVIZOR_TEST_WORLD_OWNER:-} && $KVIZOR_TEST_WORLD_OWNER == "$PPID" && 
     work=$KVIZOR_TEST_WORLD
     private_runtime=${KVIZOR_TEST_WORLD_RUNTIME:-}
 else
-    work=$(mktemp -d)
+    # Checked before it is used: were mktemp to fail, `cd ""` would stay where the test
+    # runs, and the cleanup at exit would remove that folder.
+    work=$(mktemp -d) && [[ -d $work ]] || { echo "no temporary folder (TMPDIR=${TMPDIR:-})" >&2; exit 1; }
     work=$(cd -P -- "$work" && pwd -P)
     private_runtime=
     export HOME=$work/home

@@ -119,6 +119,22 @@
         <source>&amp;Keep it</source>
         <translation>&amp;Ponechať</translation>
     </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Tabuľky</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Web pages</source>
+        <translation>Webové stránky</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Súbory XML</translation>
+    </message>
 </context>
 <context>
     <name>FolderCheck</name>
@@ -346,8 +362,8 @@
         <translation>Vyberte pre anglické a slovenské slová dva rôzne stĺpce.</translation>
     </message>
     <message>
-        <source>The import read it as %1.</source>
-        <translation>Import ho prečítal ako %1.</translation>
+        <source>What the import chose:</source>
+        <translation>Čo import zvolil:</translation>
     </message>
     <message>
         <source>Pairs in the quiz: %1; pairs left out: %2</source>
@@ -1402,95 +1418,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>binárny súbor</translation>
     </message>
     <message>
-        <source>Usage: kvizor-import [OPTIONS] FILE...
-Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
-&quot;N english slovak&quot; a line, in code page 1250.
-
-Inputs, recognised by their content:
-  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
-              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
-  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
-  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
-  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
-in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
-page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
-
-Options:
-  -o FILE          write FILE (atomically) instead of standard output
-  --force          replace FILE when it exists
-  --append         add the pairs after the entries FILE has, numbered on
-  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
-                   entry starts Kvizor in (named below)
-  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
-  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash
-                   (&quot; - &quot;), equals, ... or the character itself
-  --columns E,S    the English word is in column E, the Slovak one in S
-                   (counted from 1, or A, B, ... as a spreadsheet names them)
-  --header         the first line names the columns: it is no pair
-  --no-header      the first line is a pair, whatever it holds
-  --sheet NAME     read only that sheet of a workbook (its name or number)
-  --explain        say what the import chose for each FILE, and why
-  --swap           the first column is Slovak, the second English
-  --no-swap        the first column is English, whatever its letters (without
-                   either, a first column of Slovak letters beside one of none
-                   is taken as the Slovak one)
-  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
-                   ISO-8859-2, ...) instead of telling it by the bytes
-  -h, --help       show this help
-
-Every change to a word and every pair left out is reported on standard error as
-FILE:LINE:COLUMN: warning: ...; the last line sums up.
-Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
-</source>
-        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
-Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
-očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
-v kódovej stránke 1250.
-
-Čo prečíta (pozná to podľa obsahu):
-  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
-              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
-  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
-  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
-              a &quot;#html:&quot;
-  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
-v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
-v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
-
-Voľby:
-  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
-  --force           nahradí SÚBOR, ak existuje
-  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
-  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
-                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
-  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
-  --separator ODD   rozdelí každý riadok oddeľovačom ODD: tab, semicolon, comma,
-                    pipe, dash (&quot; - &quot;), equals, ... alebo samotným znakom
-  --columns A,S     anglické slovo je v stĺpci A, slovenské v stĺpci S (počítané
-                    od 1, alebo A, B, ... ako ich pomenúva tabuľkový program)
-  --header          prvý riadok pomenúva stĺpce: nie je dvojicou
-  --no-header       prvý riadok je dvojica, nech obsahuje čokoľvek
-  --sheet NÁZOV     prečíta len tento hárok zošita (jeho názov alebo číslo)
-  --explain         povie, čo import pre každý SÚBOR zvolil a prečo
-  --swap            prvý stĺpec je slovenský, druhý anglický
-  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
-                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
-                    písmenami vedľa stĺpca bez nich)
-  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
-                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
-  -h, --help        vypíše tento návod
-
-Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
-výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
-Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
-nezapísalo).
-</translation>
-    </message>
-    <message>
         <source>unknown separator %1: %2, one character, or text between blanks (&quot; / &quot;)</source>
         <translation>neznámy oddeľovač %1: %2, jeden znak alebo text medzi medzerami (&quot; / &quot;)</translation>
     </message>
@@ -1701,6 +1628,259 @@ nezapísalo).
     <message>
         <source>separator: %1, as --separator says</source>
         <translation>oddeľovač: %1, ako určuje --separator</translation>
+    </message>
+    <message>
+        <source>Usage: kvizor-import [OPTIONS] FILE...
+Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
+&quot;N english slovak&quot; a line, in code page 1250.
+
+Inputs, recognised by their content:
+  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
+              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
+  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
+  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
+  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
+in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
+page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
+
+Options:
+  -o FILE          write FILE (atomically) instead of standard output
+  --force          replace FILE when it exists
+  --append         add the pairs after the entries FILE has, numbered on
+  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
+                   entry starts Kvizor in (named below)
+  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
+  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash
+                   (&quot; - &quot;), equals, ... or the character itself
+  --columns E,S    the English word is in column E, the Slovak one in S
+                   (counted from 1, or A, B, ... as a spreadsheet names them)
+  --header         the first line names the columns: it is no pair
+  --no-header      the first line is a pair, whatever it holds
+  --sheet NAME     read only that sheet of a workbook (its name or number)
+  --decoration D   drop D before each line: bullet, number, check-box or chat,
+                   or none to keep every line whole (without it, what most
+                   lines begin with)
+  --explain        say what the import chose for each FILE, and why
+  --swap           the first column is Slovak, the second English
+  --no-swap        the first column is English, whatever its letters (without
+                   either, a first column of Slovak letters beside one of none
+                   is taken as the Slovak one)
+  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
+                   ISO-8859-2, ...) instead of telling it by the bytes
+  -h, --help       show this help
+  --version        show the version
+
+Every change to a word and every pair left out is reported on standard error as
+FILE:LINE:COLUMN: warning: ...; the last line sums up.
+Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
+</source>
+        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
+Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
+očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
+v kódovej stránke 1250.
+
+Čo prečíta (pozná to podľa obsahu):
+  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
+              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
+  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
+  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
+              a &quot;#html:&quot;
+  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
+v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
+v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
+
+Voľby:
+  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
+  --force           nahradí SÚBOR, ak existuje
+  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
+  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
+                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
+  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
+  --separator ODD   rozdelí každý riadok oddeľovačom ODD: tab, semicolon, comma,
+                    pipe, dash (&quot; - &quot;), equals, ... alebo samotným znakom
+  --columns A,S     anglické slovo je v stĺpci A, slovenské v stĺpci S (počítané
+                    od 1, alebo A, B, ... ako ich pomenúva tabuľkový program)
+  --header          prvý riadok pomenúva stĺpce: nie je dvojicou
+  --no-header       prvý riadok je dvojica, nech obsahuje čokoľvek
+  --sheet NÁZOV     prečíta len tento hárok zošita (jeho názov alebo číslo)
+  --decoration Z    vynechá Z pred každým riadkom: bullet, number, check-box
+                    alebo chat, alebo none, aby zostal každý riadok celý (bez nej
+                    to, čím sa začína väčšina riadkov)
+  --explain         povie, čo import pre každý SÚBOR zvolil a prečo
+  --swap            prvý stĺpec je slovenský, druhý anglický
+  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
+                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
+                    písmenami vedľa stĺpca bez nich)
+  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
+                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
+  -h, --help        vypíše tento návod
+  --version         vypíše verziu
+
+Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
+výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
+Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
+nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>unknown decoration %1: bullet, number, check-box, chat or none</source>
+        <translation>neznáma značka %1: bullet, number, check-box, chat alebo none</translation>
+    </message>
+    <message>
+        <source>an Excel workbook (.xlsx)</source>
+        <translation>zošit Excelu (.xlsx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument spreadsheet (.ods)</source>
+        <translation>tabuľka OpenDocument (.ods)</translation>
+    </message>
+    <message>
+        <source>a Word document (.docx)</source>
+        <translation>dokument Wordu (.docx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument text (.odt)</source>
+        <translation>text OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>an old Excel workbook (.xls)</source>
+        <translation>starý zošit Excelu (.xls)</translation>
+    </message>
+    <message>
+        <source>a web page</source>
+        <translation>webová stránka</translation>
+    </message>
+    <message>
+        <source>an XML export</source>
+        <translation>export do XML</translation>
+    </message>
+    <message>
+        <source>a damaged document: it has no %1</source>
+        <translation>poškodený dokument: chýba mu %1</translation>
+    </message>
+    <message>
+        <source>a damaged spreadsheet: it has no content.xml</source>
+        <translation>poškodená tabuľka: chýba jej content.xml</translation>
+    </message>
+    <message>
+        <source>a damaged spreadsheet: it has no table</source>
+        <translation>poškodená tabuľka: nemá žiadnu tabuľku</translation>
+    </message>
+    <message>
+        <source>a damaged document: it has no content.xml</source>
+        <translation>poškodený dokument: chýba mu content.xml</translation>
+    </message>
+    <message>
+        <source>%1: an element has more than %2 attributes</source>
+        <translation>%1: prvok má viac ako %2 atribútov</translation>
+    </message>
+    <message>
+        <source>%1: elements nest deeper than %2 levels</source>
+        <translation>%1: prvky sú vnorené hlbšie ako %2 úrovní</translation>
+    </message>
+    <message>
+        <source>%1 has a document type, which no office file has: refused</source>
+        <translation>%1 má typ dokumentu, aký nemá žiadny kancelársky súbor: odmietnuté</translation>
+    </message>
+    <message>
+        <source>%1: the entity reference &amp;%2; names nothing</source>
+        <translation>%1: odkaz na entitu &amp;%2; nič nepomenúva</translation>
+    </message>
+    <message>
+        <source>a damaged file: %1 is not well-formed XML (%2)</source>
+        <translation>poškodený súbor: %1 nie je správne utvorené XML (%2)</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cells: refused</source>
+        <translation>súbor obsahuje viac ako %1 buniek: odmietnuté</translation>
+    </message>
+    <message>
+        <source>a damaged or unknown old Excel file (libfreexl&apos;s error %1): nothing is read from it</source>
+        <translation>poškodený alebo neznámy starý súbor Excelu (chyba libfreexl %1): nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>a damaged old Excel file (libfreexl&apos;s error %1)</source>
+        <translation>poškodený starý súbor Excelu (chyba libfreexl %1)</translation>
+    </message>
+    <message>
+        <source>the old Excel file is protected by a password: it cannot be read</source>
+        <translation>starý súbor Excelu je chránený heslom: nedá sa prečítať</translation>
+    </message>
+    <message>
+        <source>the old Excel file has no worksheet</source>
+        <translation>starý súbor Excelu nemá žiadny hárok</translation>
+    </message>
+    <message>
+        <source>cannot read the workbook: %1</source>
+        <translation>zošit sa nedá prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the old Excel file could not be read (libfreexl failed: %1): it is damaged; nothing is read from it</source>
+        <translation>starý súbor Excelu sa nepodarilo prečítať (libfreexl zlyhala: %1): je poškodený; nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>the old Excel file could not be read: nothing is read from it</source>
+        <translation>starý súbor Excelu sa nepodarilo prečítať: nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>a damaged workbook: it has no %1</source>
+        <translation>poškodený zošit: chýba mu %1</translation>
+    </message>
+    <message>
+        <source>a damaged workbook: a cell names a shared string it does not have</source>
+        <translation>poškodený zošit: bunka odkazuje na zdieľaný reťazec, ktorý v ňom nie je</translation>
+    </message>
+    <message>
+        <source>a damaged workbook: it has no worksheet</source>
+        <translation>poškodený zošit: nemá žiadny hárok</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes</source>
+        <translation>prvok má viac ako %1 atribútov</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; holds no repeated record of two fields of text: not a word list</source>
+        <translation>&lt;%1&gt; neobsahuje opakovaný záznam s dvoma textovými poľami: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>elements nest deeper than %1 levels: not a word list</source>
+        <translation>prvky sú vnorené hlbšie ako %1 úrovní: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>an XML file whose records have no two fields of text: not a word list</source>
+        <translation>súbor XML, ktorého záznamy nemajú dve textové polia: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>a damaged zip archive (%1): nothing is read from it</source>
+        <translation>poškodený archív zip (%1): nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>the zip archive&apos;s %1 %2: refused as a zip bomb</source>
+        <translation>%1 v archíve zip %2: odmietnuté ako zip bomba</translation>
+    </message>
+    <message>
+        <source>a zip archive that cannot be opened (%1): nothing is read from it</source>
+        <translation>archív zip, ktorý sa nedá otvoriť (%1): nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>the zip archive holds %1 entries, more than %2: refused as a zip bomb</source>
+        <translation>archív zip obsahuje %1 položiek, viac ako %2: odmietnuté ako zip bomba</translation>
+    </message>
+    <message>
+        <source>would grow to %1, more than %2</source>
+        <translation>by narástol na %1, viac ako %2</translation>
+    </message>
+    <message>
+        <source>grows past %1</source>
+        <translation>narastie nad %1</translation>
+    </message>
+    <message>
+        <source>grows more than %1 times its compressed size</source>
+        <translation>narastie na viac ako %1-násobok svojej skomprimovanej veľkosti</translation>
     </message>
 </context>
 <context>

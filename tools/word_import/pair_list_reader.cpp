@@ -540,7 +540,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                 continue;
             }
         }
-        if (!record.decorated) {
+        if (!record.decorated && !layout.decorationChosen) {
             RawPair pair;
             pair.place = record.place;
             pair.notAnItem = true;
@@ -612,6 +612,9 @@ public:
     PairListReader(std::string_view text, const ReadChoices& choices)
         : text_(withSeparatorBlanks(text, storage_)), layout_(detectListLayout(text_, choices.decoration))
     {
+        // The person's decoration is dropped where a line has it; a line without it is
+        // a pair all the same.
+        layout_.decorationChosen = choices.decoration.has_value();
         if (choices.separator) {
             // One character splits CSV, quotes and all; a longer one stands between words.
             const SeparatorKind* kind = separatorKindOf(*choices.separator);

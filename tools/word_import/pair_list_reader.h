@@ -36,6 +36,8 @@ struct ListLayout {
     std::vector<std::string> explained;
     // What each line carries before its pair and is dropped, outermost first.
     std::vector<const Decoration*> decorations;
+    // The decorations are the person's choice: a line without them is no less a pair.
+    bool decorationChosen = false;
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
