@@ -5,17 +5,35 @@
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
+#include <sys/stat.h>
 
 namespace kvizor::testing {
 
-TempFolder::TempFolder()
+namespace {
+
+// Whether every user may pass through `folder` and each folder above it.
+bool everyoneMayPass(const std::filesystem::path& folder)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvizor-test.XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    for (std::filesystem::path step = folder;; step = step.parent_path()) {
+        struct stat status {};
+        if (stat(step.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+        if (step == step.parent_path()) return true;
+    }
+}
+
+}  // namespace
+
+TempFolder::TempFolder(Reach reach)
+{
+    std::filesystem::path base = std::filesystem::canonical(std::filesystem::temp_directory_path());
+    if (reach == Reach::everyone && !everyoneMayPass(base)) base = "/tmp";
+    std::string pattern = (base / "kvizor-test.XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed in " + base.string());
     // As the programs under test see it: absolute, so that a relative TMPDIR still
     // names it after a change of the current folder, and without symbolic links, so
     // that it compares equal to a folder a program reports.
     path_ = std::filesystem::canonical(pattern);
+    if (reach == Reach::everyone) std::filesystem::permissions(path_, std::filesystem::perms::all);
 }
 
 TempFolder::~TempFolder()

@@ -12,7 +12,13 @@ namespace kvizor::testing {
 // in it when the object goes. Its path is absolute and free of symbolic links.
 class TempFolder {
 public:
-    TempFolder();
+    // Who may come in: the user who runs the test only, or everyone, for a test that
+    // works in it as another user (runAsNobody). A TMPDIR of one's own is commonly
+    // closed to others (mktemp -d makes it 700); a folder everyone may enter is then
+    // made under /tmp instead.
+    enum class Reach { owner, everyone };
+
+    explicit TempFolder(Reach reach = Reach::owner);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
