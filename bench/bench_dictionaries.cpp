@@ -3,6 +3,7 @@
 #include "bench/bench_dictionaries.h"
 
 #include "bench/baselines.h"
+#include "bench/dictionary_lines.h"
 
 #include <array>
 #include <cstdio>
@@ -15,11 +16,6 @@
 namespace kvizor::bench {
 
 namespace {
-
-const std::array<const char*, 8> pairs = {
-    "ice cream zmrzlina", "cat ma\xe8ka",   "teacher u\xe8ite\xbe", "school \x9akola",
-    "bread chlieb",       "dog pes",        "light \xbeiarovka",     "house dom",
-};
 
 class Output {
 public:
@@ -44,18 +40,6 @@ private:
     std::filesystem::path path_;
     std::FILE* file_;
 };
-
-// Numbers zero-padded to `width` digits (0: not padded).
-void writeLines(const std::filesystem::path& path, std::int64_t entries, const char* lineEnd, int width = 0)
-{
-    Output out(path);
-    for (std::int64_t number = 1; number <= entries; ++number) {
-        const char* pair = pairs[static_cast<std::size_t>(number) % pairs.size()];
-        std::fprintf(out.get(), "%0*lld %s%s", width, static_cast<long long>(number), pair, lineEnd);
-    }
-    if (std::string(lineEnd) != "\r\n") std::fputs("\n", out.get());
-    out.close();
-}
 
 void writeLongTexts(const std::filesystem::path& path, std::int64_t entries)
 {

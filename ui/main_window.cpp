@@ -208,15 +208,13 @@ void TKvizor::setFeedbackColour(FeedbackColour colour)
     feedback->setPalette(palette);
 }
 
-// What is spoken is what is shown: a word too long to be shown whole is spoken cut.
-void TKvizor::questionShown(std::string_view questionWord)
-{
-    announcer_->tell(spokenQuestion(captionFromCp1250({}, questionWord)));
-}
+// What is spoken is what the line shows, which the quiz has just set: a word too long
+// to be shown whole is spoken cut as it is shown.
+void TKvizor::questionShown(std::string_view) { announcer_->tell(spokenQuestion(question->text())); }
 
-void TKvizor::answerJudged(bool correct, std::string_view answerWord)
+void TKvizor::answerJudged(bool correct, std::string_view)
 {
-    announcer_->tell(spokenJudgement(correct, captionFromCp1250({}, answerWord)));
+    announcer_->tell(spokenJudgement(correct, feedback->text()));
 }
 
 // The direction line's name, as a screen reader finds the line: "Smer prekladu:

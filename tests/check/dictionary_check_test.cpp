@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/check/check_case.h"
+#include "tests/support/folder_failure.h"
 #include "tests/support/swapped_pairs.h"
 
 #include <filesystem>
@@ -243,7 +244,8 @@ TEST(CheckDictionaryFile, FolderInPlaceOfTheFileFailsAtItsFirstRead)
     TempFolder folder;
     std::filesystem::create_directory(folder.path() / "slovnik.txt");
     const Outcome outcome = checkInFolder(folder);
-    EXPECT_EQ(outcome.lines, std::vector<std::string>{"slovnik.txt: error: I/O error 21"});
+    const std::string failure = kvizor::testing::folderInPlaceOfTheFile().message;
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{"slovnik.txt: error: " + failure});
     EXPECT_EQ(outcome.status, 2);
 }
 

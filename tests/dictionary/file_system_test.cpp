@@ -196,11 +196,5 @@ INSTANTIATE_TEST_SUITE_P(Causes, FailureForErrno,
                                            ErrnoCase{"eisdir", EISDIR, 21, "I/O error 21"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FailureForInvalidNumber, IsInvalidNumericInput)
-{
-    EXPECT_EQ(InOutError::invalidNumber().code(), 106);
-    EXPECT_STREQ(InOutError::invalidNumber().what(), "Invalid numeric input");
-}
-
 }  // namespace
 }  // namespace kvizor

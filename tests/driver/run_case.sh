@@ -5,15 +5,18 @@
 # driver in a fresh folder holding the case's slovnik.txt (if it has one), and its
 # output must equal the case's expected output. A case may name the exit status it
 # wants (file status) and a text its standard error must contain (file stderr).
+#     run_case.sh CASE_DIR DRIVER [ARGUMENT...]
+# DRIVER with its ARGUMENTs is the command that runs the driver (under wine:
+# tools/windows/wine-run kvizor-driver.exe).
 set -u
-driver=$1
-case_dir=$2
+case_dir=$1
+shift
 
 # shellcheck source=../support/private_env.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 [ -f "$case_dir/slovnik.txt" ] && cp "$case_dir/slovnik.txt" "$work/"
 
-(cd "$work" && exec "$driver") < "$case_dir/script" > "$work/stdout" 2> "$work/stderr"
+(cd "$work" && exec "$@") < "$case_dir/script" > "$work/stdout" 2> "$work/stderr"
 status=$?
 
 want_status=0

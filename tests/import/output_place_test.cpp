@@ -225,13 +225,13 @@ std::string sameAsTheInput(const std::string& input)
 
 const std::vector<InputAtOutputCase> inputAtOutputCases{
     {"SameName", [](const fs::path&, const Tool&) {},
-     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", t.input, t.input}; }},
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", t.input, t.input}; }, "", "", false},
     {"AnotherPathToIt", [](const fs::path&, const Tool&) {},
-     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "./" + t.input, t.input}; }, "./"},
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "./" + t.input, t.input}; }, "./", "", false},
     {"HardLink", [](const fs::path& f, const Tool& t) { fs::create_hard_link(f / t.input, f / "out.txt"); },
-     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "out.txt", t.input}; }, "out.txt"},
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "out.txt", t.input}; }, "out.txt", "", false},
     {"SymbolicLinkToIt", [](const fs::path& f, const Tool& t) { fs::create_symlink(t.input, f / "out.txt"); },
-     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "out.txt", t.input}; }, "out.txt"},
+     [](const Tool& t) { return std::vector<std::string>{"--force", "-o", "out.txt", t.input}; }, "out.txt", "", false},
     {"SecondOfTwoLists", [](const fs::path& f, const Tool&) { std::ofstream(f / "more.csv") << "dog;pes\n"; },
      [](const Tool& t) { return std::vector<std::string>{"--force", "-o", t.input, "more.csv", t.input}; }, "", "",
      true},

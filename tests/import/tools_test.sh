@@ -54,6 +54,16 @@ fi
 mkdir -p home
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --my-folder "$examples/words.csv" 2>/dev/null || true
 cmp -s home/Documents/Kvizor/slovnik.txt slovnik.txt || fail "--my-folder did not write the user's folder"
+# A home that is not there is never made: the import says so and writes nothing.
+for home in "$work/no-home" "$work/no-home/deeper"; do
+    set +e
+    HOME=$home XDG_CONFIG_HOME=$work/home/.config "$import" --my-folder "$examples/words.csv" 2>err.txt
+    got=$?
+    set -e
+    [ "$got" = 2 ] || fail "--my-folder with HOME=$home: exit status $got"
+    grep -qF "the home folder $home does not exist" err.txt || fail "--my-folder with HOME=$home: $(cat err.txt)"
+    [ ! -e "$work/no-home" ] || fail "--my-folder made the missing home $home"
+done
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --help > help.txt || fail "import --help: exit status"
 grep -qx "Your Kvizor folder: $work/home/Documents/Kvizor" help.txt || fail "--help does not name the user's folder"
 

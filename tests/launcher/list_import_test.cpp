@@ -6,6 +6,7 @@
 // them, and that the import becomes the folder's dictionary only when adopted.
 
 #include "tools/launcher/list_import.h"
+#include "tools/word_import/pair_collector.h"
 #include "tools/launcher/staging_folder.h"
 #include "tests/support/temp_folder.h"
 
@@ -143,6 +144,42 @@ const StandingCase standingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Standing, WhereTheDictionaryGoes, testing::ValuesIn(standingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the report needs to tell each change at the pupil's own line: the line's text,
+// the words before and after, why a pair was left out, the symbol the quiz cannot
+// write and the line where a repeated pair stood first.
+TEST(ListImport, ReportsEachChangeAtTheListsOwnLine)
+{
+    kvizor::testing::TempFolder folder;
+    const auto list = folder.write("words.csv", "english,slovak\n cat ,mačka\ndog pes\n\xF0\x9F\x98\x80,smajlík\ncat,mačka\r\n");
+    std::filesystem::create_directory(folder.path() / "words");
+    const kvizor::StagingFolder staging(QString::fromStdString((folder.path() / "words").string()));
+    const kvizor::ListImport imported =
+        kvizor::importListInto(QByteArray::fromStdString(list.string()), staging.dictionary(), QStringLiteral("slovnik.txt"));
+
+    ASSERT_EQ(imported.report.changes.size(), 1u);
+    const auto& change = imported.report.changes.front();
+    EXPECT_EQ(change.line, 2u);
+    EXPECT_EQ(change.lineText, " cat ,mačka");
+    EXPECT_EQ(change.englishBefore, " cat ");
+    EXPECT_EQ(change.englishAfter, "cat");
+    EXPECT_EQ(change.slovakAfter, "mačka");
+
+    using kvizor::import::LeftOut;
+    ASSERT_EQ(imported.report.leftOut.size(), 3u);
+    const auto& noSeparator = imported.report.leftOut[0];
+    EXPECT_EQ(noSeparator.line, 3u);
+    EXPECT_EQ(noSeparator.why, int(LeftOut::noSecondField));
+    EXPECT_EQ(noSeparator.lineText, "dog pes");
+    const auto& symbol = imported.report.leftOut[1];
+    EXPECT_EQ(symbol.why, int(LeftOut::noForm));
+    EXPECT_EQ(symbol.symbol, "\xF0\x9F\x98\x80");
+    const auto& repeat = imported.report.leftOut[2];
+    EXPECT_EQ(repeat.why, int(LeftOut::repeat));
+    EXPECT_EQ(repeat.line, 5u);
+    EXPECT_EQ(repeat.firstLine, 2u);
+    EXPECT_EQ(repeat.lineText, "cat,mačka") << "the line end is no part of the line's text";
+}
 
 // What the import says on standard error (the session's log) names the folder's
 // dictionary, the file the quiz reads, never the name it is written under first.

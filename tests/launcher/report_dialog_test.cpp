@@ -9,8 +9,10 @@
 
 #include "tests/launcher/report_box_probes.h"
 #include "tools/launcher/report_dialog.h"
+#include "tools/word_import/pair_collector.h"
 #include "tools/translations/translations.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -125,18 +127,18 @@ private slots:
         QTest::addColumn<QString>("detailsLine");
         QTest::addRow("English") << QStringLiteral("C.UTF-8")
                                  << QStringList{QStringLiteral("words.csv is ready for the quiz"),
-                                                QStringLiteral("Pairs in the quiz: 3"),
-                                                QStringLiteral("Pairs with a changed word: 1"),
-                                                QStringLiteral("Pairs left out: 2")}
+                                                QStringLiteral("In the quiz: 3 pairs"),
+                                                QStringLiteral("With a changed word: 1 pair"),
+                                                QStringLiteral("Left out: 2 pairs")}
                                  << QStringLiteral("&Start the quiz")
-                                 << QStringLiteral("line 3: the Slovak side is empty");
+                                 << QStringLiteral("line 3: left out: the Slovak side is empty");
         QTest::addRow("Slovak") << QStringLiteral("sk_SK.UTF-8")
                                 << QStringList{QStringLiteral("Zoznam words.csv je pripravený na precvičovanie"),
-                                               QStringLiteral("Dvojice na precvičovanie: 3"),
-                                               QStringLiteral("Dvojice s upraveným slovom: 1"),
-                                               QStringLiteral("Vynechané dvojice: 2")}
+                                               QStringLiteral("Na precvičovanie: 3 dvojice"),
+                                               QStringLiteral("S upraveným slovom: 1 dvojica"),
+                                               QStringLiteral("Vynechané: 2 dvojice")}
                                 << QStringLiteral("&Začať precvičovanie")
-                                << QStringLiteral("riadok 3: the Slovak side is empty");
+                                << QStringLiteral("riadok 3: vynechaná: the Slovak side is empty");
     }
     void saysWhatCameOfTheImport()
     {
@@ -156,18 +158,19 @@ private slots:
                        QVERIFY(start->hasFocus());
                        // A screen reader hears the box's heading and what it says.
                        QVERIFY(dialog->accessibleName().contains(said.front()));
-                       QVERIFY(dialog->accessibleDescription().contains(said.at(1)));
                        const QString heard = accessibleTexts(dialog);
                        for (const QString& part : said) QVERIFY2(heard.contains(part), qPrintable(heard));
+                       // The body once: it is its label's, not the dialog's description too.
+                       for (const QString& part : said.mid(1)) QVERIFY2(heard.count(part) == 1, qPrintable(heard));
                        QVERIFY(heard.contains(QString(startCaption).remove(QLatin1Char('&'))));
 
                        auto* details = dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"));
                        QVERIFY(details);
                        QVERIFY(!details->isVisible());
                        QVERIFY(details->toPlainText().contains(detailsLine));
-                       QVERIFY(details->toPlainText().contains(QStringLiteral("6: the Slovak side \"veľký dom\"")));
-                       for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                           if (button->isCheckable()) QTest::keyClick(button, Qt::Key_Space);
+                       QVERIFY(details->toPlainText().contains(QStringLiteral("6: ")));
+                       QVERIFY(details->toPlainText().contains(QStringLiteral("the Slovak side \"veľký dom\"")));
+                       QTest::keyClick(dialog->findChild<QPushButton*>(QStringLiteral("details")), Qt::Key_Space);
                        QVERIFY(details->isVisible());
                        dialog->reject();
                    });
@@ -240,8 +243,7 @@ private slots:
         whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); },
                    [&](QDialog* dialog) {
                        for (int press = 0; press < detailsPresses; ++press) {
-                           for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                               if (button->isCheckable()) QTest::keyClick(button, Qt::Key_Space);
+                           QTest::keyClick(dialog->findChild<QPushButton*>(QStringLiteral("details")), Qt::Key_Space);
                            // The box takes its new size when its layout is next laid out.
                            QTest::qWait(50);
                        }
@@ -288,14 +290,118 @@ private slots:
         });
     }
 
+    // Each change at its line of the pupil's list, with the line's text, in words a
+    // pupil knows: a line without a separator, a symbol the quiz cannot write, a
+    // repeat and where the pair stood first, and words changed before → after.
+    void tellsEveryChangeAtItsLine_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addRow("English") << QStringLiteral("C.UTF-8")
+                                 << QStringList{
+                                        QStringLiteral("line 2, “ cat ,mačka”: changed: “ cat ” → “cat”"),
+                                        QStringLiteral("line 3, “dog pes”: left out: the line has no dash or tab between the two words"),
+                                        QStringLiteral("line 4, “😀,smajlík”: left out: the symbol 😀 can't be written with the quiz's letters"),
+                                        QStringLiteral("line 5, “cat,mačka”: left out: the same pair as on line 2")};
+        QTest::addRow("Slovak") << QStringLiteral("sk_SK.UTF-8")
+                                << QStringList{
+                                       QStringLiteral("riadok 2, „ cat ,mačka“: zmenená: “ cat ” → “cat”"),
+                                       QStringLiteral("riadok 3, „dog pes“: vynechaná: na riadku nie je pomlčka ani tabulátor medzi dvoma slovami"),
+                                       QStringLiteral("riadok 4, „😀,smajlík“: vynechaná: symbol 😀 sa nedá napísať písmenami kvízu"),
+                                       QStringLiteral("riadok 5, „cat,mačka“: vynechaná: tá istá dvojica ako na riadku 2")};
+    }
+    void tellsEveryChangeAtItsLine()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QStringList, lines);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        kvizor::import::ImportReport report;
+        report.written = 1;
+        report.changed = 1;
+        report.leftOutTotal = 3;
+        using kvizor::import::LeftOut;
+        report.leftOut = {{"w.csv", 3, 1, "no second field", int(LeftOut::noSecondField)},
+                          {"w.csv", 4, 1, "\"😀\" (U+1F600) has no form", int(LeftOut::noForm), "😀"},
+                          {"w.csv", 5, 1, "the same pair as entry 1", int(LeftOut::repeat), {}, 2}};
+        for (auto [place, text] : {std::pair{0, "dog pes"}, std::pair{1, "😀,smajlík"}, std::pair{2, "cat,mačka"}})
+            report.leftOut[std::size_t(place)].lineText = text;
+        report.changes = {{"w.csv", 2, 1, " cat ", "mačka", "cat", "mačka", " cat ,mačka"}};
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("w.csv"), report); }, [&](QDialog* dialog) {
+            auto* details = dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"));
+            QVERIFY(details);
+            QCOMPARE(details->toPlainText().split(QLatin1Char('\n')), lines);
+            for (const char* programmers : {"U+1F600", "field", "entry 1"})
+                QVERIFY2(!details->toPlainText().contains(QLatin1String(programmers)), programmers);
+            dialog->reject();
+        });
+    }
+
+    // The counts in the plural forms of the language: 1 dvojica, 2 dvojice, 5 dvojíc.
+    void countsInTheirPluralForms_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("English, 1") << QStringLiteral("C.UTF-8") << 1 << QStringLiteral("In the quiz: 1 pair");
+        QTest::addRow("English, 2") << QStringLiteral("C.UTF-8") << 2 << QStringLiteral("In the quiz: 2 pairs");
+        QTest::addRow("Slovak, 1") << QStringLiteral("sk_SK.UTF-8") << 1 << QStringLiteral("Na precvičovanie: 1 dvojica");
+        QTest::addRow("Slovak, 2") << QStringLiteral("sk_SK.UTF-8") << 2 << QStringLiteral("Na precvičovanie: 2 dvojice");
+        QTest::addRow("Slovak, 4") << QStringLiteral("sk_SK.UTF-8") << 4 << QStringLiteral("Na precvičovanie: 4 dvojice");
+        QTest::addRow("Slovak, 5") << QStringLiteral("sk_SK.UTF-8") << 5 << QStringLiteral("Na precvičovanie: 5 dvojíc");
+        QTest::addRow("Slovak, 11") << QStringLiteral("sk_SK.UTF-8") << 11 << QStringLiteral("Na precvičovanie: 11 dvojíc");
+    }
+    void countsInTheirPluralForms()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, count);
+        QFETCH(QString, said);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        kvizor::import::ImportReport report = leftOutReport();
+        report.written = std::uint64_t(count);
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("w.csv"), report); }, [&](QDialog* dialog) {
+            const QStringList shown = withoutIsolates(shownText(dialog)).split(QLatin1Char('\n'));
+            QVERIFY2(shown.contains(said), qPrintable(shown.join(QStringLiteral(" | "))));
+            dialog->reject();
+        });
+    }
+
+    // Details, to a screen reader: a button that opens and shuts, not a check box.
+    void detailsIsAButtonThatOpensAndShuts()
+    {
+        whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), leftOutReport()); }, [&](QDialog* dialog) {
+            auto* button = dialog->findChild<QPushButton*>(QStringLiteral("details"));
+            QVERIFY(button);
+            QVERIFY(!button->isCheckable());
+            QAccessibleInterface* told = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(told);
+            QCOMPARE(told->role(), QAccessible::Button);
+            QCOMPARE(told->text(QAccessible::Name), QStringLiteral("Details"));
+            QVERIFY(told->state().expandable);
+            QVERIFY(!told->state().expanded);
+            QVERIFY(!told->state().checkable);
+            QTest::keyClick(button, Qt::Key_Space);
+            QVERIFY(told->state().expanded);
+            QVERIFY(dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"))->isVisible());
+            told->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(!told->state().expanded);
+            QVERIFY(!dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"))->isVisible());
+            dialog->reject();
+        });
+    }
+
     void morePairsThanKeptAreCounted()
     {
+        // English, with its plural forms, as the launcher installs it.
+        qputenv("LANG", "C.UTF-8");
+        kvizor::installTranslations(*QCoreApplication::instance());
         kvizor::import::ImportReport report = leftOutReport();
         report.leftOutTotal = 1002;
         whileShown([&] { kvizor::confirmImportReport(QStringLiteral("words.csv"), report); }, [&](QDialog* dialog) {
             auto* details = dialog->findChild<QPlainTextEdit*>(QStringLiteral("leftOutPairs"));
             QVERIFY(details);
-            QVERIFY2(details->toPlainText().endsWith(QStringLiteral("and 1000 more")), qPrintable(details->toPlainText()));
+            QVERIFY2(details->toPlainText().contains(QStringLiteral("and 1000 more pairs left out")), qPrintable(details->toPlainText()));
             dialog->reject();
         });
     }

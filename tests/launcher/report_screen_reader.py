@@ -16,11 +16,12 @@ import pyatspi
 
 expected = [
     "Zoznam zvierata.csv je pripravený na precvičovanie",
-    "Dvojice na precvičovanie: 2",
-    "Dvojice s upraveným slovom: 0",
-    "Vynechané dvojice: 1",
+    "Na precvičovanie: 2 dvojice",
+    "S upraveným slovom: 0 dvojíc",
+    "Vynechané: 1 dvojica",
 ]
 focused_button = "Začať precvičovanie"
+details_button = "Podrobnosti"
 
 
 def launcher_dialog():
@@ -76,6 +77,30 @@ def main():
     if focused is None or focused.getRole() != pyatspi.ROLE_PUSH_BUTTON or focused.name != focused_button:
         failures.append("the focus is not on the button " + focused_button + ": "
                         + ("nothing" if focused is None else focused.getRoleName() + " " + focused.name))
+    # The body is read once: it is its label's, and not the dialog's description too.
+    for text in expected[1:]:
+        if heard.count(text) > 1:
+            failures.append("a screen reader hears this more than once: " + text)
+
+    # Details: a button that opens and shuts (expandable), never a check box.
+    details = [node for node in nodes if node.name == details_button]
+    if len(details) != 1:
+        failures.append("no one control named " + details_button + ": " + repr([n.getRoleName() for n in details]))
+    else:
+        button = details[0]
+        state = button.getState()
+        if button.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+            failures.append(details_button + " is told as a " + button.getRoleName() + ", not a push button")
+        if not state.contains(pyatspi.STATE_EXPANDABLE) or state.contains(pyatspi.STATE_EXPANDED):
+            failures.append(details_button + " is not told as a button that opens, shut")
+        else:
+            button.queryAction().doAction(0)
+            for _ in range(50):
+                if button.getState().contains(pyatspi.STATE_EXPANDED):
+                    break
+                time.sleep(0.1)
+            if not button.getState().contains(pyatspi.STATE_EXPANDED):
+                failures.append(details_button + " pressed is not told as open")
 
     subprocess.run(["xdotool", "key", "--clearmodifiers", "Return"], check=True)
     for failure in failures:

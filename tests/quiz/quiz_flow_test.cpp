@@ -136,6 +136,19 @@ INSTANTIATE_TEST_SUITE_P(Runs, Rates,
                                            RatesCase{"two_hundred_right", 200, 200, "100", "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Counts past what times a hundred fits in 32 bits: a run of tens of millions of
+// answers (a script, a stuck key) still gives its rate, not an overflow.
+TEST_F(QuizFlow, RateOfCountsPastAHundredthOfTheLargestNumber)
+{
+    start(oneCat);
+    draw();
+    state.questionCount = 2'000'000'000;
+    state.correctCount = 1'499'999'999;
+    answer("ma\xe8ka");
+    EXPECT_EQ(state.successPercent, 75);
+    EXPECT_EQ(display.caption(Control::errorRate), "Chybovos\x9d: 25 %");
+}
+
 TEST_F(QuizFlow, Button1WhileAQuestionIsPendingChangesNothing)
 {
     start("1 cat ma\xe8ka\n2 dog pes\n");

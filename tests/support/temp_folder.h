@@ -44,7 +44,11 @@ private:
     std::filesystem::path previous_;
 };
 
-// How many file descriptors the process has open.
+// How many file descriptors the process has open (on Windows: handles, of any kind).
 std::size_t openDescriptorCount();
+
+// Makes a folder of a new name under the system's temporary folder, which everyone
+// may reach when `reach` says so (temp_folder_posix.cpp, temp_folder_windows.cpp).
+std::filesystem::path newTempFolder(TempFolder::Reach reach);
 
 }  // namespace kvizor::testing

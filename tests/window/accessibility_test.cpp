@@ -61,6 +61,7 @@ private slots:
     void buttonNamesHoldTheirCaptions();
     void drawAndCheckAreAnnounced();
     void theSameResultIsAnnouncedAgain();
+    void wordsTooLongToShowAreAnnouncedAsShown();
     void menuCommandsAreAnnounced_data();
     void menuCommandsAreAnnounced();
     void nothingIsAnnouncedWithoutADrawOrJudgement();
@@ -173,6 +174,22 @@ void AccessibilityTest::theSameResultIsAnnouncedAgain()
         fixture.answer(u"mačka"_s);
     }
     QCOMPARE(log.messages(), (QStringList{u"Otázka: cat"_s, u"Správne"_s, u"Otázka: cat"_s, u"Správne"_s}));
+}
+
+// What is heard is what is seen: a word cut on the screen is spoken cut, not read out
+// whole to the screen reader however long it is.
+void AccessibilityTest::wordsTooLongToShowAreAnnouncedAsShown()
+{
+    const std::string entry = "1 " + std::string(4096, 'a') + ' ' + std::string(4097, 'b') + '\n';
+    WindowFixture fixture{std::string_view(entry)};
+    fixture.open();
+    TKvizor& w = fixture.window();
+    AnnouncementLog log(w);
+    fixture.click(w.drawButton);
+    fixture.answer(u"b"_s);
+    const QString a = u"a"_s, b = u"b"_s;
+    QCOMPARE(log.messages(), (QStringList{u"Otázka: "_s + a.repeated(4094) + u'\u2026',
+                                          u"Nesprávne, správne je "_s + b.repeated(4095) + u'\u2026'}));
 }
 
 void AccessibilityTest::menuCommandsAreAnnounced_data()

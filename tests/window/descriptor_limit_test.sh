@@ -65,6 +65,7 @@ soft=$(prlimit --pid "$kvizor_pid" --nofile --noheadings --output SOFT)
 prlimit --pid "$kvizor_pid" --nofile="$free:$hard"
 xdotool mousemove $(button1) click 1
 until_screen box_painted || fail "the box for \"Too many open files\" was not painted"
+mkdir -p "$(dirname "$screenshot")"
 import -window root "$screenshot"
 xdotool key Return
 until_screen box_gone || fail "Enter did not close the box for \"Too many open files\""

@@ -165,6 +165,11 @@ refused() {  # WHAT EXPECTED-TEXT ARGUMENTS...
 refused "no output" "-o FILE.pdf names the worksheet" zvierata/slovnik.txt
 refused "a missing dictionary" "missing.txt: error: cannot read: File not found" missing.txt -o refused.pdf
 [ -e refused.pdf ] && fail "a missing dictionary: a worksheet was written"
+mkfifo fifo.txt
+ln -s /dev/zero endless.txt
+refused "a FIFO as the dictionary" "fifo.txt: error: is a FIFO, not a regular file" fifo.txt -o refused.pdf
+refused "a device as the dictionary" "endless.txt: error: is a device, not a regular file" endless.txt -o refused.pdf
+[ -e refused.pdf ] && fail "a FIFO or a device: a worksheet was written"
 refused "a direction of none" "--direction takes en-sk or sk-en, not de-sk" --direction de-sk zvierata/slovnik.txt -o refused.pdf
 refused "a seed of no number" "--seed takes a whole number from 0, not -3" --seed -3 zvierata/slovnik.txt -o refused.pdf
 refused "two dictionaries" "one dictionary only" zvierata/slovnik.txt long/slovnik.txt -o refused.pdf

@@ -4,6 +4,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tools/launcher/new_name.h"
+#include "tools/launcher/report_lines.h"
 #include "tools/shared/regular_file.h"
 #include "tools/word_import/import_run.h"
 
@@ -32,6 +33,7 @@ ListImport importListInto(const QByteArray& list, const QString& dictionary, con
     try {
         std::ostringstream unused;
         result.status = import::runImport(options, unused, std::cerr, {}, posixFileAccess(), &result.report);
+        attachLineTexts(list, result.report);
     } catch (const std::bad_alloc&) {
         result = {};
         result.status = 2;

@@ -15,7 +15,7 @@
 #include "tools/launcher/list_import.h"
 #include "tools/launcher/list_name.h"
 #include "tools/launcher/list_read.h"
-#include "tools/launcher/made_folders.h"
+#include "tools/user_folder/made_folders.h"
 #include "tools/launcher/new_name.h"
 #include "tools/launcher/report_dialog.h"
 #include "tools/launcher/staging_folder.h"

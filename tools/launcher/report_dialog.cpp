@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/report_dialog.h"
 
+#include "tools/launcher/disclosure_button.h"
 #include "tools/launcher/roomy_button.h"
+#include "tools/word_import/pair_collector.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -52,14 +54,77 @@ QString placed(const import::ReportedPlace& place)
     return place.line == 0 ? reason : QCoreApplication::translate("ReportDialog", "line %1: %2").arg(place.line).arg(reason);
 }
 
-// Each left-out pair, one a line, and how many more there were than were kept.
+// A count as a number of pairs, the plural form the language has for it.
+int asCount(std::uint64_t count) { return static_cast<int>(std::min<std::uint64_t>(count, 1'000'000'000)); }
+
+// "line 3, “dog,”": the line of the person's own list, with its text where it is known.
+QString atLine(std::uint64_t line, const std::string& text)
+{
+    if (text.empty()) return QCoreApplication::translate("ReportDialog", "line %1").arg(line);
+    return QCoreApplication::translate("ReportDialog", "line %1, “%2”").arg(line).arg(QString::fromStdString(text));
+}
+
+// Why a pair was left out, in a pupil's words where the import's are a programmer's.
+QString plainReason(const import::ReportedPlace& place)
+{
+    switch (static_cast<import::LeftOut>(place.why)) {
+    case import::LeftOut::noSecondField:
+        return QCoreApplication::translate("ReportDialog", "the line has no dash or tab between the two words");
+    case import::LeftOut::noForm:
+        if (!place.symbol.empty())
+            return QCoreApplication::translate("ReportDialog", "the symbol %1 can't be written with the quiz's letters")
+                .arg(QString::fromStdString(place.symbol));
+        break;
+    case import::LeftOut::repeat:
+        if (place.firstLine > 0)
+            return QCoreApplication::translate("ReportDialog", "the same pair as on line %1").arg(place.firstLine);
+        break;
+    default:
+        break;
+    }
+    return QString::fromStdString(place.reason);
+}
+
+// “ cat ” → “cat”, for each word of the pair that changed.
+QString changeOf(const import::ReportedChange& change)
+{
+    QStringList words;
+    auto word = [&](const std::string& before, const std::string& after) {
+        if (before != after)
+            words << QStringLiteral("“%1” → “%2”").arg(QString::fromStdString(before), QString::fromStdString(after));
+    };
+    word(change.englishBefore, change.englishAfter);
+    word(change.slovakBefore, change.slovakAfter);
+    return words.join(QStringLiteral(", "));
+}
+
+// Every change the import made, in the order of the person's lines: each pair left
+// out with why, each word changed before → after; and how many more there were than
+// were kept.
 QString leftOutDetails(const import::ImportReport& report)
 {
-    QStringList lines;
-    for (const import::ReportedPlace& pair : report.leftOut) lines << placed(pair);
+    std::vector<std::pair<std::uint64_t, QString>> lines;
+    for (const import::ReportedPlace& pair : report.leftOut) {
+        lines.emplace_back(pair.line, pair.line == 0 ? plainReason(pair)
+                                                     : QCoreApplication::translate("ReportDialog", "%1: left out: %2")
+                                                           .arg(atLine(pair.line, pair.lineText), plainReason(pair)));
+    }
+    for (const import::ReportedChange& change : report.changes) {
+        const QString words = changeOf(change);
+        if (words.isEmpty()) continue;
+        lines.emplace_back(change.line, QCoreApplication::translate("ReportDialog", "%1: changed: %2")
+                                            .arg(atLine(change.line, change.lineText), words));
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList shown;
+    for (const auto& line : lines) shown << line.second;
     if (report.leftOutTotal > report.leftOut.size())
-        lines << QCoreApplication::translate("ReportDialog", "and %1 more").arg(report.leftOutTotal - report.leftOut.size());
-    return lines.join(QLatin1Char('\n'));
+        shown << QCoreApplication::translate("ReportDialog", "and %n more pair(s) left out", nullptr,
+                                             asCount(report.leftOutTotal - report.leftOut.size()));
+    if (report.changed > report.changes.size())
+        shown << QCoreApplication::translate("ReportDialog", "and %n more pair(s) changed", nullptr,
+                                             asCount(report.changed - report.changes.size()));
+    return shown.join(QLatin1Char('\n'));
 }
 
 // A label that a screen reader reads as its text, and whose text a person can
@@ -84,8 +149,9 @@ public:
         dialog_.setWindowTitle(QStringLiteral("Kvizor"));
         // Wide enough that a heading and the counts keep to a line or two.
         dialog_.setMinimumWidth(440);
+        // The body is a label of its own, which a screen reader reads: as the
+        // dialog's description as well, it would be read twice.
         dialog_.setAccessibleName(spoken(heading));
-        dialog_.setAccessibleDescription(body);
         auto* layout = new QVBoxLayout(&dialog_);
         QLabel* title = addLabel(layout, heading);
         QFont bold = title->font();
@@ -94,16 +160,17 @@ public:
         addLabel(layout, body);
 
         if (!details.isEmpty()) {
-            auto* toggle = roomy(new QPushButton(QCoreApplication::translate("ReportDialog", "&Details")));
-            toggle->setCheckable(true);
+            auto* toggle = new DisclosureButton(QCoreApplication::translate("ReportDialog", "&Details"));
+            roomy(toggle);
+            toggle->setObjectName(QStringLiteral("details"));
             toggle->setAutoDefault(false);
             auto* list = new QPlainTextEdit(details);
             list->setObjectName(QStringLiteral("leftOutPairs"));
             list->setReadOnly(true);
             list->setTabChangesFocus(true);
-            list->setAccessibleName(QCoreApplication::translate("ReportDialog", "Pairs left out"));
+            list->setAccessibleName(QCoreApplication::translate("ReportDialog", "Changes, line by line"));
             list->setVisible(false);
-            QObject::connect(toggle, &QPushButton::toggled, &dialog_, [this, list](bool open) {
+            QObject::connect(toggle, &DisclosureButton::openChanged, &dialog_, [this, list](bool open) {
                 list->setVisible(open);
                 fitToTexts();
             });
@@ -173,14 +240,16 @@ QString readyHeading(const QString& listName, const import::ImportReport& report
 
 bool confirmImportReport(const QString& listName, const import::ImportReport& report)
 {
-    const QString body = QCoreApplication::translate("ReportDialog", "Pairs in the quiz: %1\nPairs with a changed word: %2\nPairs left out: %3")
-                             .arg(report.written)
-                             .arg(report.changed)
-                             .arg(report.leftOutTotal);
+    const QString body = QStringList{QCoreApplication::translate("ReportDialog", "In the quiz: %n pair(s)", nullptr, asCount(report.written)),
+                                     QCoreApplication::translate("ReportDialog", "With a changed word: %n pair(s)", nullptr,
+                                                                 asCount(report.changed)),
+                                     QCoreApplication::translate("ReportDialog", "Left out: %n pair(s)", nullptr,
+                                                                 asCount(report.leftOutTotal))}
+                             .join(QLatin1Char('\n'));
     ReportBox box(readyHeading(listName, report),
                   body + QStringLiteral("\n\n") +
                       QCoreApplication::translate("ReportDialog", "A word is changed where the quiz could not ask it as it was written, and a pair is "
-                           "left out where the quiz could not ask it at all."),
+                           "left out where the quiz could not ask it at all. Details lists each at its line of your list."),
                   leftOutDetails(report));
     box.addDefault(QCoreApplication::translate("ReportDialog", "&Start the quiz"), QDialogButtonBox::AcceptRole);
     box.add(QCoreApplication::translate("ReportDialog", "Cancel"), QDialogButtonBox::RejectRole);

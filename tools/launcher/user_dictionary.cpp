@@ -3,7 +3,7 @@
 #include "tools/launcher/user_dictionary.h"
 
 #include "dictionary/dictionary_file.h"
-#include "tools/launcher/made_folders.h"
+#include "tools/user_folder/made_folders.h"
 #include "tools/launcher/new_name.h"
 
 #include <QCoreApplication>

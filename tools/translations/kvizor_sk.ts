@@ -316,24 +316,8 @@
         <translation>riadok %1: %2</translation>
     </message>
     <message>
-        <source>and %1 more</source>
-        <translation>a ďalšie vynechané dvojice: %1</translation>
-    </message>
-    <message>
         <source>&amp;Details</source>
         <translation>&amp;Podrobnosti</translation>
-    </message>
-    <message>
-        <source>Pairs left out</source>
-        <translation>Vynechané dvojice</translation>
-    </message>
-    <message>
-        <source>Pairs in the quiz: %1
-Pairs with a changed word: %2
-Pairs left out: %3</source>
-        <translation>Dvojice na precvičovanie: %1
-Dvojice s upraveným slovom: %2
-Vynechané dvojice: %3</translation>
     </message>
     <message>
         <source>%1 is ready for the quiz, but some words had to be changed and some pairs left out.</source>
@@ -350,10 +334,6 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>%1 is ready for the quiz, with changes.</source>
         <translation>Zoznam %1 je pripravený na precvičovanie, niečo v ňom však bolo treba upraviť.</translation>
-    </message>
-    <message>
-        <source>A word is changed where the quiz could not ask it as it was written, and a pair is left out where the quiz could not ask it at all.</source>
-        <translation>Slovo sa upraví, keď sa nedá precvičovať tak, ako je napísané; dvojica sa vynechá, keď sa nedá precvičovať vôbec.</translation>
     </message>
     <message>
         <source>&amp;Start the quiz</source>
@@ -422,6 +402,82 @@ Vynechané dvojice: %3</translation>
     <message>
         <source>%1 needs mending.</source>
         <translation>Zoznam %1 treba opraviť.</translation>
+    </message>
+    <message>
+        <source>line %1</source>
+        <translation>riadok %1</translation>
+    </message>
+    <message>
+        <source>line %1, “%2”</source>
+        <translation>riadok %1, „%2“</translation>
+    </message>
+    <message>
+        <source>the line has no dash or tab between the two words</source>
+        <translation>na riadku nie je pomlčka ani tabulátor medzi dvoma slovami</translation>
+    </message>
+    <message>
+        <source>the symbol %1 can&apos;t be written with the quiz&apos;s letters</source>
+        <translation>symbol %1 sa nedá napísať písmenami kvízu</translation>
+    </message>
+    <message>
+        <source>the same pair as on line %1</source>
+        <translation>tá istá dvojica ako na riadku %1</translation>
+    </message>
+    <message>
+        <source>%1: left out: %2</source>
+        <translation>%1: vynechaná: %2</translation>
+    </message>
+    <message>
+        <source>%1: changed: %2</source>
+        <translation>%1: zmenená: %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pair(s) left out</source>
+        <translation>
+            <numerusform>a ešte %n vynechaná dvojica</numerusform>
+            <numerusform>a ešte %n vynechané dvojice</numerusform>
+            <numerusform>a ešte %n vynechaných dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more pair(s) changed</source>
+        <translation>
+            <numerusform>a ešte %n zmenená dvojica</numerusform>
+            <numerusform>a ešte %n zmenené dvojice</numerusform>
+            <numerusform>a ešte %n zmenených dvojíc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Changes, line by line</source>
+        <translation>Zmeny po riadkoch</translation>
+    </message>
+    <message numerus="yes">
+        <source>In the quiz: %n pair(s)</source>
+        <translation>
+            <numerusform>Na precvičovanie: %n dvojica</numerusform>
+            <numerusform>Na precvičovanie: %n dvojice</numerusform>
+            <numerusform>Na precvičovanie: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With a changed word: %n pair(s)</source>
+        <translation>
+            <numerusform>S upraveným slovom: %n dvojica</numerusform>
+            <numerusform>S upraveným slovom: %n dvojice</numerusform>
+            <numerusform>S upraveným slovom: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out: %n pair(s)</source>
+        <translation>
+            <numerusform>Vynechané: %n dvojica</numerusform>
+            <numerusform>Vynechané: %n dvojice</numerusform>
+            <numerusform>Vynechané: %n dvojíc</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>A word is changed where the quiz could not ask it as it was written, and a pair is left out where the quiz could not ask it at all. Details lists each at its line of your list.</source>
+        <translation>Slovo sa upraví tam, kde by sa ho kvíz nemohol opýtať tak, ako je napísané, a dvojica sa vynechá tam, kde by sa jej kvíz nemohol opýtať vôbec. Podrobnosti uvádzajú každú zmenu pri jej riadku vo vašom zozname.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "tools/translations/translations.h"
 
 #include "tools/shared/tool_text.h"
+#include "tools/translations/sound_translator.h"
 
 #include <QFile>
 #include <QLibraryInfo>
@@ -58,13 +59,14 @@ QString messagesLanguage()
 
 namespace {
 
-// The translation for messagesLanguage(), loaded once; empty when there is none.
+// The translation for messagesLanguage(), loaded once; empty when there is none, or
+// when it is not whole.
 QTranslator& loadedTranslation()
 {
-    static QTranslator translation;
+    static SoundTranslator translation;
     static const bool loaded = [] {
         const QString language = messagesLanguage();
-        return !language.isEmpty() && translation.load(translationFile(language));
+        return !language.isEmpty() && translation.loadSoundFile(translationFile(language));
     }();
     (void)loaded;
     return translation;
@@ -90,26 +92,28 @@ bool installTranslations(QCoreApplication& application)
     // English has its plural forms ("1 pair", "2 pairs") from a translation of its
     // own, of the texts with a number alone; a language's translation, installed
     // after it, is asked first.
-    auto* plurals = new QTranslator(&application);
-    if (plurals->load(translationFile(QStringLiteral("en"))))
+    auto* plurals = new SoundTranslator(&application);
+    if (plurals->loadSoundFile(translationFile(QStringLiteral("en"))))
         QCoreApplication::installTranslator(plurals);
     else
         delete plurals;
 
     const QString language = messagesLanguage();
     // Qt's own texts (the file and print dialogs, a message box's buttons), where the
-    // system has their translation (qt6-translations-l10n); ours are asked first.
-    auto* qtTexts = new QTranslator(&application);
+    // system has their translation (qt6-translations-l10n), whole as ours must be; ours
+    // are asked first.
+    auto* qtTexts = new SoundTranslator(&application);
     if (!language.isEmpty() &&
-        qtTexts->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtTexts->loadSoundFile(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                               language + QStringLiteral(".qm")))
         QCoreApplication::installTranslator(qtTexts);
     else
         delete qtTexts;
 
     // A translator of the application's own: Qt removes it from the application
     // when it is destroyed, and the application may be made again.
-    auto* translator = new QTranslator(&application);
-    if (language.isEmpty() || language == QLatin1String("en") || !translator->load(translationFile(language))) {
+    auto* translator = new SoundTranslator(&application);
+    if (language.isEmpty() || language == QLatin1String("en") || !translator->loadSoundFile(translationFile(language))) {
         delete translator;
         return false;
     }

@@ -9,15 +9,42 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvizor::import {
 
 struct ReportedPlace {
+    ReportedPlace() = default;
+    ReportedPlace(std::string file, std::uint64_t line, std::uint64_t column, std::string reason, int why = -1,
+                  std::string symbol = {}, std::uint64_t firstLine = 0)
+        : file(std::move(file)), line(line), column(column), reason(std::move(reason)), why(why),
+          symbol(std::move(symbol)), firstLine(firstLine)
+    {
+    }
+
     std::string file;
     std::uint64_t line = 0;  // 0: the file as a whole
     std::uint64_t column = 0;
     std::string reason;
+    // For a pair left out, what a plainer telling needs: why (a LeftOut, as a
+    // number: -1 for none), the character with no form in the quiz's letters, and for
+    // a repeat the line where the pair stood first (0 when not in this list).
+    int why = -1;
+    std::string symbol;
+    std::uint64_t firstLine = 0;
+    // The line of the list at `line`, UTF-8, when the launcher has looked it up.
+    std::string lineText;
+};
+
+// A pair written with a change to a word: both words before and after, UTF-8.
+struct ReportedChange {
+    std::string file;
+    std::uint64_t line = 0;
+    std::uint64_t column = 0;
+    std::string englishBefore, slovakBefore;
+    std::string englishAfter, slovakAfter;
+    std::string lineText;  // as for a pair left out
 };
 
 struct ImportReport {
@@ -28,6 +55,7 @@ struct ImportReport {
     std::uint64_t changed = 0;  // pairs written with a change to a word
     std::uint64_t leftOutTotal = 0;
     std::vector<ReportedPlace> leftOut;
+    std::vector<ReportedChange> changes;  // at most keptPlaces
     std::vector<ReportedPlace> errors;
 };
 

@@ -13,8 +13,8 @@
 #include "tools/shared/output_file.h"
 #include "tools/shared/regular_file.h"
 #include "tools/shared/tool_text.h"
-
-#include <QDir>
+#include "tools/user_folder/made_folders.h"
+#include "tools/user_folder/user_folder.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -256,6 +256,15 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                    : target           ? *target
                                                       : tools::toolText("kvizor-import", "standard output");
 
+    // The Kvizor folder is made when the dictionary is written, but never the home it
+    // goes in: a missing home is said before any list is read.
+    const QString userFolderName = QString::fromLocal8Bit(userFolder.c_str());
+    if (options.toUserFolder) {
+        if (const QString problem = MadeFolders::homeProblem(userFolderName, homeFolder()); !problem.isEmpty()) {
+            findings.error(targetName, problem.toStdString());
+            return 2;
+        }
+    }
     if (target) {
         if (auto refusal = tools::outputRefusal(*target, options.inputs, options.force || options.append, tools::Appending::offered)) {
             findings.error(targetName, *refusal);
@@ -295,9 +304,15 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             });
         });
         if (report) {
-            collector.setLeftOutReport([&report, &input](const Diagnostic& pair) {
+            collector.setLeftOutReport([&report, &input](const LeftOutNote& pair) {
                 if (report->leftOut.size() < ImportReport::keptPlaces)
-                    report->leftOut.push_back({input, pair.line, pair.column, pair.message});
+                    report->leftOut.emplace_back(input, pair.at.line, pair.at.column, pair.reason, static_cast<int>(pair.why),
+                                                 pair.symbol, pair.firstLine);
+            });
+            collector.setChangeReport([&report, &input](const ChangeNote& pair) {
+                if (report->changes.size() < ImportReport::keptPlaces)
+                    report->changes.push_back({input, pair.at.line, pair.at.column, pair.englishBefore, pair.slovakBefore,
+                                               pair.englishAfter, pair.slovakAfter, {}});
             });
         }
         readable = importList(input, options, collector, findings) && readable;
@@ -326,8 +341,14 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         return 2;
     }
     dictionary += base.end;
+    MadeFolders made;
+    if (options.toUserFolder) {
+        if (const QString problem = made.make(userFolderName, homeFolder()); !problem.isEmpty()) {
+            findings.error(targetName, problem.toStdString());
+            return 2;
+        }
+    }
     try {
-        if (options.toUserFolder) QDir().mkpath(QString::fromLocal8Bit(userFolder.c_str()));
         if (target) {
             tools::OutputRule rule;
             rule.replace = options.force;
@@ -337,6 +358,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
             writeOut(out, dictionary);
         }
     } catch (const tools::OutputError& error) {
+        made.removeEmpty();
         findings.error(targetName, error.what());
         return 2;
     }

@@ -110,10 +110,10 @@ std::uint64_t PairCollector::leftOutTotal() const
     return total;
 }
 
-void PairCollector::leave(LeftOut why, Place at, std::string message)
+void PairCollector::leave(LeftOut why, Place at, std::string message, std::string symbol, std::uint64_t firstLine)
 {
     ++leftOut_[static_cast<std::size_t>(why)];
-    if (leftOutReport_) leftOutReport_(Diagnostic{Severity::warning, at.line, at.column, message});
+    if (leftOutReport_) leftOutReport_(LeftOutNote{why, at, message, std::move(symbol), firstLine});
     report_(Diagnostic{Severity::warning, at.line, at.column,
                        tools::withArgs(tools::toolText("kvizor-import", "pair left out: %1"), {message})});
 }
@@ -127,7 +127,7 @@ void PairCollector::setReport(Report report)
     leftOutReports_.emplace_back();
 }
 
-void PairCollector::setLeftOutReport(Report report)
+void PairCollector::setLeftOutReport(LeftOutReport report)
 {
     leftOutReport_ = report;
     if (!leftOutReports_.empty()) leftOutReports_.back() = std::move(report);
@@ -170,8 +170,15 @@ void PairCollector::finish()
                                  1;
         report_ = reports_[list];
         leftOutReport_ = leftOutReports_[list];
+        // Where the pair stood first in the person's own list, when that is this list.
+        std::uint64_t firstLine = 0;
+        if (repeat.earlier >= first) {
+            const std::size_t earlierEntry = repeat.earlier - first;
+            const auto earlierList = std::upper_bound(listStarts_.begin(), listStarts_.end(), earlierEntry) - listStarts_.begin() - 1;
+            if (static_cast<std::size_t>(earlierList) == list) firstLine = places_[earlierEntry] >> 32;
+        }
         leave(LeftOut::repeat, Place{places_[entry] >> 32, places_[entry] & 0xFFFFFFFF},
-              tools::withArgs(tools::toolText("kvizor-import", "the same pair as entry %1"), {earlier}));
+              tools::withArgs(tools::toolText("kvizor-import", "the same pair as entry %1"), {earlier}), {}, firstLine);
         --written_;
         if (changedEntries_[entry]) --changedPairs_;
     }
@@ -276,7 +283,8 @@ bool PairCollector::pair(const RawPair& found)
         if (side->hasNoForm) {
             leave(LeftOut::noForm, side->noFormPlace,
                   tools::withArgs(tools::toolText("kvizor-import", "%1 has no form in code page 1250, plain or not"),
-                                  {side->noFormCharacter}));
+                                  {side->noFormCharacter}),
+                  side->noFormSymbol);
             return true;
         }
     }
@@ -322,6 +330,9 @@ bool PairCollector::pair(const RawPair& found)
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
     for (const Diagnostic& change : changes) report_(change);
+    if (changeReport_ && !changes.empty())
+        changeReport_(ChangeNote{found.place, std::string(englishField.raw), std::string(slovakField.raw),
+                                 text::utf8FromCp1250(english.bytes), text::utf8FromCp1250(slovak.bytes)});
     changes_ += changes.size();
     if (!changes.empty()) ++changedPairs_;
     changedEntries_.push_back(!changes.empty());

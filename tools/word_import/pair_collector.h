@@ -32,9 +32,29 @@ enum class LeftOut {
 };
 inline constexpr std::size_t leftOutKinds = 10;
 
+// A pair left out, as a report for a person tells it: why, where, the reason in the
+// import's words, and what a plainer telling needs.
+struct LeftOutNote {
+    LeftOut why = LeftOut::repeat;
+    Place at;
+    std::string reason;
+    std::string symbol;           // noForm: the character, UTF-8, alone
+    std::uint64_t firstLine = 0;  // repeat: the line of the same list where the pair stood first; 0 when unknown
+};
+
+// A pair written with a change to a word: its place and both words before and after,
+// UTF-8.
+struct ChangeNote {
+    Place at;
+    std::string englishBefore, slovakBefore;
+    std::string englishAfter, slovakAfter;
+};
+
 class PairCollector : public PairSink {
 public:
     using Report = std::function<void(const check::Diagnostic&)>;
+    using LeftOutReport = std::function<void(const LeftOutNote&)>;
+    using ChangeReport = std::function<void(const ChangeNote&)>;
 
     // The entries are numbered from `firstNumber` and appended to `dictionary`, whose
     // entries (an --append's base) count for the repeats; findings go to `report`.
@@ -55,7 +75,9 @@ public:
     void setReport(Report report);
     // Also tells `report` of each pair of the list just started that is left out:
     // its place and the reason alone.
-    void setLeftOutReport(Report report);
+    void setLeftOutReport(LeftOutReport report);
+    // And `report` of each pair of it written with a change to a word.
+    void setChangeReport(ChangeReport report) { changeReport_ = std::move(report); }
     // Leaves out the pairs that repeat an earlier entry (of any list, or of the
     // dictionary it was made with), each with a warning to its list, and numbers the
     // rest on: once, after the last list, for the repeats are found all at once.
@@ -86,7 +108,7 @@ public:
     std::uint64_t leftOutTotal() const;
 
 private:
-    void leave(LeftOut why, Place at, std::string message);
+    void leave(LeftOut why, Place at, std::string message, std::string symbol = {}, std::uint64_t firstLine = 0);
     // Leaves the pair out when it cannot be read as it stands; true then.
     bool leftOutAsRead(const RawPair& pair);
 
@@ -99,8 +121,9 @@ private:
     std::vector<bool> changedEntries_;  // for each entry written: whether a word of it was changed
     std::vector<std::size_t> listStarts_;  // the entry each list began at
     std::vector<Report> reports_;
-    Report leftOutReport_;
-    std::vector<Report> leftOutReports_;  // each list's, when set
+    LeftOutReport leftOutReport_;
+    std::vector<LeftOutReport> leftOutReports_;  // each list's, when set
+    ChangeReport changeReport_;
     std::function<void(std::string_view)> sheetStart_;
     bool swap_ = false;
     bool lettersMayBeLost_ = false;

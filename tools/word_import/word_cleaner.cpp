@@ -203,6 +203,7 @@ private:
             word_.hasNoForm = true;
             word_.noFormPlace = at;
             word_.noFormCharacter = shown(cluster);
+            for (const char32_t c : cluster) text::appendUtf8(c, word_.noFormSymbol);
         }
     }
 

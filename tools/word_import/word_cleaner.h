@@ -22,6 +22,7 @@ struct CleanWord {
     bool hasNoForm = false;
     Place noFormPlace;
     std::string noFormCharacter;  // UTF-8, with its code point, for the message
+    std::string noFormSymbol;     // the same alone, UTF-8, for a person's report
 };
 
 // Cleans `field`; warnings about its changes go to `changes`.

@@ -7,6 +7,7 @@
 #include "dictionary/dictionary_file.h"
 #include "tools/shared/command_line.h"
 #include "tools/shared/file_size_limit.h"
+#include "tools/shared/input_kind.h"
 #include "tools/shared/output_file.h"
 #include "tools/shared/writing_tool.h"
 #include "tools/translations/translations.h"
@@ -136,6 +137,12 @@ int run(int argc, char** argv)
         }
     }
 
+    // A FIFO, a device or a folder is named for what it is, not by the reader's error
+    // number ("I/O error 6").
+    if (auto kind = kvizor::tools::notRegularFileRefusal(command.dictionary)) {
+        std::cerr << command.dictionary << ": error: " << *kind << '\n';
+        return 2;
+    }
     const kvizor::worksheet::WorksheetWords words = kvizor::worksheet::readWorksheetWords(command.dictionary);
     if (!words.failure.empty()) {
         std::cerr << command.dictionary << ": error: " << local(QCoreApplication::translate("kvizor-worksheet", "cannot read: %1").arg(QString::fromLocal8Bit(words.failure.c_str())))
