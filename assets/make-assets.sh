@@ -31,3 +31,7 @@ convert kvizor-icon.png -depth 8 BGRA:kvizor-icon.bgra
 # pixel, blue, green, red and an opaque 255, which is a 32-bit 0xffRRGGBB word on a
 # little-endian machine (QImage::Format_RGB32). background.png stays the source.
 convert background.png -crop 441x209+64+128 +repage -alpha opaque -depth 8 BGRA:background-shown.bgrx
+
+# The icon of the Windows program (its file, its window and its shortcut), from the
+# same picture: one 32 x 32 image, its transparency kept.
+convert kvizor-icon.png kvizor-icon.ico

@@ -3,7 +3,7 @@
 #pragma once
 
 // The window's parts by role, and the names they go by outside the program: each
-// widget's object name, the rows of the layout table (ui/window_layout.cpp), the
+// widget's object name, the rows of the layout table (layout/form_layout.cpp), the
 // headless driver's output and commands ("Label7" is the question, "Button1Click" the
 // draw). The one table between the two; the items of the menu "Preklad" are named in
 // the directions' table (quiz/direction.h).

@@ -1,30 +1,59 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Kvizor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what building, testing and packaging Kvizor needs on Debian 12.
+# Installs what Kvizor needs on Debian 12: what building and running the program
+# need, and (unless --build-only) what the tests, the benchmarks, the fuzzers, the
+# Windows build and the package need too.
+#
+#   tools/install-build-deps.sh [--build-only]
 set -euo pipefail
 
 if [ "$(id -u)" -ne 0 ]; then
     exec sudo "$0" "$@"
 fi
 
-packages=(
+only_build=false
+case "${1:-}" in
+    "") ;;
+    --build-only) only_build=true ;;
+    *) echo "usage: $0 [--build-only]" >&2; exit 2 ;;
+esac
+
+# Building the program, the tools and the launcher (cmake --preset default
+# -DBUILD_TESTING=OFF), and running them.
+build_packages=(
     # toolchain
-    g++ clang make ninja-build cmake pkg-config file dpkg-dev
+    g++ ninja-build cmake pkg-config
+    # the window, and the fonts its layout's faces resolve to
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
+    # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
+    # package Qt6LinguistTools (qt_add_translations)
+    qt6-l10n-tools qt6-tools-dev
+    # the word import: character sets told apart (enca, uchardet), converted and
+    # normalised (ICU)
+    libenca-dev libuchardet-dev libicu-dev
+    # Qt's own translations, for the launcher's file, print and message dialogs
+    qt6-translations-l10n
+    # the Wayland platform plugin, so that a Wayland session needs no XWayland
+    qt6-wayland
+)
+
+# Testing, measuring, fuzzing, cross-building and packaging it.
+test_packages=(
+    # toolchain
+    clang make file dpkg-dev
     # tests, benchmarks and fuzzing
     libgtest-dev libgmock-dev libbenchmark-dev libclang-rt-14-dev
     # the driver test that counts its writes
     strace
     # the start-up benchmark's X client, which sees the first paint
     libxcb-damage0-dev
-    # the window
-    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-liberation fonts-dejavu-core
     # window tests as a person uses the program
     xvfb x11-xkb-utils xauth xdotool x11-utils imagemagick
     # the same under a window manager, and with a dark colour scheme
     openbox qt6-gtk-platformtheme gnome-themes-extra
     # and as a Wayland client of a headless compositor
-    weston qt6-wayland
+    weston
     # what a screen reader hears: a session bus, the accessibility bus, a listener
     dbus-daemon at-spi2-core python3-pyatspi
     # and a real screen reader, which speaks through speech-dispatcher's dummy output
@@ -37,14 +66,6 @@ packages=(
     desktop-file-utils appstream shared-mime-info libglib2.0-bin
     # xdg-user-dir, which names the documents folder the launcher's tests expect
     xdg-user-dirs
-    # the tools' and the launcher's translations: lupdate and lrelease, and the CMake
-    # package Qt6LinguistTools (qt_add_translations)
-    qt6-l10n-tools qt6-tools-dev
-    # the word import: character sets told apart (enca, uchardet), converted and
-    # normalised (ICU)
-    libenca-dev libuchardet-dev libicu-dev
-    # Qt's own translations, for the launcher's file, print and message dialogs
-    qt6-translations-l10n
     # the worksheets' tests read the PDF files back: pdftotext and pdfinfo
     poppler-utils
     # the man pages' check: man renders them as lintian does, lexgrog reads their names
@@ -57,6 +78,9 @@ packages=(
     # 32-bit wine here); NSIS for the setup program
     g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
 )
+
+packages=("${build_packages[@]}")
+$only_build || packages+=("${test_packages[@]}")
 
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q

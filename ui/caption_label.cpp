@@ -4,6 +4,7 @@
 
 #include "ui/code_page.h"
 #include "ui/screen_reader.h"
+#include "ui/window_layout.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -15,8 +16,8 @@ namespace kvizor {
 
 QString cutCaption(QString caption)
 {
-    if (caption.size() > longestCaption) {
-        caption.truncate(longestCaption - 1);
+    if (caption.size() > longestShownCaption) {
+        caption.truncate(longestShownCaption - 1);
         caption.append(u'\u2026');
     }
     return caption;
@@ -25,7 +26,7 @@ QString cutCaption(QString caption)
 QString captionFromCp1250(std::string_view leading, std::string_view text)
 {
     // One character more than is shown, so that the cut sees the text is longer.
-    const auto room = static_cast<std::size_t>(longestCaption) + 1;
+    const auto room = static_cast<std::size_t>(longestShownCaption) + 1;
     leading = leading.substr(0, room);
     text = text.substr(0, room - leading.size());
     QString caption;
@@ -39,7 +40,7 @@ CaptionLabel::CaptionLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Button);
+    setBackgroundRole(paletteRole(labelBackground));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     resize(captionSize(QString()));

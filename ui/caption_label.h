@@ -2,23 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "layout/form_layout.h"
+
 #include <QLabel>
 
 #include <string_view>
 
 namespace kvizor {
 
-// The most characters a label shows of its text. Qt measures and lays out a label's
-// whole text in int pixels, at every change and every paint: a word of hundreds of
-// millions of characters overflows them (a crash in the text layout) and one of tens
-// of millions takes seconds and gigabytes, while no screen shows more than a few
-// thousand characters of one line. A longer text is shown, measured and spoken cut
-// to this length, its last character an ellipsis; the quiz keeps it whole and judges
-// the answer against the whole word.
-inline constexpr qsizetype longestCaption = 4096;
+// The most characters a label shows of its text (layout/form_layout.h). Qt measures
+// and lays out a label's whole text in int pixels, at every change and every paint: a
+// word of hundreds of millions of characters overflows them (a crash in the text
+// layout) and one of tens of millions takes seconds and gigabytes. A longer text is
+// shown, measured and spoken cut to this length, its last character an ellipsis.
+inline constexpr qsizetype longestShownCaption = static_cast<qsizetype>(longestCaption);
 
-// `caption` as a label shows it: whole up to longestCaption characters, else its first
-// longestCaption - 1 and "…".
+// `caption` as a label shows it: whole up to longestShownCaption characters, else its
+// first longestShownCaption - 1 and "…".
 QString cutCaption(QString caption);
 
 // The code page 1250 `leading` and `text` one after the other, as a label shows them
@@ -28,7 +28,7 @@ QString captionFromCp1250(std::string_view leading, std::string_view text);
 // A label of the window: opaque in the button face colour, its text drawn literally
 // from the top-left corner (an "&" is an "&", no rich text), and always exactly the
 // size of its text, so a long word grows to the right over whatever lies there (up
-// to longestCaption characters of it).
+// to longestShownCaption characters of it).
 class CaptionLabel final : public QLabel {
 public:
     explicit CaptionLabel(QWidget* parent);

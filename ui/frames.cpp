@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/frames.h"
 
+#include "ui/window_layout.h"
+
 #include <QPainter>
 #include <QTransform>
 
@@ -59,10 +61,10 @@ void Bevel::paintEvent(QPaintEvent*)
     DevicePixels pixels(painter);
     const int right = width() - 1;
     const int bottom = height() - 1;
-    const QColor shadow = palette().color(QPalette::Dark);
+    const QColor shadow = colourIn(palette(), bevelShadow);
     pixels.line({0, 0}, {right - 1, 0}, shadow);
     pixels.line({0, 0}, {0, bottom - 1}, shadow);
-    const QColor highlight = palette().color(QPalette::Light);
+    const QColor highlight = colourIn(palette(), bevelHighlight);
     pixels.line({right, 0}, {right, bottom}, highlight);
     pixels.line({0, bottom}, {right, bottom}, highlight);
 }
@@ -72,14 +74,15 @@ Shape::Shape(QWidget* parent) : QWidget(parent) { makeDecoration(this); }
 void Shape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    painter.fillRect(rect(), colourIn(palette(), shapeFill));
     DevicePixels pixels(painter);
     const int right = width() - 1;
     const int bottom = height() - 1;
-    pixels.line({0, 0}, {right, 0}, Qt::black);
-    pixels.line({0, bottom}, {right, bottom}, Qt::black);
-    pixels.line({0, 0}, {0, bottom}, Qt::black);
-    pixels.line({right, 0}, {right, bottom}, Qt::black);
+    const QColor outline = toQt(shapeOutline);
+    pixels.line({0, 0}, {right, 0}, outline);
+    pixels.line({0, bottom}, {right, bottom}, outline);
+    pixels.line({0, 0}, {0, bottom}, outline);
+    pixels.line({right, 0}, {right, bottom}, outline);
 }
 
 }  // namespace kvizor

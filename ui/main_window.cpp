@@ -66,8 +66,8 @@ TKvizor::TKvizor(QString applicationTitle, QuizState& state, QWidget* parent)
     buildMenu();
     buildForm();
     connectEvents();
-    move(windowPosition);
-    resize(windowOuterSize);
+    move(toQt(windowPosition));
+    resize(toQt(windowOuterSize));
     drawButton->setFocus();
     commands_.start();
 }
@@ -78,18 +78,18 @@ void TKvizor::buildMenu()
     mainMenu->setObjectName(partObjectName(partName::mainMenu));
     mainMenu->setAccessibleName(QStringLiteral("Ponuka"));
     for (const MenuRow& row : menuBarMenus()) {
-        QMenu* menu = mainMenu->addMenu(menuCaption(row.caption));
+        QMenu* menu = mainMenu->addMenu(shownMenuCaption(row.caption));
         menu->setObjectName(QString::fromLatin1(row.name));
         menu->setAccessibleName(menu->title().remove(u'&'));
     }
     for (const MenuRow& row : menuItems()) {
-        QAction* item = component<QMenu>(this, row.menu)->addAction(menuCaption(row.caption));
+        QAction* item = component<QMenu>(this, row.menu)->addAction(shownMenuCaption(row.caption));
         item->setObjectName(QString::fromLatin1(row.name));
     }
     testMenu = component<QMenu>(this, partName::testMenu);
     translationMenu = component<QMenu>(this, partName::translationMenu);
     for (const DirectionRow& row : directions()) {
-        QAction* item = translationMenu->addAction(menuCaption(row.menuCaption));
+        QAction* item = translationMenu->addAction(shownMenuCaption(row.menuCaption));
         item->setObjectName(partObjectName(row.menuItemName));
         connect(item, &QAction::triggered, this, [this, direction = row.direction] { chooseDirection(direction); });
         directionItems.push_back(item);
@@ -110,7 +110,7 @@ void TKvizor::buildForm()
     scrollArea_->setAccessibleName(QStringLiteral("Okno kvízu"));
     auto* form = new QWidget;
     form->setObjectName(QStringLiteral("form"));
-    form->setFixedSize(formSize);
+    form->setFixedSize(toQt(formSize));
     form->setFont(fontFor(windowFont));
     form->setAccessibleName(QStringLiteral("Kvíz"));
     buildFormControls(form);
@@ -157,7 +157,7 @@ void TKvizor::open()
     activateWindow();
     keepOnWholeDevicePixels(mainMenu);
     // A window manager's frame is known only once the window is mapped.
-    new OuterSizeKeeper(this, windowOuterSize);
+    new OuterSizeKeeper(this, toQt(windowOuterSize));
 }
 
 void TKvizor::draw()
@@ -204,7 +204,7 @@ std::string TKvizor::answerText() const { return toCp1250(answerBox->typedText()
 void TKvizor::setFeedbackColour(FeedbackColour colour)
 {
     QPalette palette = feedback->palette();
-    palette.setColor(QPalette::WindowText, colour == FeedbackColour::lime ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    palette.setColor(QPalette::WindowText, toQt(feedbackRgb(colour)));
     feedback->setPalette(palette);
 }
 

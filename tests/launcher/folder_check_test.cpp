@@ -99,7 +99,8 @@ const MendCase mendCases[] = {
     {"nothing_left_to_ask", Where::listFolder, "1 mačka\n", Outcome::unusable, "saved as UTF-8", ""},
     {"the_kvizor_folders_own", Where::userFolder, "1 cat mačka\n", Outcome::personsOwn, "saved as UTF-8", ""},
     {"a_folder_the_person_made", Where::handMadeFolder, "1 cat ma\xe8ka\n3 dog pes\n", Outcome::personsOwn, "numbers", ""},
-    {"outside_the_kvizor_folder", Where::outside, "1 cat mačka\n", Outcome::clean, "", ""},
+    {"outside_the_kvizor_folder", Where::outside, "1 cat mačka\n", Outcome::personsOwn, "saved as UTF-8", ""},
+    {"outside_and_clean", Where::outside, hedgehog, Outcome::clean, "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dictionaries, FolderCheck, testing::ValuesIn(mendCases),

@@ -207,6 +207,16 @@ expect_started_in "$kvizor/$(printf 'a%.0s' $(seq 248))"
 run "$home" "$work/lists/two/$long"
 expect_started_in "$kvizor/$(printf 'a%.0s' $(seq 248)) (2)"
 
+case="a dictionary past the file size limit"
+new_home file-size
+for i in $(seq 400); do printf 'word%d,slovo%d\n' "$i" "$i"; done > "$work/lists/big.csv"
+rm -f "$work/record"
+status=0
+(ulimit -f 4 && cd "$work/cwd" && env -i PATH=/usr/bin:/bin HOME="$home" LANG=C.UTF-8 KVIZOR_TEST_RECORD="$work/record" \
+    timeout 20 "$prefix/libexec/kvizor/kvizor-launcher" "$work/lists/big.csv") 2> "$work/stderr" || status=$?
+expect_refused_saying "File too large"
+expect_nothing_left_in "$home"
+
 # ---- A list changed behind the launcher's back -----------------------------------------------
 # Each change is followed by an opening that must import the new version; the folder's
 # dictionary is marked first, so a quiz on the old one shows.

@@ -51,9 +51,9 @@ void CompiledPicturesTest::shownBackgroundIsTheSourcesRegion()
 {
     // The form shows the picture's columns 64 to 504 and rows 128 to 336.
     const QImage source = QImage(u":/assets/background.png"_s).convertToFormat(QImage::Format_RGB32);
-    const QImage shown = decodedPicture(u":/assets/background-shown.bgrx"_s, formSize, QImage::Format_RGB32);
+    const QImage shown = decodedPicture(u":/assets/background-shown.bgrx"_s, toQt(formSize), QImage::Format_RGB32);
     QVERIFY(!shown.isNull());
-    const QString difference = firstDifference(shown, source.copy(QRect(QPoint(64, 128), formSize)));
+    const QString difference = firstDifference(shown, source.copy(QRect(QPoint(64, 128), toQt(formSize))));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

@@ -152,7 +152,7 @@ void LayoutPixelsTest::buttonFaceBeyondTheForm()
     TKvizor& w = fixture.window();
     // The client area at the window's size is larger than the form; larger still
     // when the window is enlarged, and nothing moves.
-    for (const QSize size : {windowOuterSize, QSize(700, 500)}) {
+    for (const QSize size : {toQt(windowOuterSize), QSize(700, 500)}) {
         w.resize(size);
         const QImage image = clientArea(w);
         QVERIFY(image.width() > 441 && image.height() > 209);

@@ -65,7 +65,6 @@ QStringList reasonsIn(const QByteArray& bytes, const std::string& path, bool& re
 FolderMend mendFolderDictionary(const QString& folder, const QString& userFolder)
 {
     FolderMend mend;
-    if (!isInside(folder, userFolder)) return mend;
     const QString dictionary = QDir(folder).filePath(QString::fromLatin1(dictionaryFileName));
     const std::string path = QFile::encodeName(dictionary).toStdString();
     if (!QFileInfo(dictionary).isFile()) return mend;
@@ -81,7 +80,8 @@ FolderMend mendFolderDictionary(const QString& folder, const QString& userFolder
     // Other findings (a word the quiz cannot ask as written, say) are the checker's
     // to tell; the folder is left as the person made it.
     if (mend.reasons.isEmpty()) return mend;
-    const bool kvizorsCopy = QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) !=
+    const bool kvizorsCopy = isInside(folder, userFolder) &&
+                             QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) !=
                                  QDir::cleanPath(QFileInfo(userFolder).absoluteFilePath()) &&
                              QFileInfo(QDir(folder).filePath(QStringLiteral(".kvizor-list"))).isFile();
     if (!kvizorsCopy) {

@@ -11,8 +11,9 @@
 // brings it back to code page 1250 and numbers it 1 to N; the version as edited is
 // kept beside it as slovnik.txt~. One that cannot be brought back (nothing in it the
 // quiz can ask, a file that cannot be read) is left as it is and not quizzed, so a
-// quiz never shows mojibake. The Kvizor folder's own slovnik.txt and a folder the
-// person made are the person's own: they are never changed, only said to need it.
+// quiz never shows mojibake. The Kvizor folder's own slovnik.txt, a folder the person
+// made in it, and a slovnik.txt anywhere else (opened from the file manager) are the
+// person's own: they are never changed, only said to need it.
 
 #include "tools/word_import/import_report.h"
 
@@ -36,7 +37,7 @@ struct FolderMend {
 };
 
 // `userFolder` is the person's Kvizor folder; only the list folders Kvizor made in it
-// are mended.
+// are mended, any other folder's dictionary only checked.
 FolderMend mendFolderDictionary(const QString& folder, const QString& userFolder);
 
 }  // namespace kvizor

@@ -21,9 +21,12 @@
 
 namespace kvizor {
 
-ListImport importListInto(const QByteArray& list, const QString& dictionary, const QString& shownAs)
+ListImport importListInto(const QByteArray& list, const QString& dictionary, const QString& shownAs,
+                          const ListChoices& choices)
 {
     import::ImportOptions options;
+    options.choices = choices.read;
+    options.encoding = choices.encoding;
     options.inputs = {list.toStdString()};
     options.output = QFile::encodeName(dictionary).toStdString();
     options.outputName = QFile::encodeName(shownAs).toStdString();

@@ -9,6 +9,7 @@
 // (staging_folder.h), and becomes the list's folder's slovnik.txt only when the quiz
 // starts on it: a failed or cancelled import leaves the old dictionary as it was.
 
+#include "tools/launcher/list_choices.h"
 #include "tools/word_import/import_report.h"
 
 #include <QByteArray>
@@ -24,8 +25,9 @@ struct ListImport {
 // Imports `list` (its name's bytes) into the file `dictionary`; the findings also go
 // to stderr as kvizor-import prints them, for the session's log, naming the
 // dictionary `shownAs`, the folder's slovnik.txt that it becomes. Running out of
-// memory is a finding too.
-ListImport importListInto(const QByteArray& list, const QString& dictionary, const QString& shownAs);
+// memory is a finding too. The list is read as `choices` say.
+ListImport importListInto(const QByteArray& list, const QString& dictionary, const QString& shownAs,
+                          const ListChoices& choices = {});
 
 // The imported dictionary made the folder's slovnik.txt, in one rename, so a quiz
 // never meets half of one; the reason when it cannot be.

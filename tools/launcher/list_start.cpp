@@ -9,7 +9,9 @@
 
 #include "dictionary/dictionary_file.h"
 #include "tools/launcher/ending_signals.h"
+#include "tools/launcher/import_preview_dialog.h"
 #include "tools/launcher/import_progress.h"
+#include "tools/launcher/list_choices.h"
 #include "tools/launcher/list_folder.h"
 #include "tools/launcher/list_identity.h"
 #include "tools/launcher/list_import.h"
@@ -126,30 +128,70 @@ LaunchPlan planListStart(const QByteArray& list)
     // where it will most likely be.
     const QString shownAs = QDir(existing.isEmpty() ? QDir(user).filePath(folderName) : existing)
                                 .filePath(QString::fromLatin1(dictionaryFileName));
+    // How the person chose to have the list read, when they did before.
+    ListChoices choices = existing.isEmpty() ? ListChoices{} : readListChoices(existing);
     ListRead read;
-    for (int tried = 0; tried < readsTried && !read.version; ++tried) {
-        if (tried > 0) staging.renew();
-        const auto readOnce = [&] {
-            read = readListVersion(list, file.fd(), [&] { return importListInto(list, staging.dictionary(), shownAs); });
-        };
-        if (runWithProgress(readOnce, listName, canShowDialogs()) == WorkEnd::cancelled) {
-            cleanUp();
-            endNow(0);
+    int imports = 0;
+    // False when the list changed each time it was read.
+    auto importWith = [&](const ListChoices& with) {
+        read = {};
+        for (int tried = 0; tried < readsTried && !read.version; ++tried) {
+            if (imports++ > 0) staging.renew();
+            const auto readOnce = [&] {
+                read = readListVersion(list, file.fd(),
+                                       [&] { return importListInto(list, staging.dictionary(), shownAs, with); });
+            };
+            if (runWithProgress(readOnce, listName, canShowDialogs()) == WorkEnd::cancelled) {
+                cleanUp();
+                endNow(0);
+            }
         }
-    }
-    if (!read.version) {
+        return read.version.has_value();
+    };
+    const QString changedEachTime =
+        QCoreApplication::translate("Launcher", "the list changed each time it was read; open it again once it is written");
+    if (!importWith(choices)) {
         cleanUp();
-        return refuse(QCoreApplication::translate("Launcher", "the list changed each time it was read; open it again once it is written"));
+        return refuse(changedEachTime);
     }
-    const ListImport& imported = read.imported;
-    if (imported.status == 2) {
-        cleanUp();
-        if (canShowDialogs()) showNothingToAsk(listName, imported.report);
-        return {false, {}, 2};
-    }
-    if (imported.status == 1 && canShowDialogs() && !confirmImportReport(listName, imported.report)) {
-        cleanUp();
-        return {false, {}, 0};
+    // The person is shown how the list is read, and may change it: by themselves from
+    // the report, and unasked when most of its pairs were left out.
+    bool adjusted = false;
+    bool adjust = false;
+    for (bool previewed = false;;) {
+        const import::ImportReport& report = read.imported.report;
+        // Most of the list's lines not read as pairs: the import was likely unsure.
+        const bool mostLeftOut = report.leftOutUnread > report.written;
+        if (canShowDialogs() && (adjust || (mostLeftOut && !previewed))) {
+            previewed = true;
+            adjust = false;
+            if (const auto chosen = adjustListReading(listName, list, choices); chosen && !(*chosen == choices)) {
+                choices = *chosen;
+                adjusted = true;
+                if (!importWith(choices)) {
+                    cleanUp();
+                    return refuse(changedEachTime);
+                }
+                continue;
+            }
+        }
+        if (read.imported.status == 2) {
+            cleanUp();
+            if (canShowDialogs()) showNothingToAsk(listName, report);
+            return {false, {}, 2};
+        }
+        if (read.imported.status == 1 && canShowDialogs()) {
+            const ReportAnswer answer = askAboutImport(listName, report, true);
+            if (answer == ReportAnswer::cancel) {
+                cleanUp();
+                return {false, {}, 0};
+            }
+            if (answer == ReportAnswer::adjust) {
+                adjust = true;
+                continue;
+            }
+        }
+        break;
     }
 
     QString folder = existing;
@@ -158,6 +200,9 @@ LaunchPlan planListStart(const QByteArray& list)
         if (const QString problem = recordImportedVersion(staging.path(), key, *read.version); !problem.isEmpty()) {
             cleanUp();
             return refuse(problem);
+        }
+        if (adjusted) {
+            if (const QString problem = keepListChoices(staging.path(), choices); !problem.isEmpty()) warn(problem);
         }
         giveCreationMode(staging.path());
         const ClaimedFolder claimed = claimListFolder(user, key, folderName, staging.path());
@@ -174,6 +219,10 @@ LaunchPlan planListStart(const QByteArray& list)
     if (const QString problem = adoptImport(staging.dictionary(), folder); !problem.isEmpty()) {
         cleanUp();
         return refuse(problem);
+    }
+    if (adjusted) {
+        // Kept for the next import; the quiz starts on this one whatever becomes of it.
+        if (const QString problem = keepListChoices(folder, choices); !problem.isEmpty()) warn(problem);
     }
     const QString recorded = recordImportedVersion(folder, key, *read.version);
     cleanUp();

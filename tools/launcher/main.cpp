@@ -22,6 +22,7 @@
 #include "tools/launcher/launch_plan.h"
 #include "tools/launcher/list_name.h"
 #include "tools/launcher/opened_lists.h"
+#include "tools/shared/file_size_limit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,6 +44,9 @@ int launch(int argc, char* argv[])
     // launch a session bus that outlives us, and a display that cannot be opened
     // would end in Qt's abort instead of one line.
     kvizor::preventSessionBusLaunch();
+    // A list's dictionary written past `ulimit -f` fails with "File too large", said
+    // and cleaned up, instead of SIGXFSZ ending the launcher without a word.
+    kvizor::tools::reportWritesPastTheFileSizeLimit();
     std::optional<kvizor::PlatformStartWatch> startWatch(std::in_place, argc > 0 ? argv[0] : nullptr);
     // The list's name as the file system has it: bytes, in whatever encoding.
     const QByteArray list = argc == 2 ? QByteArray(argv[1]) : QByteArray();

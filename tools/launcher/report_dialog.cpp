@@ -194,6 +194,15 @@ public:
     {
         roomy(buttons_->addButton(caption, role))->setAutoDefault(false);
     }
+    // A button that closes the box with `result`, neither accepting nor rejecting it.
+    void addClosing(const QString& caption, int result)
+    {
+        QPushButton* button = roomy(buttons_->addButton(caption, QDialogButtonBox::ActionRole));
+        button->setAutoDefault(false);
+        QObject::connect(button, &QPushButton::clicked, &dialog_, [this, result] { dialog_.done(result); });
+    }
+    // How the box was closed: QDialog::Accepted, Rejected or an addClosing result.
+    int result() const { return dialog_.result(); }
     // True when the box was accepted; Escape and closing the window reject it.
     bool run()
     {
@@ -240,6 +249,12 @@ QString readyHeading(const QString& listName, const import::ImportReport& report
 
 bool confirmImportReport(const QString& listName, const import::ImportReport& report)
 {
+    return askAboutImport(listName, report, false) == ReportAnswer::start;
+}
+
+ReportAnswer askAboutImport(const QString& listName, const import::ImportReport& report, bool offerAdjusting)
+{
+    constexpr int adjusting = QDialog::Accepted + 1;
     const QString body = QStringList{QCoreApplication::translate("ReportDialog", "In the quiz: %n pair(s)", nullptr, asCount(report.written)),
                                      QCoreApplication::translate("ReportDialog", "With a changed word: %n pair(s)", nullptr,
                                                                  asCount(report.changed)),
@@ -252,8 +267,10 @@ bool confirmImportReport(const QString& listName, const import::ImportReport& re
                            "left out where the quiz could not ask it at all. Details lists each at its line of your list."),
                   leftOutDetails(report));
     box.addDefault(QCoreApplication::translate("ReportDialog", "&Start the quiz"), QDialogButtonBox::AcceptRole);
+    if (offerAdjusting) box.addClosing(QCoreApplication::translate("ReportDialog", "&Adjust…"), adjusting);
     box.add(QCoreApplication::translate("ReportDialog", "Cancel"), QDialogButtonBox::RejectRole);
-    return box.run();
+    if (box.run()) return ReportAnswer::start;
+    return box.result() == adjusting ? ReportAnswer::adjust : ReportAnswer::cancel;
 }
 
 void showNothingToAsk(const QString& listName, const import::ImportReport& report)

@@ -19,6 +19,12 @@ namespace kvizor {
 // button), false when they cancel.
 bool confirmImportReport(const QString& listName, const import::ImportReport& report);
 
+enum class ReportAnswer { start, adjust, cancel };
+
+// The same, with an "Adjust..." button when `offerAdjusting` (the person changes how
+// the list is read: import_preview_dialog.h).
+ReportAnswer askAboutImport(const QString& listName, const import::ImportReport& report, bool offerAdjusting);
+
 // The list gave nothing the quiz can ask: the reason, and no quiz.
 void showNothingToAsk(const QString& listName, const import::ImportReport& report);
 

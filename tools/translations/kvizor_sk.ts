@@ -152,6 +152,217 @@
     </message>
 </context>
 <context>
+    <name>ImportPreview</name>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulátor</translation>
+    </message>
+    <message>
+        <source>Semicolon ;</source>
+        <translation>Bodkočiarka ;</translation>
+    </message>
+    <message>
+        <source>Comma ,</source>
+        <translation>Čiarka ,</translation>
+    </message>
+    <message>
+        <source>Equals sign between blanks &quot; = &quot;</source>
+        <translation>Znak rovnosti medzi medzerami &quot; = &quot;</translation>
+    </message>
+    <message>
+        <source>En dash between blanks &quot; – &quot;</source>
+        <translation>Pomlčka medzi medzerami &quot; – &quot;</translation>
+    </message>
+    <message>
+        <source>Em dash between blanks &quot; — &quot;</source>
+        <translation>Dlhá pomlčka medzi medzerami &quot; — &quot;</translation>
+    </message>
+    <message>
+        <source>Hyphen between blanks &quot; - &quot;</source>
+        <translation>Spojovník medzi medzerami &quot; - &quot;</translation>
+    </message>
+    <message>
+        <source>Colon and a blank &quot;: &quot;</source>
+        <translation>Dvojbodka a medzera &quot;: &quot;</translation>
+    </message>
+    <message>
+        <source>Vertical bar between blanks &quot; | &quot;</source>
+        <translation>Zvislá čiara medzi medzerami &quot; | &quot;</translation>
+    </message>
+    <message>
+        <source>Two blanks or more (aligned columns)</source>
+        <translation>Dve medzery a viac (zarovnané stĺpce)</translation>
+    </message>
+    <message>
+        <source>Vertical bar |</source>
+        <translation>Zvislá čiara |</translation>
+    </message>
+    <message>
+        <source>Colon :</source>
+        <translation>Dvojbodka :</translation>
+    </message>
+    <message>
+        <source>A blank</source>
+        <translation>Medzera</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglicky</translation>
+    </message>
+    <message>
+        <source>Slovak</source>
+        <translation>Slovensky</translation>
+    </message>
+    <message>
+        <source>How %1 is read</source>
+        <translation>Ako sa číta %1</translation>
+    </message>
+    <message>
+        <source>How %1 is read: change a choice and the pairs follow.</source>
+        <translation>Ako sa číta %1: zmeňte voľbu a dvojice sa podľa nej hneď zmenia.</translation>
+    </message>
+    <message>
+        <source>&amp;Encoding:</source>
+        <translation>&amp;Kódovanie:</translation>
+    </message>
+    <message>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Oddeľovač:</translation>
+    </message>
+    <message>
+        <source>E&amp;nglish column:</source>
+        <translation>&amp;Anglický stĺpec:</translation>
+    </message>
+    <message>
+        <source>S&amp;lovak column:</source>
+        <translation>&amp;Slovenský stĺpec:</translation>
+    </message>
+    <message>
+        <source>First line a &amp;header:</source>
+        <translation>Prvý riadok je &amp;hlavička:</translation>
+    </message>
+    <message>
+        <source>As the import tells</source>
+        <translation>Ako určí import</translation>
+    </message>
+    <message>
+        <source>Yes: it names the columns</source>
+        <translation>Áno: pomenúva stĺpce</translation>
+    </message>
+    <message>
+        <source>No: it is a pair</source>
+        <translation>Nie: je to dvojica</translation>
+    </message>
+    <message>
+        <source>&amp;Marks to drop:</source>
+        <translation>&amp;Značky na vypustenie:</translation>
+    </message>
+    <message>
+        <source>As the import finds them</source>
+        <translation>Ako ich nájde import</translation>
+    </message>
+    <message>
+        <source>None: keep each line whole</source>
+        <translation>Žiadne: každý riadok celý</translation>
+    </message>
+    <message>
+        <source>Bullets and symbols</source>
+        <translation>Odrážky a symboly</translation>
+    </message>
+    <message>
+        <source>Running numbers</source>
+        <translation>Poradové čísla</translation>
+    </message>
+    <message>
+        <source>Check boxes</source>
+        <translation>Zaškrtávacie políčka</translation>
+    </message>
+    <message>
+        <source>A chat&apos;s time and name</source>
+        <translation>Čas a meno z četu</translation>
+    </message>
+    <message>
+        <source>Shee&amp;t:</source>
+        <translation>&amp;Tabuľkový hárok:</translation>
+    </message>
+    <message>
+        <source>Every sheet</source>
+        <translation>Všetky hárky</translation>
+    </message>
+    <message>
+        <source>&amp;Pairs as the quiz will ask them:</source>
+        <translation>&amp;Dvojice, ako sa ich kvíz opýta:</translation>
+    </message>
+    <message>
+        <source>Pairs as the quiz will ask them</source>
+        <translation>Dvojice, ako sa ich kvíz opýta</translation>
+    </message>
+    <message>
+        <source>Lines left &amp;out:</source>
+        <translation>&amp;Vynechané riadky:</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Vynechané riadky</translation>
+    </message>
+    <message>
+        <source>&amp;Use these choices</source>
+        <translation>&amp;Použiť tieto voľby</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušiť</translation>
+    </message>
+    <message>
+        <source>As the import tells it</source>
+        <translation>Ako ho určí import</translation>
+    </message>
+    <message>
+        <source>Code page 1250 (Windows)</source>
+        <translation>Kódová stránka 1250 (Windows)</translation>
+    </message>
+    <message>
+        <source>IBM 852 (DOS Latin 2)</source>
+        <translation>IBM 852 (DOS Latin 2)</translation>
+    </message>
+    <message>
+        <source>Kamenický (KEYBCS2)</source>
+        <translation>Kamenických (KEYBCS2)</translation>
+    </message>
+    <message>
+        <source>Mac Central European</source>
+        <translation>Mac, stredoeurópske</translation>
+    </message>
+    <message>
+        <source>As the import finds it</source>
+        <translation>Ako ho nájde import</translation>
+    </message>
+    <message>
+        <source>Column %1</source>
+        <translation>Stĺpec %1</translation>
+    </message>
+    <message>
+        <source>Choose two different columns for the English and the Slovak words.</source>
+        <translation>Vyberte pre anglické a slovenské slová dva rôzne stĺpce.</translation>
+    </message>
+    <message>
+        <source>The import read it as %1.</source>
+        <translation>Import ho prečítal ako %1.</translation>
+    </message>
+    <message>
+        <source>Pairs in the quiz: %1; pairs left out: %2</source>
+        <translation>Dvojice v kvíze: %1; vynechané dvojice: %2</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riadok %1: %2</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation>a ďalšie: %1</translation>
+    </message>
+</context>
+<context>
     <name>Launcher</name>
     <message>
         <source>the list is too large for this computer&apos;s memory</source>
@@ -264,6 +475,10 @@
     <message>
         <source>%1: %2; brought back to code page 1250 and numbered again, the edited version kept as %3</source>
         <translation>%1: %2; prevedený späť do kódovej stránky 1250 a znova očíslovaný, upravená verzia je uložená ako %3</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 sa nedá odstrániť: %2</translation>
     </message>
 </context>
 <context>
@@ -402,6 +617,10 @@
     <message>
         <source>%1 needs mending.</source>
         <translation>Zoznam %1 treba opraviť.</translation>
+    </message>
+    <message>
+        <source>&amp;Adjust…</source>
+        <translation>&amp;Upraviť…</translation>
     </message>
     <message>
         <source>line %1</source>
@@ -1305,79 +1524,79 @@ nezapísalo).
     </message>
     <message>
         <source>; the time and name a chat export puts before each message left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; čas a meno, ktoré export rozhovoru dáva pred každú správu, vynechané</translation>
     </message>
     <message>
         <source>; the check box before each pair left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; zaškrtávacie políčko pred každou dvojicou vynechané</translation>
     </message>
     <message>
         <source>; the bullet or mark before each pair left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; odrážka alebo značka pred každou dvojicou vynechaná</translation>
     </message>
     <message>
         <source>IBM 852 (DOS Latin 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>IBM 852 (DOS Latin 2)</translation>
     </message>
     <message>
         <source>Kamenický (KEYBCS2)</source>
-        <translation type="unfinished"></translation>
+        <translation>kódovanie Kamenických (KEYBCS2)</translation>
     </message>
     <message>
         <source>Mac Central European</source>
-        <translation type="unfinished"></translation>
+        <translation>stredoeurópske kódovanie Macu</translation>
     </message>
     <message>
         <source>Cork (TeX T1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cork (TeX T1)</translation>
     </message>
     <message>
         <source>; the pronunciation beside the words left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; výslovnosť pri slovách vynechaná</translation>
     </message>
     <message>
         <source>; the part-of-speech marks left out</source>
-        <translation type="unfinished"></translation>
+        <translation>; označenia slovných druhov vynechané</translation>
     </message>
     <message>
         <source>the part-of-speech mark &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>označenie slovného druhu „%1“</translation>
     </message>
     <message>
         <source>the pronunciation &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>výslovnosť „%1“</translation>
     </message>
     <message>
         <source>a letter lost as &quot;?&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>písmeno stratené ako „?“</translation>
     </message>
     <message>
         <source>a line that is no item of the list</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok, ktorý nie je položkou zoznamu</translation>
     </message>
     <message>
         <source>the line does not begin as the list&apos;s pairs do: a title or a note, not a pair</source>
-        <translation type="unfinished"></translation>
+        <translation>riadok sa nezačína tak ako dvojice zoznamu: je to nadpis alebo poznámka, nie dvojica</translation>
     </message>
     <message>
         <source>&quot;%1&quot;: a &quot;?&quot; stands for a letter that the program which saved the list could not write; save it again as UTF-8 or fix the word</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“: „?“ stojí namiesto písmena, ktoré program, čo zoznam uložil, nevedel zapísať; uložte ho znova v UTF-8 alebo slovo opravte</translation>
     </message>
     <message>
         <source>%1 left out: it is no part of the word</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vynechané: nie je súčasťou slova</translation>
     </message>
     <message>
         <source>blanks that align columns</source>
-        <translation type="unfinished"></translation>
+        <translation>medzery, ktoré zarovnávajú stĺpce</translation>
     </message>
     <message>
         <source>several pairs on a line, parted by %1, their words split by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>viac dvojíc na riadku, oddelených: %1, ich slová oddelené: %2</translation>
     </message>
     <message>
         <source>, %1 pairs side by side on a line</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 dvojice vedľa seba na riadku</translation>
     </message>
 </context>
 <context>

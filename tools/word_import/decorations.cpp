@@ -8,6 +8,7 @@
 
 #include <QChar>
 
+#include <algorithm>
 #include <array>
 
 namespace kvizor::import {
@@ -150,12 +151,12 @@ std::size_t chatPrefixLength(std::string_view line)
 }
 
 const std::array<Decoration, 5> table{{
-    {tools::toolTextLater("kvizor-import", "; the time and name a chat export puts before each message left out"),
+    {"chat", tools::toolTextLater("kvizor-import", "; the time and name a chat export puts before each message left out"),
      chatPrefixLength},
-    {tools::toolTextLater("kvizor-import", "; the check box before each pair left out"), checkBoxLength},
-    {tools::toolTextLater("kvizor-import", "; the running number before each pair left out"), markedNumberLength, true},
-    {tools::toolTextLater("kvizor-import", "; the running number before each pair left out"), numberLength, true},
-    {tools::toolTextLater("kvizor-import", "; the bullet or mark before each pair left out"), bulletLength},
+    {"check-box", tools::toolTextLater("kvizor-import", "; the check box before each pair left out"), checkBoxLength},
+    {"number", tools::toolTextLater("kvizor-import", "; the running number before each pair left out"), markedNumberLength, true},
+    {"number", tools::toolTextLater("kvizor-import", "; the running number before each pair left out"), numberLength, true},
+    {"bullet", tools::toolTextLater("kvizor-import", "; the bullet or mark before each pair left out"), bulletLength},
 }};
 
 }  // namespace
@@ -201,6 +202,41 @@ std::vector<const Decoration*> detectDecorations(std::string_view text, bool (*h
         for (std::string_view& line : lines) line.remove_prefix(best->length(line));
     }
     return layers;
+}
+
+std::vector<const Decoration*> chosenDecorations(std::string_view text, std::string_view name,
+                                                 bool (*holdsPair)(std::string_view rest))
+{
+    const Decoration* best = nullptr;
+    std::size_t bestCount = 0;
+    for (const Decoration& decoration : table) {
+        if (name != decoration.name) continue;
+        std::size_t count = 0;
+        std::size_t lines = 0;
+        for (std::size_t offset = 0; offset < text.size() && lines < sampleLines;) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
+            const std::string_view line = text.substr(offset, end - offset);
+            offset = end + 1;
+            if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+            ++lines;
+            const std::size_t length = decoration.length(line);
+            count += length > 0 && holdsPair(line.substr(length));
+        }
+        if (count > bestCount) {
+            best = &decoration;
+            bestCount = count;
+        }
+    }
+    if (best == nullptr) return {};
+    return {best};
+}
+
+std::vector<std::string_view> decorationNames()
+{
+    std::vector<std::string_view> names;
+    for (const Decoration& decoration : table)
+        if (std::find(names.begin(), names.end(), decoration.name) == names.end()) names.push_back(decoration.name);
+    return names;
 }
 
 }  // namespace kvizor::import

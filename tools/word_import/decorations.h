@@ -15,6 +15,8 @@
 namespace kvizor::import {
 
 struct Decoration {
+    // As a person's choice names it ("bullet", "number"); rows of one kind share it.
+    const char* name;
     // For the note: "; the running number before each pair left out".
     const char* note;
     // How many bytes at the start of `line` are this decoration, the blanks after it
@@ -30,6 +32,15 @@ std::span<const Decoration> decorations();
 // whose lines, once they are dropped, still hold a pair's separator. `holdsPair`
 // tells whether what is left of a line does.
 std::vector<const Decoration*> detectDecorations(std::string_view text, bool (*holdsPair)(std::string_view rest));
+
+// The decoration a person chose by its name, "none" for none: of its rows, the one
+// that the most lines carry (a number marked "1." or "1" alone), whatever their
+// share; none when no line carries it.
+std::vector<const Decoration*> chosenDecorations(std::string_view text, std::string_view name,
+                                                 bool (*holdsPair)(std::string_view rest));
+
+// The names of the kinds, each once, in the table's order.
+std::vector<std::string_view> decorationNames();
 
 // The bytes at the start of `line` that the decorations, in their order, take.
 std::size_t decorationLength(std::string_view line, const std::vector<const Decoration*>& layers);

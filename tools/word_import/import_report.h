@@ -54,9 +54,18 @@ struct ImportReport {
     std::uint64_t written = 0;
     std::uint64_t changed = 0;  // pairs written with a change to a word
     std::uint64_t leftOutTotal = 0;
+    // Of them, the lines that were not read as a pair at all (no separator, more
+    // fields than two, an unclosed quote, bytes the encoding cannot read, no item of
+    // the list): what reading the list another way may mend, as an empty side cannot.
+    std::uint64_t leftOutUnread = 0;
     std::vector<ReportedPlace> leftOut;
     std::vector<ReportedChange> changes;  // at most keptPlaces
     std::vector<ReportedPlace> errors;
+    // How each list was read, as the import's note says it ("UTF-8, pairs split by
+    // \";\""), in the order of the lists.
+    std::vector<std::string> readAs;
+    // The sheets of a workbook that were read, in their order; none for a text list.
+    std::vector<std::string> sheets;
 };
 
 }  // namespace kvizor::import

@@ -83,6 +83,9 @@ void countInto(ImportReport* report, const PairCollector& collector)
     report->written = collector.written();
     report->changed = collector.changedPairs();
     report->leftOutTotal = collector.leftOutTotal();
+    for (const LeftOut unread : {LeftOut::noSecondField, LeftOut::extraFields, LeftOut::unclosedQuote, LeftOut::damaged,
+                                 LeftOut::notAnItem})
+        report->leftOutUnread += collector.leftOut()[static_cast<std::size_t>(unread)];
 }
 
 // Every byte from `fd` to its end, into room made for `size` bytes at once (and grown
@@ -151,8 +154,10 @@ std::string damagedNote(const DecodedText& decoded)
                            {std::to_string(decoded.damaged)});
 }
 
-// Reads one list into the collector; false when it cannot be read.
-bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings)
+// Reads one list into the collector; false when it cannot be read. How it was read
+// goes into `report` too, when there is one.
+bool importList(const std::string& name, const ImportOptions& options, PairCollector& collector, Findings& findings,
+                ImportReport* report)
 {
     std::string bytes;
     if (auto failure = readInput(name, bytes)) {
@@ -193,10 +198,11 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, error.what(), error.place());
         return false;
     }
+    const std::string readAs =
+        format->describe(input, outcome) + damagedNote(decoded) + notWordsNote(collector) + columnsNote;
     findings.report(name, Diagnostic{Severity::note, 0, 0,
-                                     tools::withArgs(tools::toolText("kvizor-import", "read as %1"),
-                                                     {format->describe(input, outcome) + damagedNote(decoded) +
-                                                      notWordsNote(collector) + columnsNote})});
+                                     tools::withArgs(tools::toolText("kvizor-import", "read as %1"), {readAs})});
+    if (report) report->readAs.push_back(readAs);
     return true;
 }
 
@@ -299,6 +305,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
         collector.setReport([&](const Diagnostic& finding) { findings.report(input, finding); });
         // The sheets of a workbook are named in their findings: FILE[SHEET]:ROW:COLUMN.
         collector.setSheetStart([&](std::string_view sheet) {
+            if (report) report->sheets.emplace_back(sheet);
             collector.setReport([&findings, place = input + "[" + std::string(sheet) + "]"](const Diagnostic& finding) {
                 findings.report(place, finding);
             });
@@ -315,7 +322,7 @@ int runImport(const ImportOptions& options, std::ostream& out, std::ostream& err
                                                pair.englishAfter, pair.slovakAfter, {}});
             });
         }
-        readable = importList(input, options, collector, findings) && readable;
+        readable = importList(input, options, collector, findings, report) && readable;
     }
     if (!readable) {
         findings.line(tools::withArgs(tools::toolText("kvizor-import", "%1: nothing written"), {targetName}));

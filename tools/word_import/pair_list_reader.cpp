@@ -321,10 +321,11 @@ std::optional<std::pair<FieldText, FieldText>> splitPiece(const FieldText& piece
 
 }  // namespace
 
-ListLayout detectListLayout(std::string_view text)
+ListLayout detectListLayout(std::string_view text, const std::optional<std::string>& decoration)
 {
     ListLayout layout;
-    layout.decorations = detectDecorations(text, holdsASeparator);
+    layout.decorations = decoration ? chosenDecorations(text, *decoration, holdsASeparator)
+                                    : detectDecorations(text, holdsASeparator);
     layout.html = holdsHtml(text);
     std::vector<std::size_t> splits(candidates().size(), 0);
     for (std::size_t c = 0; c < candidates().size(); ++c) {
@@ -518,7 +519,7 @@ namespace {
 
 class PairListReader : public ListReader {
 public:
-    PairListReader(std::string_view text, const ReadChoices& choices) : text_(text), layout_(detectListLayout(text))
+    PairListReader(std::string_view text, const ReadChoices& choices) : text_(text), layout_(detectListLayout(text, choices.decoration))
     {
         if (choices.separator) {
             // One character splits CSV, quotes and all; a longer one stands between words.

@@ -46,7 +46,8 @@ struct ListLayout {
 };
 
 // The separators that the lines of `text` use, and whether they are numbered.
-ListLayout detectListLayout(std::string_view text);
+// `decoration`, when given, is the one the person chose (ReadChoices::decoration).
+ListLayout detectListLayout(std::string_view text, const std::optional<std::string>& decoration = std::nullopt);
 
 // How the lines of `text` are numbered, if they are numbered as a pair list is.
 Numbering listNumbering(std::string_view text);

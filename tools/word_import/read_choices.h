@@ -24,6 +24,9 @@ struct ReadChoices {
     std::optional<bool> header;
     // The sheet of a workbook to read, by name or by number from 1; every sheet without.
     std::optional<std::string> sheet;
+    // What each line begins with and is dropped, by its kind's name ("bullet",
+    // "number", decorations.h); "none" keeps every line whole.
+    std::optional<std::string> decoration;
 };
 
 }  // namespace kvizor::import

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/reader/reference_reader.h"
+#include "tests/dictionary/reference_reader.h"
 
 #include <cerrno>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/reader/reader_passes.h"
+#include "tests/dictionary/reader_passes.h"
 
 #include "dictionary/reading_passes.h"
-#include "tests/reader/reference_reader.h"
-#include "tests/reader/sample_dictionary.h"
+#include "tests/dictionary/reference_reader.h"
+#include "tests/dictionary/sample_dictionary.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // leave no descriptor open.
 
 #include "dictionary/dictionary_file.h"
-#include "tests/reader/reader_passes.h"
-#include "tests/reader/scripted_file_access.h"
+#include "tests/dictionary/reader_passes.h"
+#include "tests/dictionary/scripted_file_access.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "dictionary/block_scan/instruction_sets.h"
 #include "dictionary/entry_reader.h"
 #include "dictionary/reading_passes.h"
-#include "tests/reader/reference_reader.h"
-#include "tests/reader/scripted_file_access.h"
+#include "tests/dictionary/reference_reader.h"
+#include "tests/dictionary/scripted_file_access.h"
 
 #include <gtest/gtest.h>
 

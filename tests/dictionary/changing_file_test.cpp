@@ -5,9 +5,9 @@
 // each pass gives what the bytes it read say.
 
 #include "dictionary/reading_passes.h"
-#include "tests/reader/reader_passes.h"
-#include "tests/reader/reference_reader.h"
-#include "tests/reader/scripted_file_access.h"
+#include "tests/dictionary/reader_passes.h"
+#include "tests/dictionary/reference_reader.h"
+#include "tests/dictionary/scripted_file_access.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>

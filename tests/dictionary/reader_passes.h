@@ -8,7 +8,7 @@
 
 #include "dictionary/dictionary_file.h"
 #include "dictionary/file_access.h"
-#include "tests/reader/scripted_file_access.h"
+#include "tests/dictionary/scripted_file_access.h"
 
 #include <cerrno>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/reader/sample_dictionary.h"
+#include "tests/dictionary/sample_dictionary.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/reader/scripted_file_access.h"
+#include "tests/dictionary/scripted_file_access.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -7,7 +7,7 @@
 // gives, whether the size is known, right or wrong, and a failing read part way loses
 // nothing.
 
-#include "tests/reader/reader_passes.h"
+#include "tests/dictionary/reader_passes.h"
 
 #include <gtest/gtest.h>
 
