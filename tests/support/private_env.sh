@@ -18,6 +18,8 @@
 #   XDG_RUNTIME_DIR  a folder of mode 700 whose path leaves room for the sockets made
 #                    in it (108 bytes for a whole socket path): beside $work, or under
 #                    /tmp when that is too deep.
+#   TMPDIR           a folder beside $work, so that a program's temporary files are
+#                    the test's own and go with it.
 #   DISPLAY, WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS, XAUTHORITY
 #                    unset: no window shows on the desktop the suite was started from,
 #                    and nothing talks to its session bus or its screen reader. Start
@@ -44,6 +46,10 @@ else
     private_world=$(mktemp -d)
     private_world=$(cd -P -- "$private_world" && pwd -P)
     mkdir "$private_world/work"
+    # What the programs under test keep in TMPDIR is theirs alone too, and goes with
+    # the test; and the path is absolute (wine refuses to start on a relative one).
+    export TMPDIR=$private_world/tmp
+    mkdir -m 700 "$TMPDIR"
     private_runtime=
     export HOME=$private_world/home
     export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache

@@ -16,12 +16,13 @@ inspector=$(realpath "$2")
 sample=$(realpath "$3")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-installer-test.XXXXXX")
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 xvfb_pid=
 cleanup() {
     "$source_dir/tools/windows/wine-stop" "$work/prefix"
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
-    rm -rf "$work"
+    private_env_cleanup
 }
 trap cleanup EXIT
 # Stopped by ctest's timeout or by hand: the same cleaning up.

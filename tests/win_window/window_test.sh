@@ -20,12 +20,13 @@ shots=$3
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$shots"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-window-test.XXXXXX")
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 xvfb_pid=
 cleanup() {
     "$source_dir/tools/windows/wine-stop" "$work/prefix"
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
-    rm -rf "$work"
+    private_env_cleanup
 }
 trap cleanup EXIT
 # Stopped by ctest's timeout or by hand: the same cleaning up.
