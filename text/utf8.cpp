@@ -55,6 +55,19 @@ Utf8Character utf8CharacterAt(std::string_view bytes, std::size_t at)
     return wellFormedUtf8CharacterAt(bytes.substr(0, at + length), at);
 }
 
+bool isAscii(std::string_view bytes)
+{
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, bytes.data() + at, 8);
+        if (block & 0x8080808080808080ULL) return false;
+    }
+    for (; at < bytes.size(); ++at)
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80) return false;
+    return true;
+}
+
 bool isWellFormedUtf8(std::string_view bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -45,6 +45,9 @@ inline Utf8Character wellFormedUtf8CharacterAt(std::string_view utf8, std::size_
 // counts characters.
 inline bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
+// Whether every byte is ASCII, eight bytes at a time.
+bool isAscii(std::string_view bytes);
+
 // Whether all of `bytes` is well-formed UTF-8. Plain ASCII, the bulk of most lists,
 // is passed over eight bytes at a time.
 bool isWellFormedUtf8(std::string_view bytes);

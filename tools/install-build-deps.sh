@@ -32,6 +32,10 @@ build_packages=(
     # the word import: character sets told apart (enca, uchardet), converted and
     # normalised (ICU)
     libenca-dev libuchardet-dev libicu-dev
+    # and its containers: office files' zips (libzip), old Excel files (libfreexl),
+    # web pages (libgumbo, an HTML5 parser); the tests make zips with libzip too.
+    # The office fixtures are committed, so no office suite is needed here.
+    libzip-dev libfreexl-dev libgumbo-dev
     # Qt's own translations, for the launcher's file, print and message dialogs
     qt6-translations-l10n
     # the Wayland platform plugin, so that a Wayland session needs no XWayland

@@ -2,15 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application_title.h"
 
+#include "layout/application_title.h"
+
+#include <QStringView>
+
 namespace kvizor {
+namespace {
+
+QString fromView(std::u16string_view text) { return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
 
 QString applicationTitle(const QString& programPath)
 {
-    const QString fileName = programPath.sliced(programPath.lastIndexOf(u'/') + 1);
-    const QString name = fileName.section(u'.', 0, 0);
-    if (name.isEmpty()) return name;
-    const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
-    return name.first(first) + name.sliced(first).toLower();
+    const QStringView view(programPath);
+    const std::u16string_view path(view.utf16(), static_cast<std::size_t>(view.size()));
+    const ApplicationTitleParts parts = applicationTitleParts(path, u"/");
+    return fromView(parts.first) + fromView(parts.rest).toLower();
 }
 
 }  // namespace kvizor

@@ -2,21 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/application_title.h"
 
+#include "layout/application_title.h"
+
 #include <windows.h>
 
 namespace kvizor::windows {
 
 std::wstring applicationTitle(std::wstring_view programPath)
 {
-    const std::size_t folderEnd = programPath.find_last_of(L"\\/:");
-    std::wstring_view name = folderEnd == std::wstring_view::npos ? programPath : programPath.substr(folderEnd + 1);
-    name = name.substr(0, name.find(L'.'));
-    std::wstring title(name);
-    if (title.empty()) return title;
-    // The first character is one unit, or two where it is a pair of surrogates.
-    const std::size_t first = title.size() > 1 && title[0] >= 0xD800 && title[0] <= 0xDBFF ? 2 : 1;
-    CharLowerBuffW(title.data() + first, static_cast<DWORD>(title.size() - first));
-    return title;
+    const std::u16string path(programPath.begin(), programPath.end());
+    const ApplicationTitleParts parts = applicationTitleParts(path, u"\\/:");
+    std::wstring title(parts.first.begin(), parts.first.end());
+    std::wstring rest(parts.rest.begin(), parts.rest.end());
+    CharLowerBuffW(rest.data(), static_cast<DWORD>(rest.size()));
+    return title + rest;
 }
 
 std::wstring ownApplicationTitle()

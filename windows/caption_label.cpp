@@ -42,17 +42,23 @@ HWND createCaptionLabel(HWND parent, int id, std::wstring_view text)
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
-SIZE captionSize(HWND label, std::wstring_view text)
+SIZE captionSize(HDC dc, HFONT font, std::wstring_view text)
 {
-    HDC dc = GetDC(label);
-    const HGDIOBJ before = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const HGDIOBJ before = SelectObject(dc, font);
     const std::wstring_view measured = text.empty() ? std::wstring_view(L" ") : text;
     RECT block{0, 0, 0, 0};
     DrawTextW(dc, measured.data(), static_cast<int>(measured.size()), &block,
               DT_CALCRECT | DT_LEFT | DT_TOP | DT_EXPANDTABS | DT_NOPREFIX);
     SelectObject(dc, before);
-    ReleaseDC(label, dc);
     return {block.right - block.left, block.bottom - block.top};
+}
+
+SIZE captionSize(HWND label, std::wstring_view text)
+{
+    HDC dc = GetDC(label);
+    const SIZE size = captionSize(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), text);
+    ReleaseDC(label, dc);
+    return size;
 }
 
 void setCaptionText(HWND label, std::wstring_view text)

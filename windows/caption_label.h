@@ -29,6 +29,9 @@ void setCaptionText(HWND label, std::wstring_view text);
 // The size `text` takes in the label's font: one block, tabs expanded, trailing
 // blanks counted; an empty text takes the size of one blank.
 SIZE captionSize(HWND label, std::wstring_view text);
+// The same in `font`, measured on `dc`, a memory device context of the screen that
+// a caller measuring many labels makes once.
+SIZE captionSize(HDC dc, HFONT font, std::wstring_view text);
 
 // Takes the size of the label's own text, as after a change of its font.
 void fitCaption(HWND label);

@@ -68,6 +68,8 @@ void Form::createParts()
     const auto rows = formControls();
     parts_.resize(rows.size());
     const HINSTANCE instance = GetModuleHandleW(nullptr);
+    // Every label is measured on this one.
+    HDC measuring = CreateCompatibleDC(nullptr);
     for (const std::size_t index : topFirst()) {
         const ControlRow& row = rows[index];
         const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId(index)));
@@ -94,14 +96,16 @@ void Form::createParts()
             break;
         case ControlClass::answerBox: part.window = createAnswerBox(window_, controlId(index), place); break;
         }
-        SendMessageW(part.window, WM_SETFONT, reinterpret_cast<WPARAM>(font(fontOf(row))), FALSE);
+        const HFONT partFont = font(fontOf(row));
+        SendMessageW(part.window, WM_SETFONT, reinterpret_cast<WPARAM>(partFont), FALSE);
         if (row.kind == ControlClass::label) {
             // A label sits at its corner, as large as its text in its font.
-            const SIZE size = captionSize(part.window, text);
+            const SIZE size = captionSize(measuring, partFont, text);
             SetWindowPos(part.window, nullptr, place.left, place.top, size.cx, size.cy,
                          SWP_NOZORDER | SWP_NOACTIVATE);
         }
     }
+    DeleteDC(measuring);
 }
 
 HFONT Form::font(const LayoutFont& face)

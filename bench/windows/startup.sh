@@ -70,8 +70,14 @@ for ((round = 0; round < runs; round++)); do
     fi
 done
 median() { sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+fastest() { sort -g "$1" | head -1; }
+ratio() { awk -v k="$1" -v b="$2" 'BEGIN { print k / b }'; }
+# Each round's two starts side by side, under the same load of the moment.
+paste "$work/kvizor" "$work/bare" | awk '{ print $1 / $2 }' > "$work/ratios"
 bare=$(median "$work/bare")
 kvizor=$(median "$work/kvizor")
 printf 'runs each: %d (alternating)\n' "$runs"
-printf 'start to painted window, median: bare %.1f ms, Kvizor %.1f ms, ratio %.2f\n' "$bare" "$kvizor" \
-    "$(awk -v k="$kvizor" -v b="$bare" 'BEGIN { print k / b }')"
+printf 'start to painted window, median: bare %.1f ms, Kvizor %.1f ms, ratio %.2f\n' "$bare" "$kvizor" "$(ratio "$kvizor" "$bare")"
+printf 'fastest: bare %.1f ms, Kvizor %.1f ms, ratio %.2f\n' "$(fastest "$work/bare")" "$(fastest "$work/kvizor")" \
+    "$(ratio "$(fastest "$work/kvizor")" "$(fastest "$work/bare")")"
+printf "median of the rounds' ratios: %.2f\n" "$(median "$work/ratios")"

@@ -36,6 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {listFinding("no number on 2 lines, the first here", "a list of \"word - word\" pairs")}, 2},
         CheckCase{"equals_signs", "cat = ma\xe8ka\n",
                   {listFinding("no number on this line", "a list of \"word = word\" pairs")}, 2},
+        // A sign stuck to a word is part of it, not a separator between two.
+        CheckCase{"equals_sign_stuck_to_a_word", "x =y\n",
+                  {listFinding("no number on this line", "a list of words")}, 2},
+        CheckCase{"dash_stuck_to_a_word", "well -known\n",
+                  {listFinding("no number on this line", "a list of words")}, 2},
         CheckCase{"words_alone", "cat\ndog\n", {listFinding("no number on 2 lines, the first here", "a list of words")},
                   2},
         // A sign before a letter begins no number.

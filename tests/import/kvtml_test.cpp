@@ -206,8 +206,9 @@ INSTANTIATE_TEST_SUITE_P(
                     }() + "/></kvtml>",
                     2, "an element has more than 256 attributes: not a vocabulary"},
         HostileCase{"NestedOneLevelTooDeep", nestedEntry(62), 1, "elements nest deeper than 64 levels: not a vocabulary"},
-        HostileCase{"NotKvtml", "<html><body>cat</body></html>",
-                    1, "the root element is <html>, not <kvtml>"},
+        // Another XML file is read as a table of its records, when it has any.
+        HostileCase{"NotKvtml", "<vocabulary>\n<word>cat</word>\n</vocabulary>",
+                    1, "<vocabulary> holds no repeated record of two fields of text: not a word list"},
         HostileCase{"Truncated", "<kvtml><e><o>cat</o><t>mač",
                     1, "not well-formed XML: Premature end of document."}),
     caseName);

@@ -14,7 +14,8 @@ const std::string catDog = "1 cat mačka\n2 dog pes\n";
 const std::string two = "standard output: 2 entries written";
 const std::string one = "standard output: 1 entry written";
 const std::string allSeparators =
-    "a tab, \";\", \",\", \" = \", \" \u2013 \", \" \u2014 \", \" - \", \": \", \" | \" or blanks that align columns";
+    "a tab, \";\", \",\", \" = \", \" \u2013 \", \" \u2014 \", \" - \", \" \u2192 \", \" -> \", \" => \", \" : \", \": \", "
+    "\" | \" or blanks that align columns";
 
 INSTANTIATE_TEST_SUITE_P(
     Separators, ListFormats,

@@ -34,7 +34,38 @@ INSTANTIATE_TEST_SUITE_P(
                  {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
         // And a first line that looks like a header is a pair when the person says so.
         ListCase{"NoHeaderSaid", "w.csv", "word;translation\ncat;mačka\n", {"--no-header"},
-                 "1 word translation\n2 cat mačka\n", {"w.csv: note: read as UTF-8, pairs split by \";\"", two}}),
+                 "1 word translation\n2 cat mačka\n", {"w.csv: note: read as UTF-8, pairs split by \";\"", two}},
+        // What the lines begin with is part of the words when the person says so...
+        ListCase{"DecorationNone", "w.txt", "* cat - mačka\n* dog - pes\n", {"--decoration", "none"},
+                 "1 * cat mačka\n2 * dog pes\n", {"w.txt: note: read as UTF-8, pairs split by \" - \"", two}},
+        // ... and a decoration too few lines carry for the import to drop it by itself
+        // is dropped where the person names it.
+        ListCase{"DecorationNamed", "w.txt", "1. cat - mačka\ndog - pes\n3. horse - kôň\nfish - ryba\n",
+                 {"--decoration=number"}, "1 cat mačka\n2 dog pes\n3 horse kôň\n4 fish ryba\n",
+                 {"w.txt: note: read as UTF-8, pairs split by \" - \"; the running number before each pair left out",
+                  "standard output: 4 entries written"}},
+        // What was chosen, and why.
+        ListCase{"Explained", "w.txt", "• mačka - cat\n• pes - dog\n• kôň - horse\n", {"--explain"},
+                 "1 cat mačka\n2 dog pes\n3 horse kôň\n",
+                 {"w.txt: note: encoding: UTF-8: every byte is in a well-formed sequence of UTF-8",
+                  "w.txt: note: format: pairs, told by the file's text",
+                  "w.txt: note: separator: \" - \" splits 3 of the 3 lines looked at",
+                  "w.txt: note: decoration: the bullet or mark before each pair left out, as two lines in three or "
+                  "more have it",
+                  "w.txt: note: direction: only the first column has Slovak letters (\"mačka\" at 1:3), so it is "
+                  "read as the Slovak one (--no-swap reads it as English)",
+                  "w.txt: note: read as UTF-8, pairs split by \" - \"; the bullet or mark before each pair left out; "
+                  "only the first column has Slovak letters (\"mačka\" at 1:3), so it is read as the Slovak one "
+                  "(--no-swap reads it as English)",
+                  "standard output: 3 entries written"}},
+        ListCase{"ExplainedAsChosen", "w.csv", cp1250("english;slovak\ncat;mačka\n"),
+                 {"--explain", "--separator", "semicolon", "--format", "pairs"}, "1 cat mačka\n",
+                 {"w.csv: note: encoding: code page 1250: no other encoding reads its bytes as more Slovak letters",
+                  "w.csv: note: format: pairs, as --format says", "w.csv: note: separator: \";\", as --separator says",
+                  "w.csv: note: header: the first line names the columns, \"english\" and \"slovak\"",
+                  "w.csv: note: direction: the file names its columns",
+                  "w.csv: note: read as code page 1250, pairs split by \";\"; the file names its columns",
+                  "standard output: 1 entry written"}}),
     caseName);
 
 std::string refusal(const std::string& kind)
@@ -64,6 +95,21 @@ INSTANTIATE_TEST_SUITE_P(
         // Even when the person names an encoding.
         ListCase{"ZipWithAnEncodingNamed", "w.xlsx", std::string("PK\x03\x04\x14\0\0\0", 8), {"--encoding", "cp1250"},
                  "", {refusal("a zip archive (an office document, or files packed together)"), nothing}, 2},
+        // Text that is no list: one message, and nothing half read.
+        ListCase{"ProseIsNoList", "w.xlsx", "Dear Jana,\nthank you for the words.\nI will learn them\nby Friday.\nSee you\n",
+                 {}, "",
+                 {"w.xlsx: error: not read as a list of pairs: only 1 of the first 5 lines are two words (read as "
+                  "UTF-8, pairs split by \",\"); nothing is read from it; say how its lines split with --separator "
+                  "or --columns (--explain shows what was found)",
+                  nothing},
+                 2},
+        // Most lines pairs, a few not: those few are said, the rest read.
+        ListCase{"MostlyPairs", "w.xlsx", "cat;mačka\ndog;pes\nnotes\nhorse;kôň\nice;ľad\n", {},
+                 "1 cat mačka\n2 dog pes\n3 horse kôň\n4 ice ľad\n",
+                 {"w.xlsx:3:1: warning: pair left out: no second field: the line holds no separator (looked for \";\")",
+                  "w.xlsx: note: read as UTF-8, pairs split by \";\"",
+                  "standard output: 4 entries written; 1 pair left out (no second field: 1)"},
+                 1},
         // A stray control character is a change to a word, not a binary file.
         ListCase{"StrayControlInText", "w.xlsx", "cat;ma\x01" "čka\ndog;pes\n", {}, catDog,
                  {"w.xlsx:1:7: warning: invisible character (U+0001) removed",

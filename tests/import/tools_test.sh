@@ -54,6 +54,15 @@ fi
 mkdir -p home
 HOME=$work/home XDG_CONFIG_HOME=$work/home/.config "$import" --my-folder "$examples/words.csv" 2>/dev/null || true
 cmp -s home/Documents/Kvizor/slovnik.txt slovnik.txt || fail "--my-folder did not write the user's folder"
+# A decoration that is none of the table's is a usage error.
+set +e
+"$import" --decoration confetti "$examples/words.csv" >/dev/null 2>err.txt
+got=$?
+set -e
+[ "$got" = 2 ] || fail "--decoration confetti: exit status $got"
+grep -qx 'kvizor-import: unknown decoration confetti: bullet, number, check-box, chat or none' err.txt ||
+    fail "--decoration confetti: $(head -n 1 err.txt)"
+
 # A home that is not there is never made: the import says so and writes nothing.
 for home in "$work/no-home" "$work/no-home/deeper"; do
     set +e

@@ -8,10 +8,12 @@
 // list's folder and reads the list by it when it imports it again. Qt's offscreen
 // platform; the windows are driven from a timer while they run modal.
 
+#include "tests/launcher/report_box_probes.h"
 #include "tests/support/temp_folder.h"
 #include "tools/launcher/import_preview_dialog.h"
 #include "tools/launcher/launch_plan.h"
 #include "tools/launcher/report_dialog.h"
+#include "tools/translations/translations.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -23,6 +25,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <filesystem>
@@ -210,6 +213,32 @@ private slots:
                        }
                        dialog->reject();
                    });
+    }
+
+    // Every text is shown whole, in English and in Slovak, whose texts are longer.
+    void everyTextWhole_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("English") << QStringLiteral("C.UTF-8");
+        QTest::newRow("Slovak") << QStringLiteral("sk_SK.UTF-8");
+    }
+    void everyTextWhole()
+    {
+        QFETCH(QString, lang);
+        qputenv("LANG", lang.toUtf8());
+        kvizor::installTranslations(*QCoreApplication::instance());
+        const TempFolder folder;
+        const auto path = writeList(folder, "zvieratá a veci do školy.txt", "dog|pes\ncat|mačka\nhorse\n");
+        whileShown([&] { kvizor::adjustListReading(QString::fromUtf8("zvieratá a veci do školy.txt"), QByteArray(path.c_str()), {}); },
+                   [&](QDialog* dialog) {
+                       kvizor::testing::expectEveryTextWhole(dialog);
+                       dialog->reject();
+                   });
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        qunsetenv("LANG");
     }
 
     // The report offers the window when asked to, and says that it was chosen.

@@ -46,6 +46,35 @@ for type in text/csv text/tab-separated-values application/x-kvtml; do
     gio mime "$type" >"$work/gio-mime" 2>&1 || true
     grep -q 'sk\.kvizor\.Kvizor\.desktop' "$work/gio-mime" || fail "gio mime $type does not list the entry: $(cat "$work/gio-mime")"
 done
+# Offered for the office files and pages people keep their lists in, but never their
+# default: beside the programs made for them, installed where the package installs
+# Kvizor (stand-ins under Debian's names), GLib still picks those.
+office_types=(application/vnd.openxmlformats-officedocument.spreadsheetml.sheet
+    application/vnd.oasis.opendocument.spreadsheet application/vnd.ms-excel
+    application/vnd.openxmlformats-officedocument.wordprocessingml.document
+    application/vnd.oasis.opendocument.text text/html)
+stand_in() {  # NAME TYPES
+    printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true %%f\nMimeType=%s\n' "$1" "$2" \
+        >"$prefix/share/applications/$1.desktop"
+}
+stand_in libreoffice-calc 'application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;application/vnd.oasis.opendocument.spreadsheet;application/vnd.ms-excel;'
+stand_in libreoffice-writer 'application/vnd.openxmlformats-officedocument.wordprocessingml.document;application/vnd.oasis.opendocument.text;'
+stand_in firefox-esr 'text/html;'
+update-desktop-database "$prefix/share/applications" || fail "update-desktop-database failed"
+for type in "${office_types[@]}"; do
+    gio mime "$type" >"$work/gio-mime" 2>&1 || true
+    grep -q 'sk\.kvizor\.Kvizor\.desktop' "$work/gio-mime" || fail "gio mime $type does not list the entry: $(cat "$work/gio-mime")"
+    if grep -q '^Default application.*sk\.kvizor\.Kvizor\.desktop' "$work/gio-mime"; then
+        fail "Kvizor is the default for $type: $(cat "$work/gio-mime")"
+    fi
+done
+# Nor a default of its own anywhere: the package names none.
+if grep -rqs 'sk\.kvizor\.Kvizor' "$prefix/share/applications/mimeapps.list" "$prefix/share/applications/defaults.list"; then
+    fail "the package names Kvizor as a default"
+fi
+rm "$prefix/share/applications/"{libreoffice-calc,libreoffice-writer,firefox-esr}.desktop
+update-desktop-database "$prefix/share/applications" || fail "update-desktop-database failed"
+
 # Not every text file's program: text/plain has no entry of ours, so where a desktop
 # names no default for it, GLib cannot pick Kvizor.
 gio mime text/plain >"$work/gio-mime" 2>&1 || true

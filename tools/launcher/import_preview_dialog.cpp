@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/import_preview_dialog.h"
 
+#include "tools/launcher/roomy_button.h"
 #include "tools/word_import/import_preview.h"
 #include "tools/word_import/separators.h"
 
@@ -39,6 +40,8 @@ QString translated(const char* source)
 constexpr int settleMs = 150;
 // Columns offered beyond those of the widest line read; a list rarely has more.
 constexpr int offeredColumns = 8;
+// The width of the note on how the import read the list, beside the choices.
+constexpr int readAsWidth = 320;
 
 // The pairs as the quiz will hold them, a row each.
 class PairsModel : public QAbstractTableModel {
@@ -116,7 +119,7 @@ public:
         readAs_->setWordWrap(true);
         readAs_->setTextFormat(Qt::PlainText);
         readAs_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        readAs_->setMaximumWidth(320);
+        readAs_->setFixedWidth(readAsWidth);
         form->addRow(readAs_);
 
         auto* pairsSide = new QVBoxLayout;
@@ -152,10 +155,10 @@ public:
         pairsSide->addWidget(leftOut_);
 
         auto* buttons = new QDialogButtonBox;
-        use_ = buttons->addButton(QCoreApplication::translate("ImportPreview", "&Use these choices"), QDialogButtonBox::AcceptRole);
+        use_ = roomy(buttons->addButton(QCoreApplication::translate("ImportPreview", "&Use these choices"), QDialogButtonBox::AcceptRole));
         use_->setObjectName(QStringLiteral("useChoices"));
         use_->setDefault(true);
-        buttons->addButton(QCoreApplication::translate("ImportPreview", "Cancel"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
+        roomy(buttons->addButton(QCoreApplication::translate("ImportPreview", "Cancel"), QDialogButtonBox::RejectRole))->setAutoDefault(false);
         layout->addWidget(buttons);
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog_, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog_, &QDialog::reject);
@@ -362,6 +365,9 @@ private:
         for (const std::string& note : report.readAs) readAs << QString::fromStdString(note);
         readAs_->setText(readAs.isEmpty() ? QString() : QCoreApplication::translate("ImportPreview", "The import read it as %1.").arg(readAs.join(QStringLiteral("; "))));
         readAs_->setAccessibleName(readAs_->text());
+        // A form gives a wrapped label no more height than one line: it is given the
+        // height its text takes at its width.
+        readAs_->setMinimumHeight(readAs_->heightForWidth(readAsWidth));
 
         QString summary = QCoreApplication::translate("ImportPreview", "Pairs in the quiz: %1; pairs left out: %2").arg(report.written).arg(report.leftOutTotal);
         QStringList lines;

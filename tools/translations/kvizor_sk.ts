@@ -1402,95 +1402,6 @@ Návratový kód: 0 nič sa nenašlo, 1 upozornenia, 2 chyba (nič sa nezapísal
         <translation>binárny súbor</translation>
     </message>
     <message>
-        <source>Usage: kvizor-import [OPTIONS] FILE...
-Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
-&quot;N english slovak&quot; a line, in code page 1250.
-
-Inputs, recognised by their content:
-  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
-              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
-  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
-  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
-  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
-in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
-page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
-
-Options:
-  -o FILE          write FILE (atomically) instead of standard output
-  --force          replace FILE when it exists
-  --append         add the pairs after the entries FILE has, numbered on
-  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
-                   entry starts Kvizor in (named below)
-  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
-  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash
-                   (&quot; - &quot;), equals, ... or the character itself
-  --columns E,S    the English word is in column E, the Slovak one in S
-                   (counted from 1, or A, B, ... as a spreadsheet names them)
-  --header         the first line names the columns: it is no pair
-  --no-header      the first line is a pair, whatever it holds
-  --sheet NAME     read only that sheet of a workbook (its name or number)
-  --explain        say what the import chose for each FILE, and why
-  --swap           the first column is Slovak, the second English
-  --no-swap        the first column is English, whatever its letters (without
-                   either, a first column of Slovak letters beside one of none
-                   is taken as the Slovak one)
-  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
-                   ISO-8859-2, ...) instead of telling it by the bytes
-  -h, --help       show this help
-
-Every change to a word and every pair left out is reported on standard error as
-FILE:LINE:COLUMN: warning: ...; the last line sums up.
-Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
-</source>
-        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
-Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
-očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
-v kódovej stránke 1250.
-
-Čo prečíta (pozná to podľa obsahu):
-  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
-              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
-              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
-              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
-  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
-  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
-              a &quot;#html:&quot;
-  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
-v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
-v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
-
-Voľby:
-  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
-  --force           nahradí SÚBOR, ak existuje
-  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
-  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
-                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
-  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
-  --separator ODD   rozdelí každý riadok oddeľovačom ODD: tab, semicolon, comma,
-                    pipe, dash (&quot; - &quot;), equals, ... alebo samotným znakom
-  --columns A,S     anglické slovo je v stĺpci A, slovenské v stĺpci S (počítané
-                    od 1, alebo A, B, ... ako ich pomenúva tabuľkový program)
-  --header          prvý riadok pomenúva stĺpce: nie je dvojicou
-  --no-header       prvý riadok je dvojica, nech obsahuje čokoľvek
-  --sheet NÁZOV     prečíta len tento hárok zošita (jeho názov alebo číslo)
-  --explain         povie, čo import pre každý SÚBOR zvolil a prečo
-  --swap            prvý stĺpec je slovenský, druhý anglický
-  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
-                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
-                    písmenami vedľa stĺpca bez nich)
-  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
-                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
-  -h, --help        vypíše tento návod
-
-Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
-výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
-Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
-nezapísalo).
-</translation>
-    </message>
-    <message>
         <source>unknown separator %1: %2, one character, or text between blanks (&quot; / &quot;)</source>
         <translation>neznámy oddeľovač %1: %2, jeden znak alebo text medzi medzerami (&quot; / &quot;)</translation>
     </message>
@@ -1597,6 +1508,211 @@ nezapísalo).
     <message>
         <source>, %1 pairs side by side on a line</source>
         <translation>, %1 dvojice vedľa seba na riadku</translation>
+    </message>
+    <message>
+        <source>named by --encoding</source>
+        <translation>určené voľbou --encoding</translation>
+    </message>
+    <message>
+        <source>the file begins with the byte-order mark of UTF-8</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-8</translation>
+    </message>
+    <message>
+        <source>the file begins with a byte-order mark of UTF-16</source>
+        <translation>súbor sa začína značkou poradia bajtov UTF-16</translation>
+    </message>
+    <message>
+        <source>a zero byte stands beside each letter of ASCII, as in UTF-16</source>
+        <translation>vedľa každého písmena ASCII stojí nulový bajt, ako v UTF-16</translation>
+    </message>
+    <message>
+        <source>the XML declaration names it</source>
+        <translation>uvádza ho deklarácia XML</translation>
+    </message>
+    <message>
+        <source>every byte is in a well-formed sequence of UTF-8</source>
+        <translation>každý bajt patrí do správnej postupnosti UTF-8</translation>
+    </message>
+    <message>
+        <source>most letters beyond ASCII are well-formed UTF-8, a stray byte or two not</source>
+        <translation>väčšina písmen mimo ASCII je správne UTF-8, len bajt či dva nie</translation>
+    </message>
+    <message>
+        <source>libenca tells it by the letters of Slovak text</source>
+        <translation>určí ho libenca podľa písmen slovenského textu</translation>
+    </message>
+    <message>
+        <source>it reads as more Slovak letters than code page 1250 does</source>
+        <translation>dáva viac slovenských písmen ako kódová stránka 1250</translation>
+    </message>
+    <message>
+        <source>no other encoding reads its bytes as more Slovak letters</source>
+        <translation>žiadne iné kódovanie z jeho bajtov nedá viac slovenských písmen</translation>
+    </message>
+    <message>
+        <source>encoding: %1: %2</source>
+        <translation>kódovanie: %1: %2</translation>
+    </message>
+    <message>
+        <source>format: %1, as --format says</source>
+        <translation>formát: %1, ako určuje --format</translation>
+    </message>
+    <message>
+        <source>format: %1, told by the file&apos;s bytes</source>
+        <translation>formát: %1, podľa bajtov súboru</translation>
+    </message>
+    <message>
+        <source>format: %1, told by the file&apos;s text</source>
+        <translation>formát: %1, podľa textu súboru</translation>
+    </message>
+    <message>
+        <source>direction: the first column is English (the file does not say, and its letters do not tell otherwise; --swap turns it)</source>
+        <translation>smer: prvý stĺpec je anglický (súbor to neuvádza a jeho písmená neukazujú inak; --swap to obráti)</translation>
+    </message>
+    <message>
+        <source>direction: %1</source>
+        <translation>smer: %1</translation>
+    </message>
+    <message>
+        <source>not read as a list of pairs: only %1 of the first %2 lines are two words (read as %3); nothing is read from it; say how its lines split with --separator or --columns (--explain shows what was found)</source>
+        <translation>neprečítané ako zoznam dvojíc: len %1 z prvých %2 riadkov sú dve slová (čítané ako %3); nič sa z neho nečíta; určte, ako sa jeho riadky delia, voľbou --separator alebo --columns (--explain ukáže, čo sa našlo)</translation>
+    </message>
+    <message>
+        <source>separator: %1 splits %2 of the %3 lines looked at</source>
+        <translation>oddeľovač: %1 delí %2 z %3 prezretých riadkov</translation>
+    </message>
+    <message>
+        <source>decoration: %1, as two lines in three or more have it</source>
+        <translation>ozdoba: %1, lebo ju majú aspoň dva riadky z troch</translation>
+    </message>
+    <message>
+        <source>several pairs on a line: most lines part into pieces at %1, each of them a pair split by %2</source>
+        <translation>viac dvojíc na riadku: väčšina riadkov sa delí na kúsky pri %1, každý z nich je dvojica oddelená %2</translation>
+    </message>
+    <message>
+        <source>columns aligned by tabs: lines have empty fields between their words, so more tabs than one part two words</source>
+        <translation>stĺpce zarovnané tabulátormi: riadky majú medzi slovami prázdne polia, preto dve slová delí aj viac tabulátorov</translation>
+    </message>
+    <message>
+        <source>a column of running numbers: most lines begin with a number field</source>
+        <translation>stĺpec poradových čísel: väčšina riadkov sa začína poľom s číslom</translation>
+    </message>
+    <message>
+        <source>%1 pairs side by side: most lines have %2 fields, and the Slovak letters are in every second one</source>
+        <translation>%1 dvojice vedľa seba: väčšina riadkov má %2 polí a slovenské písmená sú v každom druhom</translation>
+    </message>
+    <message>
+        <source>header: the first line names the columns, %1</source>
+        <translation>hlavička: prvý riadok pomenúva stĺpce, %1</translation>
+    </message>
+    <message>
+        <source>, aligned by tabs</source>
+        <translation>, zarovnané tabulátormi</translation>
+    </message>
+    <message>
+        <source>separator: %1, as --separator says</source>
+        <translation>oddeľovač: %1, ako určuje --separator</translation>
+    </message>
+    <message>
+        <source>Usage: kvizor-import [OPTIONS] FILE...
+Reads word lists and writes one Kvizor dictionary: entries numbered 1 to N, one
+&quot;N english slovak&quot; a line, in code page 1250.
+
+Inputs, recognised by their content:
+  pairs       two fields a line split by a tab, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              or &quot; = &quot;, mixed as the lines have them; CSV quoting; a header row
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) names
+              the columns; running numbers (&quot;1.&quot;, &quot;2)&quot;) before the pairs are dropped
+  kvtml       KVTML 1 and 2, the KDE vocabulary trainers&apos; files
+  flashcards  flash-card note exports with &quot;#separator:&quot; and &quot;#html:&quot; lines
+  kvizor      a Kvizor dictionary, renumbered 1 to N in the order of its lines
+in UTF-8 (with or without a byte-order mark), UTF-16 (with or without one), code
+page 1250 or ISO-8859-2, told by the bytes. FILE &quot;-&quot; is standard input.
+
+Options:
+  -o FILE          write FILE (atomically) instead of standard output
+  --force          replace FILE when it exists
+  --append         add the pairs after the entries FILE has, numbered on
+  --my-folder      write slovnik.txt in your Kvizor folder, the one the menu
+                   entry starts Kvizor in (named below)
+  --format NAME    read every FILE as pairs, kvtml, flashcards or kvizor
+  --separator SEP  split every line by SEP: tab, semicolon, comma, pipe, dash
+                   (&quot; - &quot;), equals, ... or the character itself
+  --columns E,S    the English word is in column E, the Slovak one in S
+                   (counted from 1, or A, B, ... as a spreadsheet names them)
+  --header         the first line names the columns: it is no pair
+  --no-header      the first line is a pair, whatever it holds
+  --sheet NAME     read only that sheet of a workbook (its name or number)
+  --decoration D   drop D before each line: bullet, number, check-box or chat,
+                   or none to keep every line whole (without it, what most
+                   lines begin with)
+  --explain        say what the import chose for each FILE, and why
+  --swap           the first column is Slovak, the second English
+  --no-swap        the first column is English, whatever its letters (without
+                   either, a first column of Slovak letters beside one of none
+                   is taken as the Slovak one)
+  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,
+                   ISO-8859-2, ...) instead of telling it by the bytes
+  -h, --help       show this help
+  --version        show the version
+
+Every change to a word and every pair left out is reported on standard error as
+FILE:LINE:COLUMN: warning: ...; the last line sums up.
+Exit status: 0 nothing changed or left out, 1 warnings, 2 an error (nothing written).
+</source>
+        <translation>Použitie: kvizor-import [VOĽBY] SÚBOR...
+Prečíta zoznamy slovíčok a zapíše z nich jeden slovník pre Kvizor: položky
+očíslované od 1 po N, na každom riadku jedna v tvare &quot;N anglicky slovensky&quot;,
+v kódovej stránke 1250.
+
+Čo prečíta (pozná to podľa obsahu):
+  pairs       dve polia na riadku oddelené tabulátorom, &quot;;&quot;, &quot;,&quot;, &quot; - &quot;, &quot; – &quot;, &quot; — &quot;
+              alebo &quot; = &quot;, tak ako ich riadky majú; úvodzovky ako v CSV; úvodný riadok
+              (english/slovak, Anglický/Slovenský, AJ/SJ, Slovo/Preklad, ...) pomenúva
+              stĺpce; poradové čísla (&quot;1.&quot;, &quot;2)&quot;) pred dvojicami sa vynechajú
+  kvtml       KVTML 1 a 2, súbory programov na slovíčka z KDE
+  flashcards  exporty poznámok z programov na kartičky s riadkami &quot;#separator:&quot;
+              a &quot;#html:&quot;
+  kvizor      slovník programu Kvizor, prečíslovaný od 1 po N v poradí riadkov
+v UTF-8 (so značkou poradia bajtov aj bez nej), UTF-16 (so značkou aj bez nej),
+v kódovej stránke 1250 alebo ISO-8859-2, podľa bajtov. SÚBOR &quot;-&quot; je štandardný vstup.
+
+Voľby:
+  -o SÚBOR          zapíše SÚBOR (atomicky) namiesto štandardného výstupu
+  --force           nahradí SÚBOR, ak existuje
+  --append          pridá dvojice za položky, ktoré SÚBOR už má, a čísluje ďalej
+  --my-folder       zapíše slovnik.txt do vášho priečinka Kvizor, do toho, v ktorom
+                    Kvizor spúšťa položka v ponuke (je uvedený nižšie)
+  --format NÁZOV    prečíta každý SÚBOR ako pairs, kvtml, flashcards alebo kvizor
+  --separator ODD   rozdelí každý riadok oddeľovačom ODD: tab, semicolon, comma,
+                    pipe, dash (&quot; - &quot;), equals, ... alebo samotným znakom
+  --columns A,S     anglické slovo je v stĺpci A, slovenské v stĺpci S (počítané
+                    od 1, alebo A, B, ... ako ich pomenúva tabuľkový program)
+  --header          prvý riadok pomenúva stĺpce: nie je dvojicou
+  --no-header       prvý riadok je dvojica, nech obsahuje čokoľvek
+  --sheet NÁZOV     prečíta len tento hárok zošita (jeho názov alebo číslo)
+  --decoration Z    vynechá Z pred každým riadkom: bullet, number, check-box
+                    alebo chat, alebo none, aby zostal každý riadok celý (bez nej
+                    to, čím sa začína väčšina riadkov)
+  --explain         povie, čo import pre každý SÚBOR zvolil a prečo
+  --swap            prvý stĺpec je slovenský, druhý anglický
+  --no-swap         prvý stĺpec je anglický, nech má akékoľvek písmená (bez oboch
+                    volieb sa za slovenský pokladá prvý stĺpec so slovenskými
+                    písmenami vedľa stĺpca bez nich)
+  --encoding NÁZOV  prečíta každý SÚBOR v kódovaní NÁZOV (UTF-8, UTF-16LE,
+                    windows-1250, ISO-8859-2, ...) namiesto určenia podľa bajtov
+  -h, --help        vypíše tento návod
+  --version         vypíše verziu
+
+Každá zmena slova a každá vynechaná dvojica sa ohlási na štandardnom chybovom
+výstupe ako SÚBOR:RIADOK:STĹPEC: warning: ...; posledný riadok všetko zhrnie.
+Návratový kód: 0 nič sa nezmenilo ani nevynechalo, 1 upozornenia, 2 chyba (nič sa
+nezapísalo).
+</translation>
+    </message>
+    <message>
+        <source>unknown decoration %1: bullet, number, check-box, chat or none</source>
+        <translation>neznáma značka %1: bullet, number, check-box, chat alebo none</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,9 @@ public:
     bool pair(const RawPair& pair) override;
     void finding(const check::Diagnostic&) override {}
 
+    // The lines looked at, and those of them read as two words.
+    std::uint64_t lines() const { return lines_; }
+    std::uint64_t paired() const { return pairs_; }
     // Whether most pairs carry a pronunciation or a part-of-speech mark.
     bool notWordsThroughout() const { return pairs_ > 0 && withNotWords_ * 3 >= pairs_ * 2; }
     // Only the first column has Slovak letters: it is the Slovak one.
@@ -32,6 +35,7 @@ public:
 
 private:
     std::uint64_t pairs_ = 0;
+    std::uint64_t lines_ = 0;
     std::uint64_t firstWithLetters_ = 0;
     std::uint64_t secondWithLetters_ = 0;
     std::uint64_t withNotWords_ = 0;

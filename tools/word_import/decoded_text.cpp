@@ -251,46 +251,56 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
     DecodedText decoded;
     if (encoding) {
         decodeAs(bytes, *encoding, decoded);
+        decoded.reason = tools::toolText("kvizor-import", "named by --encoding");
         return decoded;
     }
     if (bytes.starts_with(utf8Mark)) {
         decodeAs(bytes.substr(utf8Mark.size()), "UTF-8", decoded);
         decoded.encoding = tools::toolText("kvizor-import", "UTF-8 with a byte-order mark");
+        decoded.reason = tools::toolText("kvizor-import", "the file begins with the byte-order mark of UTF-8");
         return decoded;
     }
     if (bytes.starts_with(utf16LittleEndianMark) || bytes.starts_with(utf16BigEndianMark)) {
         decodeAs(bytes.substr(2), bytes.starts_with(utf16LittleEndianMark) ? "UTF-16LE" : "UTF-16BE", decoded);
+        decoded.reason = tools::toolText("kvizor-import", "the file begins with a byte-order mark of UTF-16");
         return decoded;
     }
     if (const auto littleEndian = utf16WithoutMark(bytes)) {
         decodeAs(bytes, *littleEndian ? "UTF-16LE" : "UTF-16BE", decoded);
         decoded.encoding =
             tools::withArgs(tools::toolText("kvizor-import", "%1 without a byte-order mark"), {decoded.encoding});
+        decoded.reason = tools::toolText("kvizor-import", "a zero byte stands beside each letter of ASCII, as in UTF-16");
         return decoded;
     }
     const std::string declared = declaredEncoding(bytes);
     if (!declared.empty() && declared != "utf-8" && !declared.starts_with("utf-16") &&
         QStringDecoder(declared.c_str()).isValid()) {
         decodeAs(bytes, declared, decoded);
+        decoded.reason = tools::toolText("kvizor-import", "the XML declaration names it");
         return decoded;
     }
     if (text::isWellFormedUtf8(bytes)) {
         decoded.utf8 = bytes;
+        decoded.reason = tools::toolText("kvizor-import", "every byte is in a well-formed sequence of UTF-8");
         return decoded;
     }
     const Utf8Count count = countUtf8(bytes);
     if (count.letters >= 2 * count.bad) {
         decodeAs(bytes, "UTF-8", decoded);
+        decoded.reason = tools::toolText("kvizor-import", "most letters beyond ASCII are well-formed UTF-8, a stray byte or two not");
         return decoded;
     }
     if (const auto told = toldEncoding(bytes)) {
+        const std::string why = tools::toolText("kvizor-import", "libenca tells it by the letters of Slovak text");
         if (isCodePage1250(*told)) {
             decodeAs(bytes, "cp1250", decoded);
+            decoded.reason = why;
             return decoded;
         }
         decoded.storage = utf8FromEightBit(*told, bytes, decoded.damaged);
         decoded.encoding = told->name;
         decoded.utf8 = decoded.storage;
+        decoded.reason = why;
         return decoded;
     }
     // libenca could not tell: the Slovak letters choose between the two most used.
@@ -298,9 +308,11 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
         fromNamed(bytes, "ISO-8859-2", decoded);
         decoded.encoding = "ISO-8859-2";
         decoded.utf8 = decoded.storage;
+        decoded.reason = tools::toolText("kvizor-import", "it reads as more Slovak letters than code page 1250 does");
         return decoded;
     }
     decodeAs(bytes, "cp1250", decoded);
+    decoded.reason = tools::toolText("kvizor-import", "no other encoding reads its bytes as more Slovak letters");
     return decoded;
 }
 

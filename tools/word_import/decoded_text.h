@@ -18,6 +18,7 @@ struct DecodedText {
     std::string storage;             // the converted text, when it had to be converted
     std::string_view utf8;           // the text: a view of `storage` or of the bytes themselves
     std::uint64_t damaged = 0;       // the places that became U+FFFD
+    std::string reason;              // why this encoding, for --explain
 };
 
 // Without `encoding`, told by the bytes:

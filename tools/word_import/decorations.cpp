@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/decorations.h"
 
+#include "text/blanks.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 #include "tools/word_import/delimited_records.h"
 #include "tools/shared/tool_text.h"
@@ -25,7 +27,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 std::size_t withBlanksAfter(std::string_view line, std::size_t at)
 {
     const std::size_t mark = at;
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    while (at < line.size() && text::isLineBlank(line[at])) ++at;
     return at == mark ? 0 : at;
 }
 
@@ -174,12 +176,10 @@ std::vector<const Decoration*> detectDecorations(std::string_view text, bool (*h
 {
     // The lines that hold more than blanks, and how much of each is peeled so far.
     std::vector<std::string_view> lines;
-    for (std::size_t offset = 0; offset < text.size() && lines.size() < sampleLines;) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
-        const std::string_view line = text.substr(offset, end - offset);
-        offset = end + 1;
-        if (line.find_first_not_of(" \t") != std::string_view::npos) lines.push_back(line);
-    }
+    text::Lines all(text);
+    std::string_view line;
+    while (lines.size() < sampleLines && all.next(line))
+        if (!text::isBlankText(line)) lines.push_back(line);
     std::vector<const Decoration*> layers;
     while (layers.size() < maxLayers && !lines.empty()) {
         const Decoration* best = nullptr;

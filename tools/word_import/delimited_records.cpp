@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/delimited_records.h"
 
+#include "text/blanks.h"
 #include "text/utf8.h"
 
 #include <algorithm>
@@ -10,7 +11,6 @@ namespace kvizor::import {
 
 namespace {
 
-bool isBlankByte(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
@@ -27,7 +27,7 @@ std::size_t runningNumberLength(std::string_view text, std::size_t offset, bool 
     // "3 dog pes" is the program's own format; "3 dog - pes" a numbered pair
     else if (text[at] != '\t' && !(blankEnds && text[at] == ' ')) return 0;
     const std::size_t gap = at;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+    while (at < text.size() && text::isLineBlank(text[at])) ++at;
     return at == gap ? 0 : at - offset;
 }
 
@@ -37,7 +37,7 @@ void DelimitedRecords::step()
     if (c == '\n' || (c == '\r' && (offset_ >= text_.size() || text_[offset_] != '\n'))) {
         ++place_.line;
         place_.column = 1;
-    } else if (c != '\r' && (static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+    } else if (c != '\r' && text::startsCharacter(c)) {
         ++place_.column;
     }
 }
@@ -101,7 +101,7 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
     record.unclosedQuote = false;
     // Columns aligned by blanks may be indented too.
     if (separator.run)
-        while (offset_ < text_.size() && (text_[offset_] == ' ' || text_[offset_] == '\t')) step();
+        while (offset_ < text_.size() && text::isLineBlank(text_[offset_])) step();
     record.place = place_;
     for (;;) {
         FieldText field;
@@ -138,7 +138,7 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
             while (offset_ < text_.size()) {
                 const char c = text_[offset_];
                 if (c == '\n' || c == '\r' || (c == first && atSeparator(separator.text))) break;
-                characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                characters += text::startsCharacter(c);
                 ++offset_;
             }
             place_.column += characters;
@@ -146,12 +146,12 @@ bool DelimitedRecords::read(Record& record, const Separator& separator)
         }
         field.raw = text_.substr(begin, end - begin);
         ++record.fieldCount;
-        if (!std::all_of(field.raw.begin(), field.raw.end(), isBlankByte)) record.usedFieldCount = record.fieldCount;
+        if (!text::isBlankText(field.raw)) record.usedFieldCount = record.fieldCount;
         if (record.fields.size() < maxKeptFields) record.fields.push_back(field);
         if (offset_ < text_.size() && !atLineEnd() && atSeparator(separator.text)) {
             for (std::size_t i = 0; i < separator.text.size(); ++i) step();
             if (separator.run)
-                while (offset_ < text_.size() && (text_[offset_] == ' ' || text_[offset_] == '\t')) step();
+                while (offset_ < text_.size() && text::isLineBlank(text_[offset_])) step();
             continue;
         }
         passLineEnd();

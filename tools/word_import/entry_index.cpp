@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/entry_index.h"
 
+#include "dictionary/entry_syntax.h"
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -10,7 +11,8 @@ namespace kvizor::import {
 
 namespace {
 
-bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32 && c != '\n'; }
+// The program's own blank, but the line end.
+bool isBlank(char c) { return byte::isBlank(static_cast<unsigned char>(c)) && c != '\n'; }
 
 // Sorts hash << 32 | ordinal keys by their hash, keeping the ordinals' order among
 // equal hashes: a radix sort of three 11-bit digits.

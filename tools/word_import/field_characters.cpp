@@ -45,8 +45,8 @@ bool isHtmlEntityName(std::string_view name) { return entityNamed(name) != nullp
 bool FieldCharacters::nextPlain(Cursor& cursor, char32_t& character) const
 {
     const std::string_view raw = field_.raw;
-    for (const FieldText::Skipped& part : field_.skipped) {
-        if (part.end <= part.begin || cursor.offset != part.begin) continue;
+    for (const SkippedParts::Part& part : skipped_ ? skipped_->parts : SkippedParts{}.parts) {
+        if (part.empty() || cursor.offset != part.begin) continue;
         // No word: passed over, a column for each of its characters.
         const std::string_view passed = raw.substr(part.begin, part.end - part.begin);
         cursor.place.column += static_cast<std::uint64_t>(std::count_if(passed.begin(), passed.end(), text::startsCharacter));

@@ -19,7 +19,11 @@ bool isHtmlEntityName(std::string_view name);
 
 class FieldCharacters {
 public:
-    explicit FieldCharacters(const FieldText& field) : field_(field), place_(field.start) {}
+    // `skipped`, when given, must outlive the characters.
+    explicit FieldCharacters(const FieldText& field, const SkippedParts* skipped = nullptr)
+        : field_(field), skipped_(skipped), place_(field.start)
+    {
+    }
 
     // The next character and its place; false at the end of the field.
     bool next(char32_t& character, Place& at);
@@ -39,6 +43,7 @@ private:
     bool readEntity(Cursor& cursor, char32_t& character);
 
     const FieldText& field_;
+    const SkippedParts* skipped_;
     Place place_;
     std::size_t offset_ = 0;
     bool fromMarkup_ = false;

@@ -28,15 +28,17 @@ struct FieldText {
     // A cell of a sheet or a document: every finding about it is at the cell's place,
     // a character's column in the text meaning nothing there.
     bool atCell = false;
-    // Parts of `raw` that are no word (a pronunciation, a part-of-speech mark), as
-    // offsets: passed over, the places after them kept as the file has them.
-    struct Skipped {
+};
+
+// Parts of a field's text that are no word (a pronunciation, a part-of-speech mark),
+// as offsets in it: passed over, the places after them kept as the file has them.
+struct SkippedParts {
+    struct Part {
         std::uint32_t begin = 0;
         std::uint32_t end = 0;
+        bool empty() const { return end <= begin; }
     };
-    std::array<Skipped, 2> skipped{};
-
-    bool hasSkipped() const { return skipped[0].end > skipped[0].begin; }
+    std::array<Part, 2> parts{};
 };
 
 // One line (or record, or entry) of a list: two sides, or one when the second field

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/flash_card_reader.h"
 
+#include "text/blanks.h"
+#include "text/lines.h"
 #include "tools/word_import/pair_list_reader.h"
 #include "tools/shared/tool_text.h"
 
@@ -32,8 +34,8 @@ constexpr std::array<std::string_view, 10> headerKeys{
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+    while (!text.empty() && text::isLineBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && text::isLineBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -115,9 +117,9 @@ void readFlashCards(std::string_view text, PairSink& sink, ReadOutcome& outcome)
     ListLayout layout;
     Place place;
     std::size_t offset = 0;
-    while (offset < text.size()) {
-        const std::size_t end = std::min(text.find('\n', offset), text.size());
-        const std::string_view line = text.substr(offset, end - offset);
+    text::Lines lines(text);
+    std::string_view line;
+    while (lines.next(line)) {
         const std::optional<std::string> key = headerKeyOf(line);
         if (!key) break;
         if (!isKnownHeaderKey(*key)) {
@@ -130,10 +132,9 @@ void readFlashCards(std::string_view text, PairSink& sink, ReadOutcome& outcome)
             break;
         }
         readHeader(*key, trimmed(line.substr(line.find(':') + 1)), place, layout);
-        offset = end + 1;
+        offset = lines.offset();
         ++place.line;
     }
-    offset = std::min(offset, text.size());
     readPairList(text.substr(offset), place, layout, sink, outcome);
     outcome.description.clear();  // the format's name says it
 }

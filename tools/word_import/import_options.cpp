@@ -6,8 +6,10 @@
 #include "tools/shared/tool_text.h"
 
 #include "tools/word_import/decoded_text.h"
+#include "tools/word_import/decorations.h"
 #include "tools/word_import/separators.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kvizor::import {
@@ -45,6 +47,9 @@ std::string importUsage()
         "  --header         the first line names the columns: it is no pair\n"
         "  --no-header      the first line is a pair, whatever it holds\n"
         "  --sheet NAME     read only that sheet of a workbook (its name or number)\n"
+        "  --decoration D   drop D before each line: bullet, number, check-box or chat,\n"
+        "                   or none to keep every line whole (without it, what most\n"
+        "                   lines begin with)\n"
         "  --explain        say what the import chose for each FILE, and why\n"
         "  --swap           the first column is Slovak, the second English\n"
         "  --no-swap        the first column is English, whatever its letters (without\n"
@@ -53,6 +58,7 @@ std::string importUsage()
         "  --encoding NAME  read every FILE in NAME (UTF-8, UTF-16LE, windows-1250,\n"
         "                   ISO-8859-2, ...) instead of telling it by the bytes\n"
         "  -h, --help       show this help\n"
+        "  --version        show the version\n"
         "\n"
         "Every change to a word and every pair left out is reported on standard error as\n"
         "FILE:LINE:COLUMN: warning: ...; the last line sums up.\n"
@@ -75,6 +81,7 @@ constexpr tools::OptionRule importOptionRules[] = {
     {.name = "--header"},
     {.name = "--no-header"},
     {.name = "--sheet", .value = tools::OptionValue::required},
+    {.name = "--decoration", .value = tools::OptionValue::required},
     {.name = "--explain"},
 };
 
@@ -132,6 +139,14 @@ ParsedOptions parseImportOptions(const std::vector<std::string>& arguments)
         else if (option.name == "--no-header") options.choices.header = false;
         else if (option.name == "--explain") options.explain = true;
         else if (option.name == "--sheet") options.choices.sheet = text;
+        else if (option.name == "--decoration") {
+            const std::vector<std::string_view> names = decorationNames();
+            if (text != "none" && std::find(names.begin(), names.end(), text) == names.end())
+                return fail(tools::withArgs(
+                    tools::toolText("kvizor-import", "unknown decoration %1: bullet, number, check-box, chat or none"),
+                    {text}));
+            options.choices.decoration = text;
+        }
         else if (option.name == "--separator") {
             options.choices.separator = separatorNamed(text);
             if (!options.choices.separator)

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/import_run.h"
 
+#include "text/utf8.h"
+
 #include "tools/word_import/append_base.h"
 #include "tools/word_import/binary_files.h"
 #include "tools/word_import/decoded_text.h"
@@ -127,11 +129,6 @@ std::optional<std::string> readInput(const std::string& name, std::string& bytes
     return std::nullopt;
 }
 
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 // What the list's pairs carried throughout and was left out, or nothing.
 std::string notWordsNote(const PairCollector& collector)
 {
@@ -152,6 +149,32 @@ std::string damagedNote(const DecodedText& decoded)
                                ? tools::toolText("kvizor-import", "; %1 place the encoding could not read")
                                : tools::toolText("kvizor-import", "; %1 places the encoding could not read"),
                            {std::to_string(decoded.damaged)});
+}
+
+// The lines a list must have before it is judged as a whole.
+constexpr std::uint64_t minimumLinesToJudge = 5;
+
+// What the import chose for a list, and why, a note each: --explain.
+void explain(const std::string& name, const ListFormat& format, bool named, const DecodedText& decoded,
+             const ReadOutcome& outcome, const std::string& columnsNote, Findings& findings)
+{
+    using tools::toolText;
+    using tools::withArgs;
+    std::vector<std::string> lines;
+    if (!decoded.reason.empty())
+        lines.push_back(withArgs(toolText("kvizor-import", "encoding: %1: %2"), {decoded.encoding, decoded.reason}));
+    lines.push_back(withArgs(named ? toolText("kvizor-import", "format: %1, as --format says")
+                             : format.told == Told::byBytes
+                                 ? toolText("kvizor-import", "format: %1, told by the file's bytes")
+                                 : toolText("kvizor-import", "format: %1, told by the file's text"),
+                             {format.name}));
+    lines.insert(lines.end(), outcome.explained.begin(), outcome.explained.end());
+    lines.push_back(columnsNote.empty()
+                        ? toolText("kvizor-import",
+                                   "direction: the first column is English (the file does not say, and its letters "
+                                   "do not tell otherwise; --swap turns it)")
+                        : withArgs(toolText("kvizor-import", "direction: %1"), {std::string_view(columnsNote).substr(2)}));
+    for (const std::string& line : lines) findings.report(name, Diagnostic{Severity::note, 0, 0, line});
 }
 
 // Reads one list into the collector; false when it cannot be read. How it was read
@@ -190,14 +213,29 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
     try {
         const std::unique_ptr<ListReader> list = format->open(input);
         const ListSample sample = sampleList(*list);
+        // Half garbage is worse than nothing: a file whose lines mostly split into no
+        // pair is not taken for a list.
+        if (sample.columns.lines() >= minimumLinesToJudge && sample.columns.paired() * 2 < sample.columns.lines()) {
+            findings.error(
+                name, tools::withArgs(
+                          tools::toolText("kvizor-import",
+                                          "not read as a list of pairs: only %1 of the first %2 lines are two words "
+                                          "(read as %3); nothing is read from it; say how its lines split with "
+                                          "--separator or --columns (--explain shows what was found)"),
+                          {std::to_string(sample.columns.paired()), std::to_string(sample.columns.lines()),
+                           format->describe(input, sample.outcome)}));
+            if (options.explain) explain(name, *format, options.format != nullptr, decoded, sample.outcome, {}, findings);
+            return false;
+        }
         collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
         collector.setNotWordsThroughout(sample.columns.notWordsThroughout());
-        collector.setLettersMayBeLost(input.text.data() != nullptr && isAscii(input.text));
+        collector.setLettersMayBeLost(input.text.data() != nullptr && text::isAscii(input.text));
         list->read(collector, outcome);
     } catch (const ImportError& error) {
         findings.error(name, error.what(), error.place());
         return false;
     }
+    if (options.explain) explain(name, *format, options.format != nullptr, decoded, outcome, columnsNote, findings);
     const std::string readAs =
         format->describe(input, outcome) + damagedNote(decoded) + notWordsNote(collector) + columnsNote;
     findings.report(name, Diagnostic{Severity::note, 0, 0,

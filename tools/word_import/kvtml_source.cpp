@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/kvtml_source.h"
 
+#include "text/utf8.h"
 #include <algorithm>
 
 namespace kvizor::import {
@@ -40,8 +41,7 @@ std::optional<std::size_t> tooManyAttributes(std::string_view text)
 std::size_t SourceOffsets::of(qint64 units)
 {
     while (units_ < units && byte_ < text_.size()) {
-        const auto lead = static_cast<unsigned char>(text_[byte_]);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::size_t length = text::wellFormedUtf8CharacterAt(text_, byte_).length;
         byte_ = std::min(byte_ + length, text_.size());
         units_ += length == 4 ? 2 : 1;
     }

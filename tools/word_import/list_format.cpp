@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/list_format.h"
 
+#include "text/blanks.h"
+#include "tools/word_import/container_formats.h"
 #include "tools/word_import/flash_card_reader.h"
 #include "tools/word_import/kvtml_reader.h"
 #include "tools/word_import/own_format_reader.h"
@@ -55,6 +57,16 @@ bool isKvizorDictionary(const ListInput& input)
 }
 
 const std::array formats{
+    // Told by their bytes, before any decoding.
+    containerFormat<Container::xlsx>("xlsx"),
+    containerFormat<Container::ods>("ods"),
+    containerFormat<Container::docx>("docx"),
+    containerFormat<Container::odt>("odt"),
+    containerFormat<Container::xls>("xls"),
+    // A page is read as a browser reads it, never as XML; an XML file that is not
+    // KVTML as a table of its records.
+    containerFormat<Container::html>("html"),
+    containerFormat<Container::xml>("xml"),
     ListFormat{"kvtml", Told::byText, [](const ListInput& input) { return looksLikeXml(input.text); },
                openTextBeforeEndMark<readKvtml>, [](const ListInput&, const ReadOutcome&) { return std::string("KVTML"); }},
     ListFormat{"flashcards", Told::byText, [](const ListInput& input) { return looksLikeFlashCards(input.text); },
@@ -111,7 +123,7 @@ std::string_view withoutEndOfFileMark(std::string_view text)
     if (last == std::string_view::npos || text[last] != '\x1A') return text;
     // Only blanks before it on its line.
     std::size_t at = last;
-    while (at > 0 && (text[at - 1] == ' ' || text[at - 1] == '\t')) --at;
+    while (at > 0 && text::isLineBlank(text[at - 1])) --at;
     if (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') return text;
     return text.substr(0, at);
 }

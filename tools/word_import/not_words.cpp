@@ -96,13 +96,13 @@ std::optional<Found> findNotWord(std::string_view raw, std::size_t from)
 
 }  // namespace
 
-unsigned markNotWords(FieldText& field)
+unsigned markNotWords(const FieldText& field, SkippedParts& skipped)
 {
     const std::string_view raw = field.raw;
-    if (raw.find_first_of("/[(.") == std::string_view::npos || raw.size() > std::uint32_t(-1)) return 0;
+    if (!mayHoldNotWord(raw) || raw.size() > std::uint32_t(-1)) return 0;
     unsigned kinds = 0;
     std::size_t from = 0;
-    for (FieldText::Skipped& part : field.skipped) {
+    for (SkippedParts::Part& part : skipped.parts) {
         const auto found = findNotWord(raw, from);
         if (!found) break;
         std::size_t begin = found->begin;
@@ -115,16 +115,15 @@ unsigned markNotWords(FieldText& field)
         from = found->end;
     }
     // A word that is nothing but such a mark keeps it: "(n.)" alone is what the list says.
-    if (field.skipped[0].begin == 0 && field.skipped[0].end == raw.size()) {
-        field.skipped = {};
+    if (skipped.parts[0].begin == 0 && skipped.parts[0].end == raw.size()) {
+        skipped = {};
         return 0;
     }
     return kinds;
 }
 
-std::string notWordName(const FieldText& field, std::size_t skipped)
+std::string notWordName(const FieldText& field, const SkippedParts::Part& part)
 {
-    const FieldText::Skipped part = field.skipped[skipped];
     std::string_view text = field.raw.substr(part.begin, part.end - part.begin);
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);

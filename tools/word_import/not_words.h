@@ -10,17 +10,27 @@
 #include "tools/word_import/field_text.h"
 
 #include <string>
+#include <string_view>
 
 namespace kvizor::import {
 
 // The kinds, as bits of what markNotWords returns.
 enum NotWord : unsigned { pronunciation = 1, partOfSpeech = 2 };
 
-// Marks the parts of `field` that are no word as skipped (with a blank beside each,
-// so that no blank is left over); returns the kinds it found.
-unsigned markNotWords(FieldText& field);
+// Whether `raw` holds a sign that opens such a part ("/", "[", "(", "."); most words
+// hold none and are passed over at once.
+inline bool mayHoldNotWord(std::string_view raw)
+{
+    bool holds = false;
+    for (const char c : raw) holds |= c == '/' || c == '[' || c == '(' || c == '.';
+    return holds;
+}
 
-// "pronunciation", "part-of-speech mark", for the warnings.
-std::string notWordName(const FieldText& field, std::size_t skipped);
+// The parts of `field` that are no word, into `skipped` (each with a blank beside it,
+// so that no blank is left over); returns the kinds it found.
+unsigned markNotWords(const FieldText& field, SkippedParts& skipped);
+
+// "the pronunciation \"/kæt/\"", "the part-of-speech mark \"(n)\"", for the warnings.
+std::string notWordName(const FieldText& field, const SkippedParts::Part& part);
 
 }  // namespace kvizor::import

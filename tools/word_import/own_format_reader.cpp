@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/own_format_reader.h"
 
+#include "dictionary/entry_syntax.h"
+#include "text/lines.h"
+#include "text/utf8.h"
 #include "dictionary/entry_reader.h"
 #include "dictionary/number_syntax.h"
 #include "tools/shared/end_mark.h"
@@ -14,36 +17,14 @@ namespace {
 
 constexpr std::size_t sampleLines = 500;
 
-bool isBlankByte(char c) { return static_cast<unsigned char>(c) <= 32 && c != '\n' && c != '\r'; }
+// The program's own blank (tools read entries as the program does), but a line end.
+bool isBlankByte(char c) { return byte::isBlank(static_cast<unsigned char>(c)) && !text::isLineEnd(c); }
 
 std::uint64_t characters(std::string_view utf8)
 {
     return static_cast<std::uint64_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        std::count_if(utf8.begin(), utf8.end(), text::startsCharacter));
 }
-
-// The lines of a text, LF, CR LF or a lone CR ending each.
-class Lines {
-public:
-    explicit Lines(std::string_view text) : text_(text) {}
-    bool next(std::string_view& line)
-    {
-        if (offset_ >= text_.size()) return false;
-        const std::size_t end = std::min(text_.find_first_of("\r\n", offset_), text_.size());
-        line = text_.substr(offset_, end - offset_);
-        offset_ = end;
-        if (offset_ < text_.size() && text_[offset_] == '\r') ++offset_;
-        if (offset_ < text_.size() && text_[offset_] == '\n') ++offset_;
-        ++number_;
-        return true;
-    }
-    std::uint64_t lineNumber() const { return number_; }
-
-private:
-    std::string_view text_;
-    std::size_t offset_ = 0;
-    std::uint64_t number_ = 0;
-};
 
 struct NumberedLine {
     std::size_t numberStart = 0;  // offset of the number run in the line
@@ -69,7 +50,7 @@ std::optional<NumberedLine> numbered(std::string_view line)
 
 bool looksLikeOwnFormat(std::string_view text)
 {
-    Lines lines(tools::bytesBeforeEndMark(text));
+    text::Lines lines(tools::bytesBeforeEndMark(text));
     std::string_view line;
     std::size_t seen = 0;
     while (seen < sampleLines && lines.next(line)) {
@@ -88,7 +69,7 @@ void readOwnFormat(std::string_view text, PairSink& sink, ReadOutcome& outcome)
     // The lines before the Ctrl-Z where the program's reader stops; any Ctrl-Z before it
     // is a byte of an entry's text. (A lone carriage return, which ends a line here and
     // not in the program, can put one among the blank bytes of the next line.)
-    Lines lines(tools::bytesBeforeEndMark(text));
+    text::Lines lines(tools::bytesBeforeEndMark(text));
     std::string_view line;
     while (lines.next(line)) {
         const auto entry = numbered(line);

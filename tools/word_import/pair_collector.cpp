@@ -259,26 +259,11 @@ bool PairCollector::leftOutAsRead(const RawPair& pair)
 bool PairCollector::pair(const RawPair& found)
 {
     if (leftOutAsRead(found)) return true;
-    FieldText englishField = swap_ ? found.slovak : found.english;
-    FieldText slovakField = swap_ ? found.english : found.slovak;
+    const FieldText& englishField = swap_ ? found.slovak : found.english;
+    const FieldText& slovakField = swap_ ? found.english : found.slovak;
     std::vector<Diagnostic> changes;
-    for (FieldText* side : {&englishField, &slovakField}) {
-        const unsigned kinds = markNotWords(*side);
-        notWordsSeen_ |= kinds;
-        if (kinds == 0 || notWordsThroughout_) continue;
-        for (std::size_t i = 0; i < side->skipped.size() && side->skipped[i].end > side->skipped[i].begin; ++i) {
-            const std::string_view before = side->raw.substr(0, side->skipped[i].begin);
-            Place at = side->start;
-            if (!side->atCell)
-                at.column += static_cast<std::uint64_t>(std::count_if(before.begin(), before.end(), text::startsCharacter)) +
-                             (side->raw[side->skipped[i].begin] == ' ');
-            changes.push_back({Severity::warning, at.line, at.column,
-                               tools::withArgs(tools::toolText("kvizor-import", "%1 left out: it is no part of the word"),
-                                               {notWordName(*side, i)})});
-        }
-    }
-    const CleanWord english = cleanWord(englishField, changes);
-    const CleanWord slovak = cleanWord(slovakField, changes);
+    const CleanWord english = cleanWord(englishField, changes, &notWords_);
+    const CleanWord slovak = cleanWord(slovakField, changes, &notWords_);
     for (const CleanWord* side : {&english, &slovak}) {
         if (side->hasNoForm) {
             leave(LeftOut::noForm, side->noFormPlace,

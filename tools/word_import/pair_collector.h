@@ -9,6 +9,7 @@
 #include "tools/word_import/entry_index.h"
 #include "tools/shared/diagnostic.h"
 #include "tools/word_import/field_text.h"
+#include "tools/word_import/word_cleaner.h"
 
 #include <array>
 #include <cstdint>
@@ -92,13 +93,9 @@ public:
     // Whether most pairs of the list that follows carry a pronunciation or a part of
     // speech: then it is left out with one note for the list, otherwise with a
     // warning at each. What was left out, as NotWord bits, since the list began.
-    void setNotWordsThroughout(bool throughout)
-    {
-        notWordsThroughout_ = throughout;
-        notWordsSeen_ = 0;
-    }
-    unsigned notWordsSeen() const { return notWordsSeen_; }
-    bool notWordsThroughout() const { return notWordsThroughout_; }
+    void setNotWordsThroughout(bool throughout) { notWords_ = NotWordsRule{!throughout, 0}; }
+    unsigned notWordsSeen() const { return notWords_.seen; }
+    bool notWordsThroughout() const { return !notWords_.warnEach; }
 
     std::uint64_t written() const { return written_; }
     std::uint64_t changes() const { return changes_; }
@@ -127,8 +124,7 @@ private:
     std::function<void(std::string_view)> sheetStart_;
     bool swap_ = false;
     bool lettersMayBeLost_ = false;
-    bool notWordsThroughout_ = false;
-    unsigned notWordsSeen_ = 0;
+    NotWordsRule notWords_;
     std::uint64_t written_ = 0;
     std::uint64_t changes_ = 0;
     std::uint64_t changedPairs_ = 0;

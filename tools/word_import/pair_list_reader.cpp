@@ -3,6 +3,7 @@
 #include "tools/word_import/pair_list_reader.h"
 
 #include "text/blanks.h"
+#include "text/lines.h"
 #include "text/utf8.h"
 #include "tools/word_import/column_order.h"
 #include "tools/word_import/field_characters.h"
@@ -39,6 +40,15 @@ std::uint64_t wordColumns(const Record& record, const ListLayout& layout, std::v
 {
     columns.clear();
     std::uint64_t skippedUsed = 0;
+    if (layout.tabsAlign) {
+        // Columns aligned by tabs: the empty fields between words are no fields.
+        for (const FieldText& field : record.fields) {
+            if (text::isBlankText(field.raw)) continue;
+            columns.push_back(field);
+            columns.back().html = layout.html;
+        }
+        return columns.size();
+    }
     for (std::size_t i = 0; i < record.fields.size(); ++i) {
         if (std::find(layout.skippedColumns.begin(), layout.skippedColumns.end(), i) != layout.skippedColumns.end()) {
             skippedUsed += i < record.usedFieldCount;
@@ -121,11 +131,10 @@ Numbering listNumbering(std::string_view text)
     std::size_t lines = 0;
     std::size_t marked = 0;
     std::size_t blank = 0;
-    for (std::size_t offset = 0; offset < text.size() && lines < sampleRecords;) {
-        const std::size_t end = std::min(text.find_first_of("\r\n", offset), text.size());
-        const std::string_view line = text.substr(offset, end - offset);
-        offset = end + 1;
-        if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
+    text::Lines all(text);
+    std::string_view line;
+    while (lines < sampleRecords && all.next(line)) {
+        if (text::isBlankText(line)) continue;
         ++lines;
         const std::size_t number = runningNumberLength(line, 0, true);
         if (number == 0 || !holdsASeparator(line.substr(number))) continue;
@@ -284,6 +293,31 @@ std::size_t columnGroups(std::string_view text, const ListLayout& layout)
     return width / 2;
 }
 
+// Columns aligned by tabs ("dog\t\tpes", "horse\tkôň"): split by tabs, a line in
+// three or more has an empty field between two words.
+bool tabsAlignColumns(std::string_view text, const ListLayout& layout)
+{
+    if (layout.separators.empty() || layout.separators[0].text != "\t") return false;
+    const std::vector<Separator> tab{layout.separators[0]};
+    DelimitedRecords records(text, tab, layout.decorations);
+    Record record;
+    std::size_t lines = 0;
+    std::size_t gaps = 0;
+    while (lines < sampleRecords && records.next(record)) {
+        if (record.isBlank()) continue;
+        ++lines;
+        bool word = false;
+        bool gap = false;
+        for (std::size_t i = 0; i < record.fields.size() && i < record.usedFieldCount; ++i) {
+            const bool blank = text::isBlankText(record.fields[i].raw);
+            if (blank && word) gap = true;
+            word = word || !blank;
+        }
+        gaps += gap;
+    }
+    return gaps > 0 && gaps * 3 >= lines;
+}
+
 // A column of running numbers before the words ("1;dog;pes"): most lines' first field
 // is a number, and two fields follow it.
 bool numberColumnFirst(std::string_view text, const ListLayout& layout)
@@ -321,8 +355,22 @@ std::optional<std::pair<FieldText, FieldText>> splitPiece(const FieldText& piece
 
 }  // namespace
 
-ListLayout detectListLayout(std::string_view text, const std::optional<std::string>& decoration)
+// The part of a list its layout is told from: its first lines, and no more than a
+// megabyte of them, so that a line of millions of fields is not read once for every
+// separator the detection tries.
+std::string_view layoutSample(std::string_view text)
 {
+    constexpr std::size_t mostBytes = std::size_t{1} << 20;
+    text::Lines lines(text.substr(0, mostBytes));
+    std::string_view line;
+    std::size_t count = 0;
+    while (count < sampleRecords && lines.next(line)) count += !text::isBlankText(line);
+    return text.substr(0, lines.offset());
+}
+
+ListLayout detectListLayout(std::string_view whole, const std::optional<std::string>& decoration)
+{
+    const std::string_view text = layoutSample(whole);
     ListLayout layout;
     layout.decorations = decoration ? chosenDecorations(text, *decoration, holdsASeparator)
                                     : detectDecorations(text, holdsASeparator);
@@ -345,16 +393,51 @@ ListLayout detectListLayout(std::string_view text, const std::optional<std::stri
     layout.separators.clear();
     for (const std::size_t c : order)
         if (splits[c] > 0) layout.separators.push_back(candidates()[c]);
+    std::size_t lines = 0;
+    {
+        const std::vector<Separator> none{{"\n", false}};
+        DelimitedRecords records(text, none, layout.decorations);
+        Record record;
+        while (lines < sampleRecords && records.next(record)) lines += !record.isBlank();
+    }
+    for (const std::size_t c : order) {
+        if (splits[c] == 0) break;
+        layout.separatorsExplained.push_back(tools::withArgs(
+            tools::toolText("kvizor-import", "separator: %1 splits %2 of the %3 lines looked at"),
+            {separatorName(candidates()[c].text), std::to_string(splits[c]), std::to_string(lines)}));
+    }
+    for (const Decoration* decoration : layout.decorations)
+        layout.explained.push_back(
+            tools::withArgs(tools::toolText("kvizor-import", "decoration: %1, as two lines in three or more have it"),
+                            {std::string_view(tools::toolText("kvizor-import", decoration->note)).substr(2)}));
     // None used: every line is reported with all that was looked for.
     if (layout.separators.empty()) layout.separators.assign(candidates().begin(), candidates().end());
     if (const auto several = pairsOnALine(text, layout.decorations)) {
         layout.separators = {several->first};
         layout.innerSeparator = several->second;
+        layout.explained.push_back(tools::withArgs(
+            tools::toolText("kvizor-import",
+                            "several pairs on a line: most lines part into pieces at %1, each of them a pair split "
+                            "by %2"),
+            {separatorName(several->first.text), separatorName(several->second.text)}));
+    } else if (tabsAlignColumns(text, layout)) {
+        layout.tabsAlign = true;
+        layout.explained.push_back(tools::toolText(
+            "kvizor-import", "columns aligned by tabs: lines have empty fields between their words, so more tabs "
+                             "than one part two words"));
     } else if (numberColumnFirst(text, layout)) {
         layout.skippedColumns.push_back(0);
         layout.numberColumn = true;
+        layout.explained.push_back(
+            tools::toolText("kvizor-import", "a column of running numbers: most lines begin with a number field"));
     } else {
         layout.columnGroups = columnGroups(text, layout);
+        if (layout.columnGroups > 1)
+            layout.explained.push_back(tools::withArgs(
+                tools::toolText("kvizor-import",
+                                "%1 pairs side by side: most lines have %2 fields, and the Slovak letters are in "
+                                "every second one"),
+                {std::to_string(layout.columnGroups), std::to_string(2 * layout.columnGroups)}));
     }
     return layout;
 }
@@ -424,6 +507,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
     bool first = true;
     std::uint64_t namedFields = 0;
     std::vector<FieldText> fields;
+    const RawPair blankPair;
     while (records.next(record)) {
         if (record.isBlank()) continue;
         const std::uint64_t count = wordColumns(record, layout, fields);
@@ -433,6 +517,9 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
             if (named && !layout.englishColumn) {
                 columns = Columns{named->first, named->second};
                 outcome.columnsNamed = true;
+                outcome.explained.push_back(
+                    tools::withArgs(tools::toolText("kvizor-import", "header: the first line names the columns, %1"),
+                                    {quotedNames(fields, count)}));
                 namedFields = count;
                 continue;
             }
@@ -453,7 +540,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                 continue;
             }
         }
-        if (!record.decorated) {
+        if (!record.decorated && !layout.decorationChosen) {
             RawPair pair;
             pair.place = record.place;
             pair.notAnItem = true;
@@ -469,7 +556,9 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
             if (!readGroups(record, fields, layout.columnGroups, sink)) break;
             continue;
         }
-        RawPair pair;
+        // Copied from one made once: a pair made anew for each of a million lines costs
+        // a string store of its whole size.
+        RawPair pair = blankPair;
         pair.place = record.place;
         const std::size_t needed = std::max(columns.english, columns.slovak) + 1;
         if (fields.size() < needed) {
@@ -507,6 +596,7 @@ void readPairList(std::string_view text, Place start, const ListLayout& layout, 
                                                {std::to_string(layout.columnGroups)});
     if (layout.numberColumn)
         outcome.description += tools::toolText("kvizor-import", "; the running number before each pair left out");
+    if (layout.tabsAlign) outcome.description += tools::toolText("kvizor-import", ", aligned by tabs");
     std::vector<std::string_view> said;
     for (const Decoration* decoration : layout.decorations) {
         if (std::find(said.begin(), said.end(), decoration->note) != said.end()) continue;
@@ -519,12 +609,18 @@ namespace {
 
 class PairListReader : public ListReader {
 public:
-    PairListReader(std::string_view text, const ReadChoices& choices) : text_(text), layout_(detectListLayout(text, choices.decoration))
+    PairListReader(std::string_view text, const ReadChoices& choices)
+        : text_(withSeparatorBlanks(text, storage_)), layout_(detectListLayout(text_, choices.decoration))
     {
+        // The person's decoration is dropped where a line has it; a line without it is
+        // a pair all the same.
+        layout_.decorationChosen = choices.decoration.has_value();
         if (choices.separator) {
             // One character splits CSV, quotes and all; a longer one stands between words.
             const SeparatorKind* kind = separatorKindOf(*choices.separator);
             layout_.separators = {{*choices.separator, choices.separator->size() == 1, kind && kind->run}};
+            layout_.separatorsExplained = {tools::withArgs(
+                tools::toolText("kvizor-import", "separator: %1, as --separator says"), {separatorName(*choices.separator)})};
         }
         if (choices.englishColumn && layout_.numberColumn) {
             // The person counts the columns as the file has them.
@@ -537,10 +633,13 @@ public:
     }
     void read(PairSink& sink, ReadOutcome& outcome) const override
     {
+        outcome.explained = layout_.separatorsExplained;
+        outcome.explained.insert(outcome.explained.end(), layout_.explained.begin(), layout_.explained.end());
         readPairList(text_, Place{}, layout_, sink, outcome);
     }
 
 private:
+    std::string storage_;  // the text, when its separators' blanks had to be made plain
     std::string_view text_;
     ListLayout layout_;
 };

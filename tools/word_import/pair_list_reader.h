@@ -31,13 +31,20 @@ struct ListLayout {
     std::optional<Separator> innerSeparator;
     // Pairs side by side in columns: English and Slovak, English and Slovak, ...
     std::size_t columnGroups = 1;
+    // What the detection chose, and why, for --explain: of the separators, and of the rest.
+    std::vector<std::string> separatorsExplained;
+    std::vector<std::string> explained;
     // What each line carries before its pair and is dropped, outermost first.
     std::vector<const Decoration*> decorations;
+    // The decorations are the person's choice: a line without them is no less a pair.
+    bool decorationChosen = false;
     bool html = false;
     // Columns that hold no words (a flash-card export's deck or tags), from 0.
     std::vector<std::size_t> skippedColumns;
     // The first of them is a column of running numbers.
     bool numberColumn = false;
+    // The words are aligned by tabs: empty fields between them are no fields.
+    bool tabsAlign = false;
     // What the person chose: whether the first line is a header, and which fields are
     // the English and the Slovak word (from 0).
     std::optional<bool> header;

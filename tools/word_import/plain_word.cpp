@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/plain_word.h"
 
+#include "text/utf8.h"
 #include "text/code_page_1250.h"
 #include "tools/word_import/character_folding.h"
 
@@ -22,7 +23,11 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
         bytes->fill(0);
         for (unsigned byte = 0; byte <= 0xFF; ++byte) {
             const char32_t character = text::decodeCp1250(static_cast<unsigned char>(byte));
-            if (isVisible(character) && !typedForm(character)) (*bytes)[character] = static_cast<unsigned char>(byte);
+            // The signs that may open a pronunciation or a part-of-speech mark take
+            // the slower way too, where such parts are looked for.
+            const bool opensPart = character == '/' || character == '[' || character == '(' || character == '.';
+            if (isVisible(character) && !typedForm(character) && !opensPart)
+                (*bytes)[character] = static_cast<unsigned char>(byte);
         }
         return bytes;
     }();
@@ -33,7 +38,6 @@ const std::array<unsigned char, 0x10000>& unchangedBytes()
 
 bool appendUnchangedWord(const FieldText& field, std::string& out)
 {
-    if (field.hasSkipped()) return false;
     const auto& table = unchangedBytes();
     const std::string_view raw = field.raw;
     const std::size_t start = out.size();
@@ -42,15 +46,9 @@ bool appendUnchangedWord(const FieldText& field, std::string& out)
     char* written = out.data() + start;
     bool afterBlank = true;  // a blank at the start is a change too
     for (std::size_t i = 0; i < raw.size();) {
-        const auto lead = static_cast<unsigned char>(raw[i]);
-        char32_t character = lead;
-        std::size_t length = 1;
-        if (lead >= 0x80) {
-            if (lead >= 0xF0 || i + (lead >= 0xE0 ? 2 : 1) >= raw.size()) break;
-            length = lead >= 0xE0 ? 3 : 2;
-            character = lead & (lead >= 0xE0 ? 0x0F : 0x1F);
-            for (std::size_t k = 1; k < length; ++k) character = (character << 6) | (raw[i + k] & 0x3F);
-        }
+        // The table covers the Basic Multilingual Plane: four bytes are never unchanged.
+        if (static_cast<unsigned char>(raw[i]) >= 0xF0) break;
+        const auto [character, length] = text::wellFormedUtf8CharacterAt(raw, i);
         if (character == ' ') {
             if (afterBlank) break;
             afterBlank = true;

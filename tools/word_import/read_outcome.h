@@ -23,6 +23,8 @@ struct ReadOutcome {
     // How the list was read, for the note ("pairs split by \" - \""), when the format's
     // name does not say it all.
     std::string description;
+    // What the reader chose, and why, a line each, for --explain.
+    std::vector<std::string> explained;
 };
 
 // A list that cannot be read at all; nothing is written.

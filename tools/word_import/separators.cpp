@@ -5,12 +5,13 @@
 #include "tools/shared/tool_text.h"
 
 #include <array>
+#include <vector>
 
 namespace kvizor::import {
 
 namespace {
 
-constexpr std::array<SeparatorKind, 13> kinds{{
+constexpr std::array<SeparatorKind, 17> kinds{{
     {"\t", "tab", true, true},
     {";", "semicolon", true, true},
     {",", "comma", true, true},
@@ -18,6 +19,10 @@ constexpr std::array<SeparatorKind, 13> kinds{{
     {" \u2013 ", "en-dash", false, true},
     {" \u2014 ", "em-dash", false, true},
     {" - ", "dash", false, true},
+    {" \u2192 ", "arrow", false, true},
+    {" -> ", "ascii-arrow", false, true},
+    {" => ", "double-arrow", false, true},
+    {" : ", "spaced-colon", false, true},
     {": ", "colon-blank", false, true},
     {" | ", "spaced-pipe", false, true},
     {"  ", "blanks", false, true, true},
@@ -52,6 +57,53 @@ const SeparatorKind* separatorKindOf(std::string_view text)
     for (const SeparatorKind& kind : kinds)
         if (kind.text == text) return &kind;
     return nullptr;
+}
+
+std::string_view withSeparatorBlanks(std::string_view text, std::string& storage)
+{
+    constexpr std::string_view noBreak = "\xC2\xA0";
+    auto blankAt = [&](std::size_t at) {
+        return at < text.size() && (text[at] == ' ' || text.substr(at, 2) == noBreak);
+    };
+    auto blankLength = [&](std::size_t at) { return text[at] == ' ' ? 1 : 2; };
+    // The mark of a spaced separator at `at` ("-", "\u2013", "=", ...): its length.
+    auto markAt = [&](std::size_t at) -> std::size_t {
+        for (const SeparatorKind& kind : kinds) {
+            if (kind.run || kind.text.size() < 3 || kind.text.front() != ' ' || kind.text.back() != ' ') continue;
+            const std::string_view mark = kind.text.substr(1, kind.text.size() - 2);
+            if (text.substr(at, mark.size()) == mark) return mark.size();
+        }
+        return 0;
+    };
+    std::vector<std::size_t> replaced;
+    for (std::size_t at = text.find(noBreak); at != std::string_view::npos; at = text.find(noBreak, at + 2)) {
+        // A no-break space, then a mark, then a blank.
+        if (const std::size_t mark = markAt(at + 2); mark > 0 && blankAt(at + 2 + mark)) {
+            replaced.push_back(at);
+            continue;
+        }
+        // A blank, a mark, then this no-break space.
+        for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+            const std::size_t markStart = at - back;
+            if (markAt(markStart) != back || markStart == 0) continue;
+            const std::size_t before = text[markStart - 1] == ' ' ? markStart - 1 : markStart >= 2 ? markStart - 2 : markStart;
+            if (before < markStart && blankAt(before) && before + blankLength(before) == markStart) {
+                replaced.push_back(at);
+                break;
+            }
+        }
+    }
+    if (replaced.empty()) return text;
+    storage.clear();
+    storage.reserve(text.size());
+    std::size_t from = 0;
+    for (const std::size_t at : replaced) {
+        storage.append(text.substr(from, at - from));
+        storage += ' ';
+        from = at + 2;
+    }
+    storage.append(text.substr(from));
+    return storage;
 }
 
 std::string separatorNames()

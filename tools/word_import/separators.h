@@ -30,6 +30,11 @@ std::optional<std::string> separatorNamed(std::string_view name);
 // The row of that separator's text, if it has one.
 const SeparatorKind* separatorKindOf(std::string_view text);
 
+// The text with each no-break space that is a blank of a spaced separator ("dog\u00A0- pes",
+// as a web page or a word processor writes it) made a plain blank, in `storage`; the
+// text itself when it has none. Columns stay as they were: one character for one.
+std::string_view withSeparatorBlanks(std::string_view text, std::string& storage);
+
 // "tab, semicolon, comma, ...", for the message about an unknown name.
 std::string separatorNames();
 

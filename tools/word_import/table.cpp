@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/table.h"
 
+#include "text/blanks.h"
 #include "tools/word_import/column_order.h"
 #include "tools/word_import/pair_list_reader.h"
 #include "tools/shared/tool_text.h"
@@ -13,10 +14,7 @@ namespace kvizor::import {
 
 namespace {
 
-bool isBlankText(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+using text::isBlankText;
 
 // The row's cells by column, from column A on, as fields at the cells' own places.
 std::vector<FieldText> fieldsByColumn(const TableRow& row, std::size_t columns)
@@ -38,6 +36,18 @@ std::string columnName(std::size_t column)  // from 0: "A", "B", ... "AA"
     std::string name;
     for (std::size_t n = column + 1; n > 0; n = (n - 1) / 26) name.insert(name.begin(), char('A' + (n - 1) % 26));
     return name;
+}
+
+// How many rows (titles, a date) may stand above the row that names the columns.
+constexpr std::size_t rowsBeforeAHeader = 4;
+
+// "1", "12.", "3)": a running number, no word.
+bool isRunningNumber(std::string_view text)
+{
+    while (!text.empty() && text::isLineBlank(text.back())) text.remove_suffix(1);
+    while (!text.empty() && text::isLineBlank(text.front())) text.remove_prefix(1);
+    if (text.ends_with('.') || text.ends_with(')')) text.remove_suffix(1);
+    return !text.empty() && text.size() <= 6 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 class TableReader : public ListReader {
@@ -115,6 +125,18 @@ private:
             for (const TableCell& cell : row.cells)
                 if (cell.place.column >= 1 && cell.place.column <= columns && !isBlankText(cell.text))
                     ++filled[cell.place.column - 1];
+        // Columns of running numbers hold no words.
+        std::vector<std::size_t> numbered(columns, 0);
+        for (const TableRow& row : sheet.rows)
+            for (const TableCell& cell : row.cells)
+                if (cell.place.column >= 1 && cell.place.column <= columns && isRunningNumber(cell.text))
+                    ++numbered[cell.place.column - 1];
+        std::vector<std::size_t> order;
+        for (std::size_t i = 0; i < columns; ++i)
+            if (filled[i] > 0 && numbered[i] * 3 < filled[i] * 2) order.push_back(i);
+        if (order.size() < 2)
+            for (std::size_t i = 0; i < columns && order.size() < 2; ++i)
+                if (std::find(order.begin(), order.end(), i) == order.end()) order.push_back(i);
         // The two columns that hold the most words, in their order.
         std::size_t first = 0;
         std::size_t second = 1;
@@ -122,8 +144,6 @@ private:
             first = *choices_.englishColumn;
             second = choices_.slovakColumn.value_or(first == 0 ? 1 : 0);
         } else {
-            std::vector<std::size_t> order(columns);
-            for (std::size_t i = 0; i < columns; ++i) order[i] = i;
             std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return filled[a] > filled[b]; });
             first = std::min(order[0], order[1]);
             second = std::max(order[0], order[1]);
@@ -135,15 +155,29 @@ private:
         std::size_t start = 0;
         while (start < sheet.rows.size() && rowIsBlank(sheet.rows[start])) ++start;
         if (start < sheet.rows.size() && choices_.header != false) {
-            const std::vector<FieldText> names = fieldsByColumn(sheet.rows[start], width);
-            if (const auto named = headerColumns(names); named && !choices_.englishColumn) {
+            // The row that names the columns may stand below a title or two.
+            std::size_t looked = 0;
+            for (std::size_t r = start; r < sheet.rows.size() && looked < rowsBeforeAHeader; ++r) {
+                if (rowIsBlank(sheet.rows[r])) continue;
+                ++looked;
+                const auto named = headerColumns(fieldsByColumn(sheet.rows[r], width));
+                if (!named || choices_.englishColumn) continue;
+                for (std::size_t title = start; title < r; ++title) {
+                    if (rowIsBlank(sheet.rows[title])) continue;
+                    RawPair pair;
+                    pair.place = sheet.rows[title].place;
+                    pair.notAnItem = true;
+                    if (!sink.pair(pair)) return false;
+                }
                 first = named->first;
                 second = named->second;
                 header = true;
+                start = r;
                 outcome.columnsNamed = true;
-            } else if (choices_.header == true || (namesOtherColumns(names, width))) {
-                header = true;
+                break;
             }
+            const std::vector<FieldText> names = fieldsByColumn(sheet.rows[start], width);
+            if (!header && (choices_.header == true || namesOtherColumns(names, width))) header = true;
         }
         if (!outcome.columnsNamed && !choices_.englishColumn) {
             if (choices_.columnOrder == ColumnOrder::guessed) {

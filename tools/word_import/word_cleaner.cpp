@@ -2,15 +2,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/word_import/word_cleaner.h"
 
+#include "text/blanks.h"
 #include "text/code_page_1250.h"
 #include "text/utf8.h"
 #include "tools/word_import/character_folding.h"
 #include "tools/word_import/field_characters.h"
+#include "tools/word_import/not_words.h"
 #include "tools/word_import/plain_word.h"
 #include "tools/shared/tool_text.h"
 
 #include <QChar>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace kvizor::import {
@@ -22,11 +25,7 @@ using check::Severity;
 
 // Unicode white space counts as blank, the non-breaking spaces included: inside a
 // word they are invisible and cannot be typed.
-bool isBlank(char32_t c)
-{
-    if (c == ' ' || (c >= 0x09 && c <= 0x0D) || c == 0x85) return true;
-    return c >= 0xA0 && QChar::isSpace(c);
-}
+bool isBlank(char32_t c) { return text::isWhiteSpace(c); }
 
 // Control characters (Ctrl-Z among them) and invisible format characters (zero-width
 // spaces and joiners, a byte-order mark inside the text, the soft hyphen).
@@ -96,7 +95,10 @@ std::string describe(const BlankRun& run)
 
 class Cleaner {
 public:
-    Cleaner(const FieldText& field, std::vector<Diagnostic>& changes) : characters_(field), changes_(changes) {}
+    Cleaner(const FieldText& field, std::vector<Diagnostic>& changes, const SkippedParts* skipped = nullptr)
+        : characters_(field, skipped), changes_(changes)
+    {
+    }
 
     CleanWord run()
     {
@@ -222,11 +224,28 @@ std::string codePointName(char32_t character)
     return name;
 }
 
-CleanWord cleanWord(const FieldText& field, std::vector<Diagnostic>& changes)
+CleanWord cleanWord(const FieldText& field, std::vector<Diagnostic>& changes, NotWordsRule* notWords)
 {
     CleanWord word;
     if (appendUnchangedWord(field, word.bytes)) return word;
-    return Cleaner(field, changes).run();
+    if (!notWords || !mayHoldNotWord(field.raw)) return Cleaner(field, changes).run();
+    SkippedParts skipped;
+    const unsigned kinds = markNotWords(field, skipped);
+    notWords->seen |= kinds;
+    if (kinds != 0 && notWords->warnEach) {
+        for (const SkippedParts::Part& part : skipped.parts) {
+            if (part.empty()) break;
+            const std::string_view before = field.raw.substr(0, part.begin);
+            Place at = field.start;
+            if (!field.atCell)
+                at.column += static_cast<std::uint64_t>(std::count_if(before.begin(), before.end(), text::startsCharacter)) +
+                             (field.raw[part.begin] == ' ');
+            changes.push_back({Severity::warning, at.line, at.column,
+                               tools::withArgs(tools::toolText("kvizor-import", "%1 left out: it is no part of the word"),
+                                               {notWordName(field, part)})});
+        }
+    }
+    return Cleaner(field, changes, kinds != 0 ? &skipped : nullptr).run();
 }
 
 }  // namespace kvizor::import

@@ -25,8 +25,17 @@ struct CleanWord {
     std::string noFormSymbol;     // the same alone, UTF-8, for a person's report
 };
 
-// Cleans `field`; warnings about its changes go to `changes`.
-CleanWord cleanWord(const FieldText& field, std::vector<check::Diagnostic>& changes);
+// What a list's words carry that is no part of them (a pronunciation, a part-of-speech
+// mark): left out, with a warning at each unless the list carries them throughout.
+struct NotWordsRule {
+    bool warnEach = true;
+    unsigned seen = 0;  // NotWord bits of what was left out
+};
+
+// Cleans `field`; warnings about its changes go to `changes`. With `notWords`, what is
+// no part of the word is left out as it says.
+CleanWord cleanWord(const FieldText& field, std::vector<check::Diagnostic>& changes,
+                    NotWordsRule* notWords = nullptr);
 
 // "U+00F1", for messages.
 std::string codePointName(char32_t character);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tests/import/tool_process.h"
+#include "tests/support/tool_process.h"
 
 #include "tests/support/temp_folder.h"
 

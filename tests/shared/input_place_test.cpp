@@ -7,7 +7,7 @@
 // nothing or no end, and the reader's own refusal says "I/O error 6".
 
 #include "tests/import/import_fixture.h"
-#include "tests/import/tool_process.h"
+#include "tests/support/tool_process.h"
 #include "tests/support/socket_file.h"
 
 #include <gtest/gtest.h>

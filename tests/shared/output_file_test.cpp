@@ -278,8 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"UnknownOption", {"--frobnicate", "w.csv"}, "unknown option --frobnicate"},
                       CommandLineCase{"SeparatorOfNoName", {"--separator", "slash", "w.csv"},
                                       "unknown separator slash: tab, semicolon, comma, equals, en-dash, em-dash, "
-                                      "dash, colon-blank, spaced-pipe, blanks, pipe, colon and space, one "
-                                      "character, or text between blanks (\" / \")"},
+                                      "dash, arrow, ascii-arrow, double-arrow, spaced-colon, colon-blank, "
+                                      "spaced-pipe, blanks, pipe, colon and space, one character, or text between "
+                                      "blanks (\" / \")"},
                       CommandLineCase{"OneColumnTwice", {"--columns", "2,B", "w.csv"},
                                       "--columns 2,B: two different columns, English then Slovak, as in 1,2 or B,A"},
                       CommandLineCase{"ColumnCountedFromOne", {"--columns=0,1", "w.csv"},

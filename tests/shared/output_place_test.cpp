@@ -7,7 +7,7 @@
 // replaced; "-" is standard output.
 
 #include "tests/import/import_fixture.h"
-#include "tests/import/tool_process.h"
+#include "tests/support/tool_process.h"
 #include "tests/support/socket_file.h"
 
 #include <gtest/gtest.h>
