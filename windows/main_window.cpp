@@ -187,21 +187,24 @@ void MainWindow::rescale(int dpi, const RECT* suggested)
 void MainWindow::fitScrollBars()
 {
     // Each bar's page is the client area's extent; a bar goes once the page holds the
-    // whole form. Showing or hiding one changes the client area, and so the other:
-    // that comes back here as WM_SIZE.
-    RECT client;
-    GetClientRect(window_, &client);
+    // whole form. Showing or hiding one bar changes the client area, and so the other
+    // bar's page: the client area is read again before each bar, twice over, so that
+    // both end fitted to the client area the two bars leave.
     const SIZE extent = form_->size();
     SCROLLINFO info{};
     info.cbSize = sizeof(info);
     info.fMask = SIF_RANGE | SIF_PAGE;
     info.nMin = 0;
-    info.nMax = extent.cx - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.right, 0));
-    SetScrollInfo(window_, SB_HORZ, &info, TRUE);
-    info.nMax = extent.cy - 1;
-    info.nPage = static_cast<UINT>(std::max<LONG>(client.bottom, 0));
-    SetScrollInfo(window_, SB_VERT, &info, TRUE);
+    for (int round = 0; round < 2; ++round) {
+        for (const int bar : {SB_HORZ, SB_VERT}) {
+            RECT client;
+            GetClientRect(window_, &client);
+            const bool horizontal = bar == SB_HORZ;
+            info.nMax = (horizontal ? extent.cx : extent.cy) - 1;
+            info.nPage = static_cast<UINT>(std::max<LONG>(horizontal ? client.right : client.bottom, 0));
+            SetScrollInfo(window_, bar, &info, TRUE);
+        }
+    }
     placeForm();
 }
 

@@ -77,12 +77,12 @@ SectionEnd
 
 Section "Uninstall"
     SetShellVarContext current
+    DeleteRegKey HKCU "${UNINSTALL_KEY}"
     Delete "$SMPROGRAMS\${PRODUCT}.lnk"
     Delete "$INSTDIR\kvizor.exe"
     Delete "$INSTDIR\slovnik.txt"
     Delete "$INSTDIR\uninstall.exe"
-    ; Only if empty: whatever the user put there stays.
+    ; Last, and only if empty: whatever the user put there stays.
     RMDir "$INSTDIR"
-    DeleteRegKey HKCU "${UNINSTALL_KEY}"
     ; $DOCUMENTS\Kvizor is the user's and stays, dictionary and all.
 SectionEnd

@@ -141,6 +141,23 @@ private slots:
                    });
     }
 
+    // The sheets of a workbook are offered by their names once it has been read, and
+    // the one chosen is the only one read.
+    void aSheetOfAWorkbook()
+    {
+        const QByteArray workbook = QByteArrayLiteral(KVIZOR_FIXTURES "/several-sheets.xlsx");
+        whileShown([&] { kvizor::adjustListReading(QStringLiteral("several-sheets.xlsx"), workbook, {}); },
+                   [&](QDialog* dialog) {
+                       QCOMPARE(pairsShown(dialog), QString::fromUtf8("apple=jablko pear=hruška table=stôl chair=stolička"));
+                       auto* sheets = dialog->findChild<QComboBox*>(QStringLiteral("sheetChoice"));
+                       QVERIFY(sheets->isEnabled());
+                       QCOMPARE(sheets->count(), 3);
+                       choose(dialog, QStringLiteral("sheetChoice"), sheets->itemData(2).toString());
+                       QVERIFY2(showsSoon(dialog, QString::fromUtf8("table=stôl chair=stolička")), qPrintable(pairsShown(dialog)));
+                       dialog->reject();
+                   });
+    }
+
     // What the person settled on comes back with Return; Escape gives nothing.
     void theChoicesComeBack()
     {
@@ -269,18 +286,30 @@ private slots:
     // A list whose pairs were mostly left out opens the window unasked; the choice made
     // there is the import's, is kept in the list's folder, and reads the list when it
     // is imported again. A list read whole shows nothing.
+    void mostLeftOutOpensItByItself_data()
+    {
+        QTest::addColumn<QByteArray>("list");
+        QTest::addColumn<QString>("pairs");
+        QTest::newRow("each line left out")
+            << QByteArray("dog|pes\ncat|mačka\nhorse|kôň\n") << QString::fromUtf8("dog=pes cat=mačka horse=kôň");
+        QTest::newRow("refused whole, as no list of pairs")
+            << QByteArray("dog|pes\ncat|mačka\nhorse|kôň\ncow|krava\nhen|sliepka\nduck|kačica\n")
+            << QString::fromUtf8("dog=pes cat=mačka horse=kôň cow=krava hen=sliepka duck=kačica");
+    }
     void mostLeftOutOpensItByItself()
     {
+        QFETCH(QByteArray, list);
+        QFETCH(QString, pairs);
         const TempFolder home;
         qputenv("HOME", home.path().c_str());
         qputenv("XDG_CONFIG_HOME", (home.path() / ".config").c_str());
-        const auto list = writeList(home, "zvierata.txt", "dog|pes\ncat|mačka\nhorse|kôň\n");
+        const auto path = writeList(home, "zvierata.txt", list);
         kvizor::LaunchPlan plan;
-        const QStringList seen = whileShown([&] { plan = kvizor::planListStart(QByteArray(list.c_str())); },
+        const QStringList seen = whileShown([&] { plan = kvizor::planListStart(QByteArray(path.c_str())); },
                                             [&](QDialog* dialog) {
                                                 QCOMPARE(dialog->objectName(), QStringLiteral("importPreview"));
                                                 choose(dialog, QStringLiteral("separatorChoice"), QStringLiteral("|"));
-                                                QVERIFY(showsSoon(dialog, QString::fromUtf8("dog=pes cat=mačka horse=kôň")));
+                                                QVERIFY(showsSoon(dialog, pairs));
                                                 dialog->findChild<QPushButton*>(QStringLiteral("useChoices"))->click();
                                             });
         QCOMPARE(seen.value(0), QStringLiteral("importPreview"));
@@ -291,9 +320,9 @@ private slots:
         QVERIFY2(text.find("separator=pipe\n") != std::string::npos, text.c_str());
 
         // Imported again, a new version of it is read by the choice: whole, nothing shown.
-        std::ofstream(list, std::ios::app) << "fish|ryba\n";
+        std::ofstream(path, std::ios::app) << "fish|ryba\n";
         kvizor::LaunchPlan again;
-        const QStringList shown = whileShown([&] { again = kvizor::planListStart(QByteArray(list.c_str())); },
+        const QStringList shown = whileShown([&] { again = kvizor::planListStart(QByteArray(path.c_str())); },
                                              [&](QDialog* dialog) { dialog->reject(); });
         QVERIFY2(shown.isEmpty(), qPrintable(shown.join(',')));
         QVERIFY(again.startQuiz);

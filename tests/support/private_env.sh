@@ -42,8 +42,11 @@ if [[ -n ${KVIZOR_TEST_WORLD_OWNER:-} && $KVIZOR_TEST_WORLD_OWNER == "$PPID" && 
     private_runtime=${KVIZOR_TEST_WORLD_RUNTIME:-}
 else
     # The work folder, the home and the runtime folder side by side, so that the work
-    # folder starts empty: a test may list what a program left in it.
-    private_world=$(mktemp -d)
+    # folder starts empty: a test may list what a program left in it. Checked before
+    # it is used: were mktemp to fail, `cd ""` would stay where the test runs, and the
+    # cleanup at exit would remove that folder.
+    private_world=$(mktemp -d) && [[ -d $private_world ]] ||
+        { echo "no temporary folder (TMPDIR=${TMPDIR:-})" >&2; exit 1; }
     private_world=$(cd -P -- "$private_world" && pwd -P)
     mkdir "$private_world/work"
     # What the programs under test keep in TMPDIR is theirs alone too, and goes with
@@ -61,7 +64,8 @@ else
         export XDG_RUNTIME_DIR=$private_world/run
         mkdir -m 700 "$XDG_RUNTIME_DIR"
     else
-        private_runtime=$(mktemp -d /tmp/kvizor-run.XXXXXX)
+        private_runtime=$(mktemp -d /tmp/kvizor-run.XXXXXX) ||
+            { rm -rf "$private_world"; echo "no runtime folder under /tmp" >&2; exit 1; }
         export XDG_RUNTIME_DIR=$private_runtime
     fi
     unset DISPLAY WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS XAUTHORITY

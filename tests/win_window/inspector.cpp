@@ -22,6 +22,10 @@
 //   kvizor-inspector scroll-bars        which scroll bars the window shows:
 //                                       "horizontal", "vertical", both or "none"
 //   kvizor-inspector resize WIDTH HEIGHT  gives the window a new outer size
+//   kvizor-inspector scroll-to-end      scrolls both bars to their ends, as their
+//                                       End keys do
+//   kvizor-inspector scrolled           "WIDTH HEIGHT LEFT TOP": the client area's size
+//                                       and where the form lies in it
 //   kvizor-inspector shown              "shown" or "hidden", at once, without waiting
 //   kvizor-inspector focus              the name of the control with the focus
 //   kvizor-inspector click NAME         posts a click to a button
@@ -37,6 +41,9 @@
 //   kvizor-inspector close              closes the window, as its close button does
 //   kvizor-inspector shortcut FILE.lnk  a shortcut's target, working folder and
 //                                       arguments, a line each
+//   kvizor-inspector resources FILE.exe  a program's version resource (its product's
+//                                       name and its file version, a line each) and how
+//                                       many icons it holds
 // Every wait ends after 20 seconds with exit status 1; a control that is not found
 // is exit status 1 too, with a message.
 //
@@ -52,6 +59,7 @@
 #include <windows.h>
 
 #include <objbase.h>
+#include <shellapi.h>
 #include <shlobj.h>
 
 #include <fcntl.h>
@@ -366,6 +374,40 @@ void showShortcut(const wchar_t* file)
     CoUninitialize();
 }
 
+std::string versionValue(const std::vector<char>& block, const wchar_t* name)
+{
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    };
+    Translation* translations = nullptr;
+    UINT size = 0;
+    if (!VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translations), &size) ||
+        size < sizeof(Translation)) {
+        return "none";
+    }
+    wchar_t path[128];
+    swprintf(path, 128, L"\\StringFileInfo\\%04x%04x\\%ls", translations[0].language, translations[0].codePage, name);
+    wchar_t* value = nullptr;
+    if (!VerQueryValueW(block.data(), path, reinterpret_cast<void**>(&value), &size) || size == 0) return "none";
+    return utf8(value);
+}
+
+void showResources(const wchar_t* file)
+{
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file, &ignored);
+    std::vector<char> block(size);
+    if (size == 0 || !GetFileVersionInfoW(file, 0, size, block.data())) {
+        print("none");
+        print("none");
+    } else {
+        print(versionValue(block, L"ProductName"));
+        print(versionValue(block, L"FileVersion"));
+    }
+    print(std::to_string(ExtractIconExW(file, -1, nullptr, nullptr, 0)));
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t* argv[])
@@ -401,6 +443,18 @@ int wmain(int argc, wchar_t* argv[])
     } else if (command == L"resize" && argc == 4) {
         SetWindowPos(waitMainWindow(), nullptr, 0, 0, _wtoi(argv[2]), _wtoi(argv[3]),
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (command == L"scroll-to-end") {
+        HWND window = waitMainWindow();
+        PostMessageW(window, WM_HSCROLL, SB_BOTTOM, 0);
+        PostMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+    } else if (command == L"scrolled") {
+        HWND window = waitMainWindow();
+        RECT client;
+        GetClientRect(window, &client);
+        POINT corner{0, 0};
+        MapWindowPoints(form(window), window, &corner, 1);
+        print(std::to_string(client.right) + ' ' + std::to_string(client.bottom) + ' ' + std::to_string(corner.x) +
+              ' ' + std::to_string(corner.y));
     } else if (command == L"shown") {
         HWND window = mainWindow();
         print(window && IsWindowVisible(window) ? "shown" : "hidden");
@@ -423,6 +477,8 @@ int wmain(int argc, wchar_t* argv[])
         }
     } else if (command == L"shortcut" && argc == 3) {
         showShortcut(argv[2]);
+    } else if (command == L"resources" && argc == 3) {
+        showResources(argv[2]);
     } else if (command == L"box") {
         showBox();
     } else if (command == L"close-box") {

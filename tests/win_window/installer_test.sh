@@ -42,6 +42,9 @@ wine=/usr/lib/wine/wine64
 # A Slovak user's desktop, whose ANSI code page is 1250 (LC_ALL through env: the
 # locale need not be generated here).
 program_locale=sk_SK.UTF-8
+# The server for the whole test, and wine's services with no output of ours to hold
+# (a service started by a command in $(...) would keep its pipe open).
+env LC_ALL="$program_locale" "$source_dir/tools/windows/wine-start" "$work/prefix"
 # The inspector in the program's locale (the wine session's fonts follow the code
 # page of its processes), its arguments in hexadecimal UTF-8, which no locale changes.
 inspect() {
@@ -72,10 +75,8 @@ shortcut=$user/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Kvizor.lnk
 # It asks for no administrator's rights.
 grep -aq 'level="asInvoker"' "$setup" || fail "the installer asks for more than the user's rights"
 
-install() {
-    env LC_ALL="$program_locale" "$wine" "$setup" /S
-    wineserver -w
-}
+# The setup runs to its end before wine returns.
+install() { env LC_ALL="$program_locale" "$wine" "$setup" /S; }
 
 # --- A first installation. ---------------------------------------------------------
 install
@@ -120,8 +121,9 @@ printf '1 owl sova\n' > "$documents/slovnik.txt"
 
 # --- The uninstallation leaves the user's folder. ---------------------------------
 env LC_ALL="$program_locale" "$wine" "$program_folder/uninstall.exe" /S
-# The uninstaller copies itself to %TEMP% and goes on from there.
-wineserver -w
+# The uninstaller copies itself to %TEMP% and goes on from there, so wine returns at
+# once: its end is the program's folder gone (it removes the folder last).
+for _ in $(seq 600); do [ -e "$program_folder" ] || break; sleep 0.1; done
 [ ! -e "$program_folder/kvizor.exe" ] || fail "kvizor.exe stays after the uninstallation"
 [ ! -e "$program_folder" ] || fail "the program's folder stays after the uninstallation: $(ls -A "$program_folder")"
 [ ! -e "$shortcut" ] || fail "the shortcut stays after the uninstallation"

@@ -2,21 +2,23 @@
 # SPDX-FileCopyrightText: 2026 The Kvizor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# window_test.sh KVIZOR.EXE INSPECTOR.EXE SCREENSHOT_FOLDER
+# window_test.sh KVIZOR.EXE INSPECTOR.EXE SCREENSHOT_FOLDER VERSION
 #
 # The Windows window under wine, on an X server of its own, read and driven from a
 # second program (the inspector) as a screen reader reads it, and from the keyboard
 # where no other program can reach (the menus): the controls' places and texts, the
 # painting order, a draw and a right and a wrong answer by the screen's pixels, the
 # keyboard, the menus, the failure boxes, the scroll bars, the texts under another
-# system code page and the layout on a denser screen. A prefix of its own in a
+# system code page and the layout on a denser screen; and the program's version and
+# icon. A prefix of its own in a
 # private folder, so that copies of this test run side by side. The screenshots are
 # left in SCREENSHOT_FOLDER to be looked at.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: window_test.sh KVIZOR.EXE INSPECTOR.EXE SCREENSHOT_FOLDER" >&2; exit 2; }
+[ $# -eq 4 ] || { echo "usage: window_test.sh KVIZOR.EXE INSPECTOR.EXE SCREENSHOT_FOLDER VERSION" >&2; exit 2; }
 kvizor=$(realpath "$1")
 inspector=$(realpath "$2")
 shots=$3
+version=$4
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$shots"
 
@@ -48,6 +50,9 @@ export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="w
 # the Slovak locale need not be generated on this machine for wine to take its code
 # page, and this shell need not switch to it).
 program_locale=sk_SK.UTF-8
+# The server for the whole test, and wine's services with no output of ours to hold
+# (a service started by a command in $(...) would keep its pipe open).
+env LC_ALL="$program_locale" "$source_dir/tools/windows/wine-start" "$work/prefix"
 wine=/usr/lib/wine/wine64
 
 failures=0
@@ -110,6 +115,13 @@ dictionary() {  # dictionary FOLDER BYTES: a folder holding slovnik.txt of those
 dictionary "$work/cat" '1 cat ma\xe8ka\n'
 start "$work/cat"
 expect "the window's place and size" "200 107 449 264 Kvizor" "$(inspect window)"
+
+# The program's version resource and its icon.
+mapfile -t resources < <(inspect resources "$(env LC_ALL="$program_locale" winepath -w "$kvizor" 2> /dev/null)")
+expect "the product's name" Kvizor "${resources[0]:-}"
+expect "the file's version" "$version" "${resources[1]:-}"
+[ "${resources[2]:-0}" -ge 1 ] || fail "the program holds no icon"
+
 expected_layout='Image2 KvizorPicture -64 -128 505 337
 Bevel2 KvizorBevel 16 24 241 153
 Shape1 KvizorShape 24 32 225 137
@@ -262,6 +274,11 @@ expect "the draw button to Slovak" "Anglicky >>" "$(inspect text Button1)"
 inspect resize 300 200
 for _ in $(seq 100); do [ "$(inspect scroll-bars)" = "horizontal vertical" ] && break; sleep 0.05; done
 expect "the scroll bars of a small window" "horizontal vertical" "$(inspect scroll-bars)"
+# Scrolled to the ends, the form's bottom-right corner meets the client area's.
+inspect scroll-to-end
+for _ in $(seq 100); do read -r client_width client_height form_left form_top <<< "$(inspect scrolled)"
+    [ "$form_left" -lt 0 ] && [ "$form_top" -lt 0 ] && break; sleep 0.05; done
+expect "the form scrolled to its ends" "$((client_width - 441)) $((client_height - 209))" "$form_left $form_top"
 inspect resize 700 500
 for _ in $(seq 100); do [ "$(inspect scroll-bars)" = none ] && break; sleep 0.05; done
 expect "the scroll bars of a large window" none "$(inspect scroll-bars)"
@@ -387,8 +404,8 @@ finish "$work/cat" > /dev/null
 
 # --- On a denser screen the whole layout grows with it: 144 dots per inch is 1.5. --
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f > /dev/null 2>&1
-wineserver -k || true
-wineserver -w
+"$source_dir/tools/windows/wine-stop" "$work/prefix"
+env LC_ALL="$program_locale" "$source_dir/tools/windows/wine-start" "$work/prefix"
 start "$work/cat"
 expect "the window at 144 dots per inch" "300 161 674 396 Kvizor" "$(inspect window)"
 inspect controls > "$work/dense-controls"

@@ -10,7 +10,6 @@
 # Skipped (77) where Orca is not installed. Usage: orca_test.sh KVIZOR-EXECUTABLE
 set -euo pipefail
 
-command -v orca >/dev/null || { echo "orca_test: Orca is not installed"; exit 77; }
 test_name=orca_test
 here=$(dirname "$(realpath "$0")")
 # shellcheck source=own_session_bus.sh
@@ -20,57 +19,9 @@ kvizor=$(realpath "$1")
 # shellcheck source=x_session.sh
 source "$here/x_session.sh"
 
-start_x_server
-start_accessibility_bus
-orca_pid=
-trap '[[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; cleanup' EXIT
+# shellcheck source=orca_session.sh
+source "$here/orca_session.sh"
 
-# Orca's settings and speech-dispatcher's in the test's own home: the dummy output
-# module, so that nothing waits for a sound card; speech-dispatcher's socket in the
-# test's own runtime folder, so that this Orca speaks through its own.
-mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher"
-cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
-AddModule "dummy" "sd_dummy" ""
-DefaultModule dummy
-CONF
-# Orca will not start while another Orca of the same user runs (it looks for one by
-# its name among all the user's processes), and with --replace it would end that one:
-# another copy of this test's, or the screen reader of the user who runs the tests.
-# So Orca runs in a process namespace of its own, where the only Orca it can see is
-# itself, and which ends, speech-dispatcher and all, with it.
-own_processes=(unshare --pid --fork --mount-proc --kill-child)
-[[ $(id -u) -eq 0 ]] || own_processes=(unshare --map-current-user --pid --fork --mount-proc --kill-child)
-"${own_processes[@]}" true 2>"$work/unshare.log" ||
-    { echo "orca_test: Orca needs processes of its own here: $(cat "$work/unshare.log")"; exit 77; }
-spoken=$work/orca-debug.txt
-setpriv --pdeathsig TERM "${own_processes[@]}" orca --debug-file="$spoken" >"$work/orca.log" 2>&1 &
-orca_pid=$!
-
-# What Orca has said since heard_so_far, a line each.
-from=0
-spoken_since() { tail -n "+$((from + 1))" "$spoken" 2>/dev/null | grep -aF -- "SPEECH OUTPUT: '" || true; }
-# Whether Orca says a line that holds $1 within $2 tenths of a second. Orca writes its
-# debug file in blocks, so a line it has said may wait in its buffer until it writes
-# more: a Shift pressed now and then, which the program does nothing with and Orca
-# logs at length, brings it out.
-says_within() {
-    for i in $(seq "$2"); do
-        spoken_since | grep -qF -- "$1" && return 0
-        kill -0 "$orca_pid" 2>/dev/null || fail "Orca has ended: $(tail -n 5 "$work/orca.log")"
-        ((i % 20 == 0)) && xdotool key shift
-        sleep 0.1
-    done
-    return 1
-}
-# Waits until Orca has said a line that holds $1.
-said() {
-    says_within "$1" 300 && return 0
-    echo "$test_name: Orca said:" >&2
-    spoken_since | sed "s/^.*SPEECH OUTPUT: /$test_name:   /" >&2
-    fail "Orca did not say \"$1\""
-}
-# Only what Orca says from now on counts.
-heard_so_far() { from=$(wc -l <"$spoken"); }
 # Opens a menu by its key ($1) until Orca says its first item ($2): on a busy machine
 # the key can come while the last menu is still closing, and go nowhere. And when Orca
 # is slow to answer for a key (the program then logs "keyEventError"), Qt hands the key

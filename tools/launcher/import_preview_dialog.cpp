@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <vector>
 
@@ -163,14 +165,23 @@ public:
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog_, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog_, &QDialog::reject);
 
-        show(start);
+        select(start);
         settle_.setSingleShot(true);
         settle_.setInterval(settleMs);
         QObject::connect(&settle_, &QTimer::timeout, &dialog_, [this] { readAgain(); });
+        QObject::connect(&reading_, &QFutureWatcher<Reading>::finished, &dialog_, [this] { readingDone(); });
         for (QComboBox* choice : {encoding_, separator_, english_, slovak_, header_, decoration_, sheet_})
             QObject::connect(choice, &QComboBox::currentIndexChanged, &dialog_, [this] { settle_.start(); });
-        readAgain();
+        // The window opens with the pairs: the list was just imported, and takes
+        // no longer to read once more.
+        if (const auto choices = choicesShown())
+            show(*choices, import::previewImport(list_.toStdString(), choices->read, choices->encoding));
+        else
+            readAgain();
     }
+    ~PreviewDialog() { reading_.waitForFinished(); }
+    PreviewDialog(const PreviewDialog&) = delete;
+    PreviewDialog& operator=(const PreviewDialog&) = delete;
 
     std::optional<ListChoices> run()
     {
@@ -179,8 +190,8 @@ public:
             encoding_->setFocus();
         });
         if (dialog_.exec() != QDialog::Accepted) return std::nullopt;
-        if (settle_.isActive()) readAgain();
-        return shown_;
+        // As the window shows them, whether or not their pairs were shown yet.
+        return choicesShown().value_or(shown_);
     }
 
 private:
@@ -258,7 +269,7 @@ private:
 
     // Selects the item of `value`, adding one when the list has none (a choice kept
     // from a file of more columns, say).
-    static void select(QComboBox* choice, const QString& value, const QString& shown)
+    static void selectItem(QComboBox* choice, const QString& value, const QString& shown)
     {
         int at = choice->findData(value);
         if (at < 0) {
@@ -270,16 +281,16 @@ private:
 
     static QString chosen(const QComboBox* choice) { return choice->currentData().toString(); }
 
-    void show(const ListChoices& choices)
+    void select(const ListChoices& choices)
     {
         const import::ReadChoices& read = choices.read;
         if (choices.encoding) {
             const QString name = QString::fromStdString(*choices.encoding);
-            select(encoding_, name, name);
+            selectItem(encoding_, name, name);
         }
         if (read.separator) {
             const QString separator = QString::fromStdString(*read.separator);
-            select(separator_, separator, QStringLiteral("\"%1\"").arg(separator));
+            selectItem(separator_, separator, QStringLiteral("\"%1\"").arg(separator));
         }
         std::optional<std::size_t> english = read.englishColumn;
         std::optional<std::size_t> slovak = read.slovakColumn;
@@ -292,16 +303,16 @@ private:
             english = 0;
             slovak = 1;
         }
-        if (english) select(english_, QString::number(*english), QCoreApplication::translate("ImportPreview", "Column %1").arg(columnName(int(*english))));
-        if (slovak) select(slovak_, QString::number(*slovak), QCoreApplication::translate("ImportPreview", "Column %1").arg(columnName(int(*slovak))));
+        if (english) selectItem(english_, QString::number(*english), QCoreApplication::translate("ImportPreview", "Column %1").arg(columnName(int(*english))));
+        if (slovak) selectItem(slovak_, QString::number(*slovak), QCoreApplication::translate("ImportPreview", "Column %1").arg(columnName(int(*slovak))));
         if (read.header) header_->setCurrentIndex(*read.header ? 1 : 2);
         if (read.decoration) {
             const QString decoration = QString::fromStdString(*read.decoration);
-            select(decoration_, decoration, decoration);
+            selectItem(decoration_, decoration, decoration);
         }
         if (read.sheet) {
             const QString sheet = QString::fromStdString(*read.sheet);
-            select(sheet_, sheet, sheet);
+            selectItem(sheet_, sheet, sheet);
         }
     }
 
@@ -341,6 +352,9 @@ private:
         return choices;
     }
 
+    // Reads the list as the window's choices say: in a thread of its own, the window
+    // answering the keyboard meanwhile (a list of a million pairs takes a second),
+    // and once more when they changed while it read.
     void readAgain()
     {
         settle_.stop();
@@ -351,19 +365,41 @@ private:
             use_->setEnabled(false);
             return;
         }
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        import::ImportPreview preview =
-            import::previewImport(list_.toStdString(), choices->read, choices->encoding);
-        QApplication::restoreOverrideCursor();
-        shown_ = *choices;
+        if (reading_.isRunning()) {
+            readOnceMore_ = true;
+            return;
+        }
+        reading_.setFuture(QtConcurrent::run([list = list_.toStdString(), choices = *choices] {
+            return Reading{choices, import::previewImport(list, choices.read, choices.encoding)};
+        }));
+    }
+
+    void readingDone()
+    {
+        Reading done = reading_.result();
+        show(done.choices, std::move(done.preview));
+        if (readOnceMore_) {
+            readOnceMore_ = false;
+            readAgain();
+        }
+    }
+
+    void show(const ListChoices& choices, import::ImportPreview preview)
+    {
+        shown_ = choices;
         // What the sheets of a workbook are named is known once it is read whole.
-        if (!choices->read.sheet) offerSheets(preview.report.sheets);
+        if (!choices.read.sheet) offerSheets(preview.report.sheets);
         const import::ImportReport& report = preview.report;
         pairs_.setPairs(std::move(preview.pairs));
 
+        // The import's own choices, each with its reason.
         QStringList readAs;
-        for (const std::string& note : report.readAs) readAs << QString::fromStdString(note);
-        readAs_->setText(readAs.isEmpty() ? QString() : QCoreApplication::translate("ImportPreview", "The import read it as %1.").arg(readAs.join(QStringLiteral("; "))));
+        for (const std::string& note : report.explained) readAs << QString::fromStdString(note);
+        if (readAs.isEmpty())
+            for (const std::string& note : report.readAs) readAs << QString::fromStdString(note);
+        readAs_->setText(readAs.isEmpty() ? QString()
+                                          : QCoreApplication::translate("ImportPreview", "What the import chose:") +
+                                                QLatin1Char('\n') + readAs.join(QLatin1Char('\n')));
         readAs_->setAccessibleName(readAs_->text());
         // A form gives a wrapped label no more height than one line: it is given the
         // height its text takes at its width.
@@ -401,6 +437,12 @@ private:
     QPlainTextEdit* leftOut_ = nullptr;
     QPushButton* use_ = nullptr;
     QTimer settle_;
+    struct Reading {
+        ListChoices choices;
+        import::ImportPreview preview;
+    };
+    QFutureWatcher<Reading> reading_;
+    bool readOnceMore_ = false;
     ListChoices shown_;
 };
 

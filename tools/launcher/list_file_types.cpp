@@ -19,6 +19,10 @@ constexpr ListFileType listFileTypes[] = {
     {QT_TRANSLATE_NOOP("Chooser", "Tab-separated lists"), "*.tsv *.tab"},
     {QT_TRANSLATE_NOOP("Chooser", "Text files"), "*.txt"},
     {QT_TRANSLATE_NOOP("Chooser", "KDE vocabulary files"), "*.kvtml"},
+    {QT_TRANSLATE_NOOP("Chooser", "Spreadsheets"), "*.xlsx *.ods *.xls"},
+    {QT_TRANSLATE_NOOP("Chooser", "Documents"), "*.docx *.odt"},
+    {QT_TRANSLATE_NOOP("Chooser", "Web pages"), "*.html *.htm"},
+    {QT_TRANSLATE_NOOP("Chooser", "XML files"), "*.xml"},
 };
 
 }  // namespace

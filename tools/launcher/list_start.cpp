@@ -161,7 +161,7 @@ LaunchPlan planListStart(const QByteArray& list)
     for (bool previewed = false;;) {
         const import::ImportReport& report = read.imported.report;
         // Most of the list's lines not read as pairs: the import was likely unsure.
-        const bool mostLeftOut = report.leftOutUnread > report.written;
+        const bool mostLeftOut = report.notReadAsPairs || report.leftOutUnread > report.written;
         if (canShowDialogs() && (adjust || (mostLeftOut && !previewed))) {
             previewed = true;
             adjust = false;

@@ -119,6 +119,22 @@
         <source>&amp;Keep it</source>
         <translation>&amp;Ponechať</translation>
     </message>
+    <message>
+        <source>Spreadsheets</source>
+        <translation>Tabuľky</translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation>Dokumenty</translation>
+    </message>
+    <message>
+        <source>Web pages</source>
+        <translation>Webové stránky</translation>
+    </message>
+    <message>
+        <source>XML files</source>
+        <translation>Súbory XML</translation>
+    </message>
 </context>
 <context>
     <name>FolderCheck</name>
@@ -346,8 +362,8 @@
         <translation>Vyberte pre anglické a slovenské slová dva rôzne stĺpce.</translation>
     </message>
     <message>
-        <source>The import read it as %1.</source>
-        <translation>Import ho prečítal ako %1.</translation>
+        <source>What the import chose:</source>
+        <translation>Čo import zvolil:</translation>
     </message>
     <message>
         <source>Pairs in the quiz: %1; pairs left out: %2</source>
@@ -1713,6 +1729,158 @@ nezapísalo).
     <message>
         <source>unknown decoration %1: bullet, number, check-box, chat or none</source>
         <translation>neznáma značka %1: bullet, number, check-box, chat alebo none</translation>
+    </message>
+    <message>
+        <source>an Excel workbook (.xlsx)</source>
+        <translation>zošit Excelu (.xlsx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument spreadsheet (.ods)</source>
+        <translation>tabuľka OpenDocument (.ods)</translation>
+    </message>
+    <message>
+        <source>a Word document (.docx)</source>
+        <translation>dokument Wordu (.docx)</translation>
+    </message>
+    <message>
+        <source>an OpenDocument text (.odt)</source>
+        <translation>text OpenDocument (.odt)</translation>
+    </message>
+    <message>
+        <source>an old Excel workbook (.xls)</source>
+        <translation>starý zošit Excelu (.xls)</translation>
+    </message>
+    <message>
+        <source>a web page</source>
+        <translation>webová stránka</translation>
+    </message>
+    <message>
+        <source>an XML export</source>
+        <translation>export do XML</translation>
+    </message>
+    <message>
+        <source>a damaged document: it has no %1</source>
+        <translation>poškodený dokument: chýba mu %1</translation>
+    </message>
+    <message>
+        <source>a damaged spreadsheet: it has no content.xml</source>
+        <translation>poškodená tabuľka: chýba jej content.xml</translation>
+    </message>
+    <message>
+        <source>a damaged spreadsheet: it has no table</source>
+        <translation>poškodená tabuľka: nemá žiadnu tabuľku</translation>
+    </message>
+    <message>
+        <source>a damaged document: it has no content.xml</source>
+        <translation>poškodený dokument: chýba mu content.xml</translation>
+    </message>
+    <message>
+        <source>%1: an element has more than %2 attributes</source>
+        <translation>%1: prvok má viac ako %2 atribútov</translation>
+    </message>
+    <message>
+        <source>%1: elements nest deeper than %2 levels</source>
+        <translation>%1: prvky sú vnorené hlbšie ako %2 úrovní</translation>
+    </message>
+    <message>
+        <source>%1 has a document type, which no office file has: refused</source>
+        <translation>%1 má typ dokumentu, aký nemá žiadny kancelársky súbor: odmietnuté</translation>
+    </message>
+    <message>
+        <source>%1: the entity reference &amp;%2; names nothing</source>
+        <translation>%1: odkaz na entitu &amp;%2; nič nepomenúva</translation>
+    </message>
+    <message>
+        <source>a damaged file: %1 is not well-formed XML (%2)</source>
+        <translation>poškodený súbor: %1 nie je správne utvorené XML (%2)</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 cells: refused</source>
+        <translation>súbor obsahuje viac ako %1 buniek: odmietnuté</translation>
+    </message>
+    <message>
+        <source>a damaged or unknown old Excel file (libfreexl&apos;s error %1): nothing is read from it</source>
+        <translation>poškodený alebo neznámy starý súbor Excelu (chyba libfreexl %1): nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>a damaged old Excel file (libfreexl&apos;s error %1)</source>
+        <translation>poškodený starý súbor Excelu (chyba libfreexl %1)</translation>
+    </message>
+    <message>
+        <source>the old Excel file is protected by a password: it cannot be read</source>
+        <translation>starý súbor Excelu je chránený heslom: nedá sa prečítať</translation>
+    </message>
+    <message>
+        <source>the old Excel file has no worksheet</source>
+        <translation>starý súbor Excelu nemá žiadny hárok</translation>
+    </message>
+    <message>
+        <source>cannot read the workbook: %1</source>
+        <translation>zošit sa nedá prečítať: %1</translation>
+    </message>
+    <message>
+        <source>the old Excel file could not be read (libfreexl failed: %1): it is damaged; nothing is read from it</source>
+        <translation>starý súbor Excelu sa nepodarilo prečítať (libfreexl zlyhala: %1): je poškodený; nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>the old Excel file could not be read: nothing is read from it</source>
+        <translation>starý súbor Excelu sa nepodarilo prečítať: nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>a damaged workbook: it has no %1</source>
+        <translation>poškodený zošit: chýba mu %1</translation>
+    </message>
+    <message>
+        <source>a damaged workbook: a cell names a shared string it does not have</source>
+        <translation>poškodený zošit: bunka odkazuje na zdieľaný reťazec, ktorý v ňom nie je</translation>
+    </message>
+    <message>
+        <source>a damaged workbook: it has no worksheet</source>
+        <translation>poškodený zošit: nemá žiadny hárok</translation>
+    </message>
+    <message>
+        <source>an element has more than %1 attributes</source>
+        <translation>prvok má viac ako %1 atribútov</translation>
+    </message>
+    <message>
+        <source>&lt;%1&gt; holds no repeated record of two fields of text: not a word list</source>
+        <translation>&lt;%1&gt; neobsahuje opakovaný záznam s dvoma textovými poľami: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>elements nest deeper than %1 levels: not a word list</source>
+        <translation>prvky sú vnorené hlbšie ako %1 úrovní: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>an XML file whose records have no two fields of text: not a word list</source>
+        <translation>súbor XML, ktorého záznamy nemajú dve textové polia: nie je to zoznam slovíčok</translation>
+    </message>
+    <message>
+        <source>a damaged zip archive (%1): nothing is read from it</source>
+        <translation>poškodený archív zip (%1): nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>the zip archive&apos;s %1 %2: refused as a zip bomb</source>
+        <translation>%1 v archíve zip %2: odmietnuté ako zip bomba</translation>
+    </message>
+    <message>
+        <source>a zip archive that cannot be opened (%1): nothing is read from it</source>
+        <translation>archív zip, ktorý sa nedá otvoriť (%1): nič sa z neho neprečíta</translation>
+    </message>
+    <message>
+        <source>the zip archive holds %1 entries, more than %2: refused as a zip bomb</source>
+        <translation>archív zip obsahuje %1 položiek, viac ako %2: odmietnuté ako zip bomba</translation>
+    </message>
+    <message>
+        <source>would grow to %1, more than %2</source>
+        <translation>by narástol na %1, viac ako %2</translation>
+    </message>
+    <message>
+        <source>grows past %1</source>
+        <translation>narastie nad %1</translation>
+    </message>
+    <message>
+        <source>grows more than %1 times its compressed size</source>
+        <translation>narastie na viac ako %1-násobok svojej skomprimovanej veľkosti</translation>
     </message>
 </context>
 <context>

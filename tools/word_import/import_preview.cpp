@@ -19,6 +19,8 @@ ImportPreview previewImport(const std::string& path, const ReadChoices& choices,
     options.inputs = {path};
     options.choices = choices;
     options.encoding = encoding;
+    // What the import chose, and why, is shown beside the pairs.
+    options.explain = true;
     ImportPreview preview;
     std::ostringstream dictionary;
     std::ostringstream findings;

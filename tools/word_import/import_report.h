@@ -58,12 +58,18 @@ struct ImportReport {
     // fields than two, an unclosed quote, bytes the encoding cannot read, no item of
     // the list): what reading the list another way may mend, as an empty side cannot.
     std::uint64_t leftOutUnread = 0;
+    // A list refused whole because most of its lines split into no pair: another way
+    // of reading it may.
+    bool notReadAsPairs = false;
     std::vector<ReportedPlace> leftOut;
     std::vector<ReportedChange> changes;  // at most keptPlaces
     std::vector<ReportedPlace> errors;
     // How each list was read, as the import's note says it ("UTF-8, pairs split by
     // \";\""), in the order of the lists.
     std::vector<std::string> readAs;
+    // With --explain, what the import chose for each list and why, a line each
+    // ("separator: \";\" splits 3 of the 3 lines looked at").
+    std::vector<std::string> explained;
     // The sheets of a workbook that were read, in their order; none for a text list.
     std::vector<std::string> sheets;
 };

@@ -156,7 +156,7 @@ constexpr std::uint64_t minimumLinesToJudge = 5;
 
 // What the import chose for a list, and why, a note each: --explain.
 void explain(const std::string& name, const ListFormat& format, bool named, const DecodedText& decoded,
-             const ReadOutcome& outcome, const std::string& columnsNote, Findings& findings)
+             const ReadOutcome& outcome, const std::string& columnsNote, Findings& findings, ImportReport* report)
 {
     using tools::toolText;
     using tools::withArgs;
@@ -175,6 +175,7 @@ void explain(const std::string& name, const ListFormat& format, bool named, cons
                                    "do not tell otherwise; --swap turns it)")
                         : withArgs(toolText("kvizor-import", "direction: %1"), {std::string_view(columnsNote).substr(2)}));
     for (const std::string& line : lines) findings.report(name, Diagnostic{Severity::note, 0, 0, line});
+    if (report) report->explained.insert(report->explained.end(), lines.begin(), lines.end());
 }
 
 // Reads one list into the collector; false when it cannot be read. How it was read
@@ -224,7 +225,9 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
                                           "--separator or --columns (--explain shows what was found)"),
                           {std::to_string(sample.columns.paired()), std::to_string(sample.columns.lines()),
                            format->describe(input, sample.outcome)}));
-            if (options.explain) explain(name, *format, options.format != nullptr, decoded, sample.outcome, {}, findings);
+            if (options.explain)
+                explain(name, *format, options.format != nullptr, decoded, sample.outcome, {}, findings, report);
+            if (report) report->notReadAsPairs = true;
             return false;
         }
         collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
@@ -235,7 +238,8 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
         findings.error(name, error.what(), error.place());
         return false;
     }
-    if (options.explain) explain(name, *format, options.format != nullptr, decoded, outcome, columnsNote, findings);
+    if (options.explain)
+        explain(name, *format, options.format != nullptr, decoded, outcome, columnsNote, findings, report);
     const std::string readAs =
         format->describe(input, outcome) + damagedNote(decoded) + notWordsNote(collector) + columnsNote;
     findings.report(name, Diagnostic{Severity::note, 0, 0,
