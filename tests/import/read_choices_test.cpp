@@ -5,7 +5,10 @@
 // the header; and the files that are no list at all, refused whole.
 
 #include "tests/import/list_case.h"
+#include "tools/word_import/import_run.h"
 #include "tools/word_import/list_format.h"
+
+#include <sstream>
 
 namespace kvizor::testing {
 namespace {
@@ -116,6 +119,22 @@ INSTANTIATE_TEST_SUITE_P(
                   "w.xlsx: note: read as UTF-8, pairs split by \";\"", two + "; 1 change to a word"},
                  1}),
     caseName);
+
+// A list refused as a whole is said so in the report the launcher reads: reading it
+// another way may mend it.
+TEST(NotUnderstood, IsSaidInTheReport)
+{
+    TempFolder folder;
+    folder.write("w.txt", "Dear Jana,\nthank you for the words.\nI will learn them\nby Friday.\nSee you\n");
+    CurrentFolder current(folder.path());
+    auto parsed = import::parseImportOptions({"w.txt"});
+    std::ostringstream out;
+    std::ostringstream err;
+    import::ImportReport report;
+    EXPECT_EQ(import::runImport(parsed.options, out, err, {}, posixFileAccess(), &report), 2);
+    EXPECT_EQ(report.written, 0u);
+    EXPECT_TRUE(report.notReadAsPairs);
+}
 
 }  // namespace
 }  // namespace kvizor::testing

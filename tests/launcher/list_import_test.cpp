@@ -203,4 +203,17 @@ TEST(ListImport, SaysItWroteTheFoldersDictionary)
     EXPECT_EQ(said.str().find(".kvizor-import"), std::string::npos) << said.str();
 }
 
+// A list named "-" is that file: the import would read "-" as its standard input.
+TEST(ListImport, NamedByADashIsTheFile)
+{
+    kvizor::testing::TempFolder folder;
+    folder.write("-", "cat;mačka\ndog;pes\n");
+    const kvizor::testing::CurrentFolder inside(folder.path());
+    const kvizor::StagingFolder staging(QString::fromStdString(folder.path().string()));
+    const kvizor::ListImport imported =
+        kvizor::importListInto(QByteArrayLiteral("-"), staging.dictionary(), QStringLiteral("slovnik.txt"));
+    EXPECT_EQ(imported.status, 0);
+    EXPECT_EQ(imported.report.written, 2u);
+}
+
 }  // namespace

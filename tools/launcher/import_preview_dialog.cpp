@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/launcher/import_preview_dialog.h"
 
+#include "tools/launcher/list_import.h"
 #include "tools/launcher/roomy_button.h"
 #include "tools/word_import/import_preview.h"
 #include "tools/word_import/separators.h"
@@ -175,7 +176,7 @@ public:
         // The window opens with the pairs: the list was just imported, and takes
         // no longer to read once more.
         if (const auto choices = choicesShown())
-            show(*choices, import::previewImport(list_.toStdString(), choices->read, choices->encoding));
+            show(*choices, import::previewImport(importInputName(list_), choices->read, choices->encoding));
         else
             readAgain();
     }
@@ -369,7 +370,7 @@ private:
             readOnceMore_ = true;
             return;
         }
-        reading_.setFuture(QtConcurrent::run([list = list_.toStdString(), choices = *choices] {
+        reading_.setFuture(QtConcurrent::run([list = importInputName(list_), choices = *choices] {
             return Reading{choices, import::previewImport(list, choices.read, choices.encoding)};
         }));
     }

@@ -27,7 +27,7 @@ ListImport importListInto(const QByteArray& list, const QString& dictionary, con
     import::ImportOptions options;
     options.choices = choices.read;
     options.encoding = choices.encoding;
-    options.inputs = {list.toStdString()};
+    options.inputs = {importInputName(list)};
     options.output = QFile::encodeName(dictionary).toStdString();
     options.outputName = QFile::encodeName(shownAs).toStdString();
     options.force = true;
@@ -47,6 +47,11 @@ ListImport importListInto(const QByteArray& list, const QString& dictionary, con
         std::cerr << options.inputs.front() << ": " << result.report.errors.back().reason << std::endl;
     }
     return result;
+}
+
+std::string importInputName(const QByteArray& list)
+{
+    return list == "-" ? std::string("./-") : list.toStdString();
 }
 
 QString adoptImport(const QString& dictionary, const QString& folder)

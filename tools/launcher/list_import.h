@@ -15,6 +15,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 namespace kvizor {
 
 struct ListImport {
@@ -28,6 +30,10 @@ struct ListImport {
 // memory is a finding too. The list is read as `choices` say.
 ListImport importListInto(const QByteArray& list, const QString& dictionary, const QString& shownAs,
                           const ListChoices& choices = {});
+
+// The name the import is given for `list`: the import reads "-" as its standard
+// input, and a list of that name is a file.
+std::string importInputName(const QByteArray& list);
 
 // The imported dictionary made the folder's slovnik.txt, in one rename, so a quiz
 // never meets half of one; the reason when it cannot be.
