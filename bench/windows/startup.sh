@@ -25,27 +25,9 @@ done
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${build:-$source_dir/build/windows}")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-startup-windows.XXXXXX")
-xvfb_pid=
-cleanup() {
-    "$source_dir/tools/windows/wine-stop" "$work/prefix"
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
-"$source_dir/tools/windows/wine-prefix" --desktop "$work/prefix"
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+source "$source_dir/tools/windows/wine-desktop-session.sh"
+start_wine_desktop_session startup-windows --desktop C.UTF-8
 export LC_ALL=C.UTF-8
-wine=/usr/lib/wine/wine64
-# One server for all runs, as a desktop keeps one.
-wineserver -p
 mkdir -p "$work/quiz"
 cp "$source_dir/examples/slovnik.txt" "$work/quiz/"
 cp "$build/windows/kvizor.exe" "$build/bench/windows/bare-window-windows.exe" "$work/quiz/"

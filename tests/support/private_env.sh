@@ -45,7 +45,7 @@ else
     # folder starts empty: a test may list what a program left in it. Checked before
     # it is used: were mktemp to fail, `cd ""` would stay where the test runs, and the
     # cleanup at exit would remove that folder.
-    private_world=$(mktemp -d) && [[ -d $private_world ]] ||
+    private_world=$(mktemp -d -t "kvizor-${test_name:-test}.XXXXXX") && [[ -d $private_world ]] ||
         { echo "no temporary folder (TMPDIR=${TMPDIR:-})" >&2; exit 1; }
     private_world=$(cd -P -- "$private_world" && pwd -P)
     mkdir "$private_world/work"

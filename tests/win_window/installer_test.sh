@@ -16,35 +16,11 @@ inspector=$(realpath "$2")
 sample=$(realpath "$3")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
-# shellcheck source=../support/private_env.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
-xvfb_pid=
-cleanup() {
-    "$source_dir/tools/windows/wine-stop" "$work/prefix"
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
-    private_env_cleanup
-}
-trap cleanup EXIT
-# Stopped by ctest's timeout or by hand: the same cleaning up.
-trap 'exit 1' INT TERM HUP
-
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-
-"$source_dir/tools/windows/wine-prefix" "$work/prefix"
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
-wine=/usr/lib/wine/wine64
 # A Slovak user's desktop, whose ANSI code page is 1250 (LC_ALL through env: the
 # locale need not be generated here).
 program_locale=sk_SK.UTF-8
-# The server for the whole test, and wine's services with no output of ours to hold
-# (a service started by a command in $(...) would keep its pipe open).
-env LC_ALL="$program_locale" "$source_dir/tools/windows/wine-start" "$work/prefix"
+source "$source_dir/tools/windows/wine-desktop-session.sh"
+start_wine_desktop_session installer-test "$program_locale"
 # The inspector in the program's locale (the wine session's fonts follow the code
 # page of its processes), its arguments in hexadecimal UTF-8, which no locale changes.
 inspect() {

@@ -22,38 +22,13 @@ version=$4
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$shots"
 
-# shellcheck source=../support/private_env.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
-xvfb_pid=
-cleanup() {
-    "$source_dir/tools/windows/wine-stop" "$work/prefix"
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2> /dev/null || true; fi
-    private_env_cleanup
-}
-trap cleanup EXIT
-# Stopped by ctest's timeout or by hand: the same cleaning up.
-trap 'exit 1' INT TERM HUP
-
-# An X server on a display no one else uses: it names the one it took.
-exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
-
-# Wine's virtual desktop draws the frames itself, pixel for pixel the same anywhere.
-"$source_dir/tools/windows/wine-prefix" --desktop "$work/prefix"
-export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 # The program on a Slovak desktop, whose ANSI code page is 1250 (LC_ALL, through env:
 # the Slovak locale need not be generated on this machine for wine to take its code
-# page, and this shell need not switch to it).
+# page, and this shell need not switch to it). Wine's virtual desktop draws the
+# frames itself, pixel for pixel the same anywhere.
 program_locale=sk_SK.UTF-8
-# The server for the whole test, and wine's services with no output of ours to hold
-# (a service started by a command in $(...) would keep its pipe open).
-env LC_ALL="$program_locale" "$source_dir/tools/windows/wine-start" "$work/prefix"
-wine=/usr/lib/wine/wine64
+source "$source_dir/tools/windows/wine-desktop-session.sh"
+start_wine_desktop_session window-test --desktop "$program_locale"
 
 failures=0
 fail() {

@@ -35,7 +35,7 @@ ListEntry entryFor(const QString& folder, ListKind kind, const OpenedLists& open
     entry.kind = kind;
     const QString dictionary = QDir(folder).filePath(dictionaryName);
     // Pairs as a worksheet has them: each entry the quiz can ask.
-    entry.pairs = qsizetype(worksheet::readWorksheetWords(QFile::encodeName(dictionary).toStdString()).pairs.size());
+    entry.pairs = qsizetype(worksheet::countWorksheetPairs(QFile::encodeName(dictionary).toStdString()));
     entry.lastOpened = opened.lastOpened(folder);
     entry.changed = QFileInfo(dictionary).lastModified();
     return entry;

@@ -10,22 +10,44 @@
 
 namespace kvizor::worksheet {
 
+namespace {
+
+// Each entry the quiz can ask as a pair handed to `pair` with its two parts, each
+// other one to `passedOver`; the failure that ended the reading, if one did.
+template <class Pair, class PassedOver>
+std::optional<InOutError> forEachPair(const std::string& dictionary, Pair pair, PassedOver passedOver)
+{
+    return check::readEntries(dictionary, posixFileAccess(), [&](const Entry& entry) {
+        const SplitText parts = splitEntryText(entry.lineText);
+        if (!entry.number || parts.firstPart.empty() || parts.secondPart.empty()) passedOver();
+        else pair(entry, parts);
+    });
+}
+
+}  // namespace
+
 WorksheetWords readWorksheetWords(const std::string& dictionary)
 {
     WorksheetWords words;
-    const auto failure = check::readEntries(dictionary, posixFileAccess(), [&](const Entry& entry) {
-        const SplitText parts = splitEntryText(entry.lineText);
-        if (!entry.number || parts.firstPart.empty() || parts.secondPart.empty()) {
-            ++words.passedOver;
-            return;
-        }
-        words.pairs.push_back({text::utf8FromCp1250(parts.firstPart), text::utf8FromCp1250(parts.secondPart), entry.line});
-    });
+    const auto failure = forEachPair(
+        dictionary,
+        [&](const Entry& entry, const SplitText& parts) {
+            words.pairs.push_back(
+                {text::utf8FromCp1250(parts.firstPart), text::utf8FromCp1250(parts.secondPart), entry.line});
+        },
+        [&] { ++words.passedOver; });
     if (failure) {
         words.pairs.clear();
         words.failure = failure->what();
     }
     return words;
+}
+
+std::uint64_t countWorksheetPairs(const std::string& dictionary)
+{
+    std::uint64_t pairs = 0;
+    const auto failure = forEachPair(dictionary, [&](const Entry&, const SplitText&) { ++pairs; }, [] {});
+    return failure ? 0 : pairs;
 }
 
 std::string listName(const std::string& dictionary)

@@ -27,6 +27,10 @@ struct WorksheetWords {
 
 WorksheetWords readWorksheetWords(const std::string& dictionary);
 
+// How many pairs readWorksheetWords gives, counted without keeping them (a chooser
+// counts every list it shows); 0 when the file cannot be read.
+std::uint64_t countWorksheetPairs(const std::string& dictionary);
+
 // The name a person knows the list by: the folder's for a slovnik.txt (the Kvizor
 // folder keeps each list in a folder of its name), the file's without its
 // extension otherwise. UTF-8, as the file system's names are here.
