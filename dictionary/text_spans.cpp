@@ -3,7 +3,7 @@
 #include "dictionary/text_spans.h"
 
 #include "dictionary/block_scan/text_copy.h"
-#include "text/huge_pages.h"
+#include "dictionary/huge_pages.h"
 
 #include <cstring>
 #include <new>
@@ -67,7 +67,7 @@ SplitAsRead::SplitAsRead(std::span<const ByteSpan> spans, std::optional<std::uin
             if (size < first_.max_size() - first_.size()) first_.reserve(first_.size() + static_cast<std::size_t>(size));
         } catch (const std::bad_alloc&) {
         }
-        text::adviseHugePages(first_.data(), first_.capacity());
+        memory::adviseHugePages(first_.data(), first_.capacity());
     }
     for (const ByteSpan& span : spans) append(span.from, span.to);
 }

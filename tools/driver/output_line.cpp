@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/driver/output_line.h"
 
-#include "text/huge_pages.h"
+#include "dictionary/huge_pages.h"
 #include "tools/driver/line_write.h"
 #include "tools/driver/quoted_text.h"
 
@@ -28,7 +28,7 @@ void OutputLine::addOwn(std::string_view bytes)
         if (blocks_.empty() || blocks_.back().used == blocks_.back().size) {
             const std::size_t size = std::max(firstBlockSize, owned_);
             blocks_.push_back({std::unique_ptr<char[]>(new char[size]), size, 0});
-            text::adviseHugePages(blocks_.back().bytes.get(), size);
+            memory::adviseHugePages(blocks_.back().bytes.get(), size);
         }
         Block& block = blocks_.back();
         const std::size_t size = std::min(bytes.size(), block.size - block.used);

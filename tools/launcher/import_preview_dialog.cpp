@@ -43,6 +43,8 @@ QString translated(const char* source)
 constexpr int settleMs = 150;
 // Columns offered beyond those of the widest line read; a list rarely has more.
 constexpr int offeredColumns = 8;
+// The widest a list's name is shown in the heading.
+constexpr int widestName = 360;
 // The width of the note on how the import read the list, beside the choices.
 constexpr int readAsWidth = 320;
 
@@ -92,7 +94,14 @@ public:
         dialog_.setWindowTitle(QStringLiteral("Kvizor"));
         dialog_.setAccessibleName(QCoreApplication::translate("ImportPreview", "How %1 is read").arg(listName));
         auto* layout = new QVBoxLayout(&dialog_);
-        auto* heading = new QLabel(QCoreApplication::translate("ImportPreview", "How %1 is read: change a choice and the pairs follow.").arg(listName));
+        // The name elided in its middle, as a name without blanks cannot wrap, and
+        // isolated (U+2068 ... U+2069), so that right-to-left characters in it cannot
+        // turn the heading's own words around; read to a screen reader without the marks.
+        auto* heading = new QLabel(&dialog_);
+        const QString shownName =
+            QChar(0x2068) + heading->fontMetrics().elidedText(listName, Qt::ElideMiddle, widestName) + QChar(0x2069);
+        heading->setText(QCoreApplication::translate("ImportPreview", "How %1 is read: change a choice and the pairs follow.").arg(shownName));
+        heading->setAccessibleName(heading->text().remove(QChar(0x2068)).remove(QChar(0x2069)));
         heading->setTextFormat(Qt::PlainText);
         heading->setWordWrap(true);
         layout->addWidget(heading);

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text/huge_pages.h"
+#include "dictionary/huge_pages.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-namespace kvizor::text {
+namespace kvizor::memory {
 namespace {
 
 constexpr std::uintptr_t huge = hugePageSize;
@@ -46,4 +46,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BlockCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace kvizor::text
+}  // namespace kvizor::memory

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text/huge_pages.h"
+#include "dictionary/huge_pages.h"
 
 #include <sys/mman.h>
 
-namespace kvizor::text {
+namespace kvizor::memory {
 
 void adviseHugePages(void* begin, std::size_t size)
 {
@@ -12,4 +12,4 @@ void adviseHugePages(void* begin, std::size_t size)
     if (pages.to > pages.from) ::madvise(reinterpret_cast<void*>(pages.from), pages.to - pages.from, MADV_HUGEPAGE);
 }
 
-}  // namespace kvizor::text
+}  // namespace kvizor::memory

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace kvizor::text {
+namespace kvizor::memory {
 
 inline constexpr std::uintptr_t hugePageSize = std::uintptr_t{2} << 20;
 
@@ -34,4 +34,4 @@ constexpr AddressRange wholeHugePages(std::uintptr_t begin, std::size_t size)
 // in each.
 void adviseHugePages(void* begin, std::size_t size);
 
-}  // namespace kvizor::text
+}  // namespace kvizor::memory

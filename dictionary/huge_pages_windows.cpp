@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "text/huge_pages.h"
+#include "dictionary/huge_pages.h"
 
-namespace kvizor::text {
+namespace kvizor::memory {
 
 // Windows backs with large pages only memory allocated for them (VirtualAlloc with
 // MEM_LARGE_PAGES), and only for a user who holds the privilege to lock pages in
@@ -10,4 +10,4 @@ namespace kvizor::text {
 // allocator has made.
 void adviseHugePages(void*, std::size_t) {}
 
-}  // namespace kvizor::text
+}  // namespace kvizor::memory
