@@ -5,7 +5,8 @@
 // and the same bytes as each XML part of an office file (a sheet, the shared strings,
 // a document's body and its numbering, an OpenDocument's content), stored in a zip
 // made around them so that the fuzzer reaches the XML readers without having to
-// deflate. Each reading either gives its sheets or throws ImportError; whatever else
+// deflate. Old Excel files are left to libfreexl in its own process. Each reading
+// either gives its sheets or throws ImportError; whatever else
 // happens (a crash, a sanitizer's report, another exception) is a finding.
 
 #include "tests/import/zip_maker.h"
@@ -49,7 +50,10 @@ std::string workbookAround(const std::string& sheet, const std::string& strings)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    if (const auto container = kvizor::import::containerOfBytes(bytes)) read(*container, bytes);
+    // An old Excel file is read by libfreexl in a process of its own, where its faults
+    // stay (a sanitizer's report there would only be noise here); the rest in this one.
+    if (const auto container = kvizor::import::containerOfBytes(bytes); container && *container != Container::xls)
+        read(*container, bytes);
     read(Container::html, bytes);
     if (kvizor::import::containerOfText(bytes) == Container::xml) read(Container::xml, bytes);
 

@@ -236,6 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "</table><ul><li>one<li>two &lt; three &copy</ul><pre>a - b\n  c - d</pre>",
                    "[]\n1:1 dog – pes\n2:1 cat\xC2\xA0- mačka\n3:1 mouse & rat - myš a potkan\n4:1 milk | 4:2 mlieko\nmliečko\n"
                    "5:1 x | 5:3 z\n6:1 one\n7:1 two < three ©\n8:1 a - b\n9:1   c - d\n"},
+        // A glossary: each definition a row beside its term; a term without one a line.
+        ReaderCase{"GlossaryOfTermsAndDefinitions",
+                   "<dl><dt>dog<dd>pes<dd>psík<dt>lonely<dt>cat<dd><b>mačka</b></dl><p>after</p>",
+                   "[]\n1:1 dog | 1:2 pes\n2:1 dog | 2:2 psík\n3:1 lonely\n4:1 cat | 4:2 mačka\n5:1 after\n"},
         ReaderCase{"FragmentOfATable", "<table>\n<tr>\n  <td> ice\n  cream </td>\n  <td>zmrzlina</td>\n</tr>\n</table>\n",
                    "[]\n1:1 ice cream | 1:2 zmrzlina\n"},
         // A page that is XHTML: a page all the same, never KVTML's "not well-formed".
@@ -349,6 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A .doc is a compound file as an .xls is, without a workbook in it.
         ReaderCase{"OldWordDocument", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),
                    "an old Microsoft Office document"},
+        // Saved with a password: its zip is encrypted inside a compound file.
+        ReaderCase{"WorkbookWithAPassword",
+                   std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(500, '\0') +
+                       std::string("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32) + std::string(500, '\0'),
+                   "an office file protected by a password"},
         ReaderCase{"EntryThatGrowsAThousandTimes",
                    makeXlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + std::string(8 << 20, ' ') +
                             "</t></is></c></row>"),

@@ -8,7 +8,7 @@
 # a browser or another program makes are written by hand in fixtures/ itself.
 set -euo pipefail
 cd "$(dirname "$0")"
-out=$PWD/fixtures
+out=$(realpath "${1:-fixtures}")  # or a folder of its own, to compare
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/src"
@@ -42,6 +42,18 @@ convert_to xlsx "$src/teacher.csv" "$csv_utf8"
 convert_to xls:"MS Excel 97" "$src/teacher.csv" "$csv_utf8"
 mv "$work/out/teacher.xlsx" "$out/teacher-sheet.xlsx"
 mv "$work/out/teacher.xls" "$out/teacher-sheet.xls"
+
+# A third column of example sentences, as full as the other two: the header says
+# which two hold the words.
+printf 'Slovak,English,Example\nvlk,wolf,The wolf howls.\nmedveď,bear,A bear sleeps in winter.\njež,hedgehog,The hedgehog is small.\n' \
+    >"$src/examples.csv"
+convert_to xlsx "$src/examples.csv" "$csv_utf8"
+mv "$work/out/examples.xlsx" "$out/example-column.xlsx"
+
+# The words from column B on, column A left for the pupil's marks.
+printf ',English,Slovak\n,spoon,lyžica\n,fork,vidlička\n,knife,nôž\n' >"$src/offset.csv"
+convert_to ods "$src/offset.csv" "$csv_utf8"
+mv "$work/out/offset.ods" "$out/columns-from-b.ods"
 
 # The pairs in one column, "word - slovo", as pasted from a text.
 printf 'dog - pes\ncat - mačka\nmouse - myš\n' >"$src/one-column.csv"
@@ -112,6 +124,15 @@ convert_to docx:"MS Word 2007 XML" "$src/table.html"
 convert_to odt "$src/table.html"
 mv "$work/out/table.docx" "$out/table.docx"
 mv "$work/out/table.odt" "$out/table.odt"
+
+cat >"$src/line-breaks.html" <<'HTML'
+<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>Words</title></head><body>
+<p>sun - slnko<br>moon - mesiac<br>star - hviezda</p>
+</body></html>
+HTML
+convert_to docx:"MS Word 2007 XML" "$src/line-breaks.html"
+mv "$work/out/line-breaks.docx" "$out/line-breaks.docx"
 
 printf 'red - červená\ngreen - zelená\nblue - modrá\n' >"$src/paragraphs.txt"
 convert_to odt "$src/paragraphs.txt" 'Text (encoded):UTF8,LF,,'

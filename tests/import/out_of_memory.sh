@@ -14,7 +14,8 @@ skip_if_sanitized "$3"
 
 # shellcheck source=../support/private_env.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
-cd "$work"
+# A folder of the tools' own, beside the private home and runtime folders.
+mkdir "$work/run" && cd "$work/run"
 write_oversized_dictionary slovnik.txt
 { printf 'cat;'; head -c 67108864 /dev/zero | tr '\0' x; printf '\n'; } > words.csv
 

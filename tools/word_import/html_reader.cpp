@@ -174,6 +174,7 @@ public:
             for (unsigned int i = children.length; i > 0; --i)
                 steps.push_back({static_cast<const GumboNode*>(children.data[i - 1]), false});
         }
+        endTerm();
         endLine();
         return {std::move(sheet_)};
     }
@@ -199,6 +200,9 @@ private:
         } else if (tag == GUMBO_TAG_BR) {
             if (cellDepth_ > 0) cell_.lineBreak();
             else endLine();
+        } else if (tag == GUMBO_TAG_DT && cellDepth_ == 0 && rowDepth_ == 0) {
+            endTerm();
+            endLine();
         } else if (isBlock(tag)) {
             if (cellDepth_ > 0) {
                 if (!cell_.empty()) cell_.lineBreak();
@@ -219,9 +223,39 @@ private:
         } else if (tag == GUMBO_TAG_TR && rowDepth_ > 0 && --rowDepth_ == 0) {
             if (!row_.cells.empty()) sheet_.rows.push_back(std::move(row_));
             row_ = TableRow{};
+        } else if (tag == GUMBO_TAG_DT && cellDepth_ == 0 && rowDepth_ == 0) {
+            term_ = line_.take();
+            termShown_ = false;
+        } else if (tag == GUMBO_TAG_DD && cellDepth_ == 0 && rowDepth_ == 0 && !term_.text.empty()) {
+            definition();
         } else if (isBlock(tag) && cellDepth_ == 0) {
+            if (tag == GUMBO_TAG_DL) endTerm();
             endLine();
         }
+    }
+
+    // A glossary's term and each of its definitions: a row of two cells, as a table's.
+    void definition()
+    {
+        Gathered::Line text = line_.take();
+        if (text.text.empty()) return;
+        const std::uint64_t row = ++rows_;
+        std::string term = term_.text;
+        std::replace(term.begin(), term.end(), '\n', ' ');
+        std::replace(text.text.begin(), text.text.end(), '\n', ' ');
+        sheet_.rows.push_back(
+            TableRow{{TableCell{std::move(term), Place{row, 1}}, TableCell{std::move(text.text), Place{row, 2}}}, Place{row, 1}});
+        termShown_ = true;
+    }
+
+    // A term that no definition followed is a line of its own.
+    void endTerm()
+    {
+        if (!term_.text.empty() && !termShown_) {
+            const Place place{++rows_, 1};
+            sheet_.rows.push_back(TableRow{{TableCell{term_.text, place}}, place});
+        }
+        term_ = {};
     }
 
     void endLine()
@@ -237,6 +271,8 @@ private:
     Gathered cell_;
     TableRow row_;
     CellBudget budget_;
+    Gathered::Line term_;    // a glossary's term, until its definitions come
+    bool termShown_ = false;  // a definition of it made a row
     std::uint64_t rows_ = 0;
     std::uint64_t column_ = 0;
     int span_ = 1;
@@ -272,7 +308,8 @@ bool looksLikeHtml(std::string_view utf8)
 {
     const std::string start = lowered(afterPrologue(utf8).substr(0, 64));
     if (start.starts_with("<!doctype html")) return true;
-    constexpr std::array<std::string_view, 9> pageElements{"html", "head", "body", "meta", "title", "table", "ul", "ol", "h1"};
+    constexpr std::array<std::string_view, 12> pageElements{"html", "head", "body", "meta", "title", "table",
+                                                             "ul",   "ol",   "dl",   "div",  "p",     "h1"};
     for (const std::string_view element : pageElements) {
         if (!start.starts_with("<") || !std::string_view(start).substr(1).starts_with(element)) continue;
         const char after = start.size() > element.size() + 1 ? start[element.size() + 1] : '>';

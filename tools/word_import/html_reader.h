@@ -6,7 +6,8 @@
 // comments, scripts and styles left out, and the page's frame and titles (navigation,
 // header, footer, headings), the malformed markup browsers accept accepted. A table row's cells are a row's cells; a list item, a paragraph, a
 // heading and each line a <br> ends are a row of one cell, for the text's structure
-// to be found in; a <pre>'s lines are rows. Places are the rows in reading order, as
+// to be found in; a <pre>'s lines are rows; a glossary's term and definition
+// (<dt>dog<dd>pes) are a row of two cells. Places are the rows in reading order, as
 // the page shows them (a page's source may hold all of them on one line), and the
 // cells' columns.
 

@@ -28,6 +28,7 @@ OfficePart::OfficePart(const std::string& bytes, std::string name)
 
 bool OfficePart::next()
 {
+    attributesRead_ = false;
     for (;;) {
         token_ = xml_.readNext();
         switch (token_) {
@@ -69,8 +70,14 @@ bool OfficePart::isEnd(const char* localName) const
 
 QString OfficePart::attribute(const char* localName) const
 {
+    // The reader makes its list of attributes anew each time it is asked: once an
+    // element, and only for the elements asked about.
+    if (!attributesRead_) {
+        attributes_ = xml_.attributes();
+        attributesRead_ = true;
+    }
     // By local name: the prefixes office files use (r:, table:, text:) vary.
-    for (const QXmlStreamAttribute& attribute : xml_.attributes())
+    for (const QXmlStreamAttribute& attribute : attributes_)
         if (attribute.name() == QLatin1StringView(localName)) return attribute.value().toString();
     return {};
 }

@@ -43,6 +43,8 @@ private:
     std::string name_;
     QXmlStreamReader xml_;
     QXmlStreamReader::TokenType token_ = QXmlStreamReader::NoToken;
+    mutable QXmlStreamAttributes attributes_;
+    mutable bool attributesRead_ = false;
     int depth_ = 0;
 };
 

@@ -96,7 +96,7 @@ private:
     void startCell(const OfficePart& xml)
     {
         inCell_ = true;
-        value_.clear();
+        value_.resize(0);  // keeps its room: a sheet has a million cells
         type_ = xml.attribute("t");
         const QByteArray reference = xml.attribute("r").toLatin1();
         const auto column = referenceColumn(std::string_view(reference.constData(), static_cast<std::size_t>(reference.size())));
