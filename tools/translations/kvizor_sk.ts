@@ -198,6 +198,22 @@
         <translation>Spojovník medzi medzerami &quot; - &quot;</translation>
     </message>
     <message>
+        <source>Arrow between blanks &quot; → &quot;</source>
+        <translation>Šípka medzi medzerami &quot; → &quot;</translation>
+    </message>
+    <message>
+        <source>Arrow of a hyphen between blanks &quot; -&gt; &quot;</source>
+        <translation>Šípka zo spojovníka medzi medzerami &quot; -&gt; &quot;</translation>
+    </message>
+    <message>
+        <source>Arrow of an equals sign between blanks &quot; =&gt; &quot;</source>
+        <translation>Šípka zo znaku rovnosti medzi medzerami &quot; =&gt; &quot;</translation>
+    </message>
+    <message>
+        <source>Colon between blanks &quot; : &quot;</source>
+        <translation>Dvojbodka medzi medzerami &quot; : &quot;</translation>
+    </message>
+    <message>
         <source>Colon and a blank &quot;: &quot;</source>
         <translation>Dvojbodka a medzera &quot;: &quot;</translation>
     </message>
