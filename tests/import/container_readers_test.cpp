@@ -353,6 +353,11 @@ INSTANTIATE_TEST_SUITE_P(
         // A .doc is a compound file as an .xls is, without a workbook in it.
         ReaderCase{"OldWordDocument", std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(600, '\0'),
                    "an old Microsoft Office document"},
+        // Saved with a password: its zip is encrypted inside a compound file.
+        ReaderCase{"WorkbookWithAPassword",
+                   std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + std::string(500, '\0') +
+                       std::string("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32) + std::string(500, '\0'),
+                   "an office file protected by a password"},
         ReaderCase{"EntryThatGrowsAThousandTimes",
                    makeXlsx("<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>" + std::string(8 << 20, ' ') +
                             "</t></is></c></row>"),

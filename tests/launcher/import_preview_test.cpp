@@ -258,6 +258,32 @@ private slots:
         qunsetenv("LANG");
     }
 
+    // A name the heading cannot show as it is, too wide to wrap or with characters that
+    // would turn its words around, is shown elided and isolated, every text whole.
+    void hostileNamesKeepToTheirPlace_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("too wide to wrap") << QString(251, QLatin1Char('w')) + QStringLiteral(".txt");
+        QTest::newRow("right-to-left override") << QString::fromUtf8("zoznam\u202Etxt.exe.txt");
+    }
+    void hostileNamesKeepToTheirPlace()
+    {
+        QFETCH(QString, name);
+        const TempFolder folder;
+        const auto path = writeList(folder, "list.txt", "dog;pes\ncat;mačka\n");
+        whileShown([&] { kvizor::adjustListReading(name, QByteArray(path.c_str()), {}); }, [&](QDialog* dialog) {
+            QLabel* heading = nullptr;
+            for (QLabel* label : dialog->findChildren<QLabel*>())
+                if (label->text().startsWith(QStringLiteral("How "))) heading = label;
+            QVERIFY(heading);
+            QVERIFY2(heading->text().contains(QChar(0x2068)) && heading->text().contains(QChar(0x2069)),
+                     qPrintable(heading->text()));
+            QVERIFY(!heading->accessibleName().contains(QChar(0x2068)));
+            kvizor::testing::expectEveryTextWhole(dialog);
+            dialog->reject();
+        });
+    }
+
     // The report offers the window when asked to, and says that it was chosen.
     void theReportOffersAdjusting()
     {

@@ -15,8 +15,23 @@
 
 namespace kvizor::import {
 
+namespace {
+
+// A workbook or document saved with a password: its zip encrypted inside a compound
+// file, as the stream "EncryptedPackage" (the name in UTF-16 in the file's directory).
+bool isEncryptedOfficeFile(std::string_view bytes)
+{
+    constexpr std::string_view stream{"E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32};
+    return bytes.starts_with(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) &&
+           bytes.find(stream) != std::string_view::npos;
+}
+
+}  // namespace
+
 std::optional<Container> containerOfBytes(std::string_view bytes)
 {
+    // Its reading says it is protected.
+    if (isEncryptedOfficeFile(bytes)) return Container::xlsx;
     if (looksLikeExcelFile(bytes)) return Container::xls;
     if (!looksLikeZip(bytes)) return std::nullopt;
     try {
@@ -51,6 +66,10 @@ std::vector<Sheet> readContainer(Container container, std::string_view input)
     case Container::docx:
     case Container::odt: break;
     }
+    if (isEncryptedOfficeFile(input))
+        throw ImportError(tools::toolText("kvizor-import",
+                                          "an office file protected by a password: it cannot be read; save it "
+                                          "without one (or as CSV) and import that"));
     ZipArchive zip(input);
     switch (container) {
     case Container::xlsx: return readXlsx(zip);
