@@ -51,7 +51,11 @@ MainWindow::MainWindow(HINSTANCE instance, std::wstring applicationTitle, QuizSt
     // The screen the window is on decides its scale.
     const LayoutScale own(static_cast<int>(GetDpiForWindow(window_)));
     form_ = std::make_unique<Form>(window_, window_, own);
-    if (own.dpi() != scale.dpi()) rescale(own.dpi(), nullptr);
+    if (own.dpi() != scale.dpi()) {
+        // On a screen denser or sparser than the system's, the window's outer size too.
+        const SIZE ownOuter = own.size(windowOuterSize);
+        SetWindowPos(window_, nullptr, 0, 0, ownOuter.cx, ownOuter.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     drawButton_ = form_->control(Control::drawButton);
     checkButton_ = form_->control(Control::checkButton);
     answerBox_ = form_->control(partName::answerBox);

@@ -70,8 +70,7 @@ TEST(DictionaryOnDisk, FolderNamedLikeTheDictionaryFailsAtItsFirstRead)
 // folder lets everyone in, the file lets nobody read it.
 TEST(DictionaryOnDisk, UnreadableFileIsAccessDenied)
 {
-    TempFolder folder;
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    TempFolder folder(TempFolder::Reach::everyone);
     const auto readable = folder.write("readable.txt", "1 a b\n");
     chmod(readable.c_str(), 0444);
     const auto path = folder.write("slovnik.txt", "1 a b\n");
@@ -106,8 +105,7 @@ public:
 
 TEST(DictionaryOnDisk, FileIsNeverWritten)
 {
-    TempFolder folder;
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+    TempFolder folder(TempFolder::Reach::everyone);
     const std::string bytes = "1 cat ma\xe8ka\n";
     auto path = folder.write("slovnik.txt", bytes);
     chmod(path.c_str(), 0444);

@@ -188,8 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 // the permission, not errors in a file that was never read.
 TEST(AppendRefusal, OfAFileThatMayNotBeReadSaysSo)
 {
-    TempFolder folder;
-    fs::permissions(folder.path(), fs::perms::all);
+    TempFolder folder(TempFolder::Reach::everyone);
     chmod(folder.write("w.csv", words).c_str(), 0644);
     chmod(folder.write("slovnik.txt", base).c_str(), 0);
     const int result = runAsNobody([&] {

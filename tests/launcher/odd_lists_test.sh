@@ -276,10 +276,12 @@ for signal in TERM HUP; do
         2> "$work/stderr" &
     pid=$!
     # The import is written (its summary is on stderr) before the report opens.
-    for _ in $(seq 200); do grep -q 'entry written' "$work/stderr" && break; sleep 0.05; done
-    grep -q 'entry written' "$work/stderr" || fail "$case: the import did not finish ($(cat "$work/stderr"))"
+    # (Under the sanitizers on a busy machine that can take many seconds.)
+    import_written() { grep -q 'entry written' "$work/stderr"; }
+    wait_until 120 import_written || fail "$case: the import did not finish ($(cat "$work/stderr"))"
     # Then its thread waits for the person, in the report's event loop.
-    for _ in $(seq 200); do [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = S ] && break; sleep 0.05; done
+    launcher_sleeps() { [ "$(cut -d' ' -f3 "/proc/$pid/stat" 2>/dev/null)" = S ]; }
+    wait_until 120 launcher_sleeps
     kill -"$signal" "$pid"
     signal_status=0
     timeout 20 tail --pid="$pid" -f /dev/null || fail "$case: the launcher did not end"

@@ -10,7 +10,7 @@ namespace kvizor::testing {
 // As the programs under test see it: absolute, so that a relative TMPDIR still names
 // it after a change of the current folder, and without symbolic links, so that it
 // compares equal to a folder a program reports.
-TempFolder::TempFolder() : path_(std::filesystem::canonical(newTempFolder())) {}
+TempFolder::TempFolder(Reach reach) : path_(std::filesystem::canonical(newTempFolder(reach))) {}
 
 TempFolder::~TempFolder()
 {

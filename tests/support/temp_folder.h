@@ -12,7 +12,13 @@ namespace kvizor::testing {
 // in it when the object goes. Its path is absolute and free of symbolic links.
 class TempFolder {
 public:
-    TempFolder();
+    // Who may come in: the user who runs the test only, or everyone, for a test that
+    // works in it as another user (runAsNobody). A TMPDIR of one's own is commonly
+    // closed to others (mktemp -d makes it 700); a folder everyone may enter is then
+    // made under /tmp instead.
+    enum class Reach { owner, everyone };
+
+    explicit TempFolder(Reach reach = Reach::owner);
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -41,8 +47,8 @@ private:
 // How many file descriptors the process has open (on Windows: handles, of any kind).
 std::size_t openDescriptorCount();
 
-// Makes a folder of a new name under the system's temporary folder
-// (temp_folder_posix.cpp, temp_folder_windows.cpp).
-std::filesystem::path newTempFolder();
+// Makes a folder of a new name under the system's temporary folder, which everyone
+// may reach when `reach` says so (temp_folder_posix.cpp, temp_folder_windows.cpp).
+std::filesystem::path newTempFolder(TempFolder::Reach reach);
 
 }  // namespace kvizor::testing

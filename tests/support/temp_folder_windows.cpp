@@ -9,8 +9,9 @@
 namespace kvizor::testing {
 
 // Windows has no mkdtemp: a random name, taken again until the folder it names is
-// made anew (create_directory says false for one that is there already).
-std::filesystem::path newTempFolder()
+// made anew (create_directory says false for one that is there already). No test
+// works in one as another user here (as_nobody.h is POSIX's): `reach` asks nothing more.
+std::filesystem::path newTempFolder([[maybe_unused]] TempFolder::Reach reach)
 {
     std::random_device source;
     const std::filesystem::path base = std::filesystem::temp_directory_path();

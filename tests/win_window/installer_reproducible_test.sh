@@ -8,8 +8,8 @@
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: installer_reproducible_test.sh KVIZOR.EXE" >&2; exit 2; }
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-installer-again.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+# shellcheck source=../support/private_env.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 mkdir -p "$work/first" "$work/second/deeper"
 cp "$1" "$work/first/kvizor.exe"
 cp "$1" "$work/second/deeper/kvizor.exe"

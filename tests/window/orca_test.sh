@@ -23,13 +23,15 @@ source "$here/x_session.sh"
 source "$here/orca_session.sh"
 
 # Opens a menu by its key ($1) until Orca says its first item ($2): on a busy machine
-# the key can come while the last menu is still closing, and go nowhere. Orca may take
-# seconds to speak while other tests keep the processors busy: a menu closed too soon
-# and opened again is never said.
+# the key can come while the last menu is still closing, and go nowhere. And when Orca
+# is slow to answer for a key (the program then logs "keyEventError"), Qt hands the key
+# to the focused widget itself, and the menu did not open: seen under the load of three
+# copies of the suite at once. Each try waits long enough for a slow Orca to speak,
+# and there are tries enough for a busy minute.
 menu() {
-    for _ in 1 2 3; do
+    for _ in 1 2 3 4 5 6; do
         xdotool key "$1"
-        says_within "$2" 150 && return 0
+        says_within "$2" 100 && return 0
         xdotool key Escape
     done
     said "$2"

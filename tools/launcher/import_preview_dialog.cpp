@@ -229,6 +229,10 @@ private:
             {"en-dash", QT_TRANSLATE_NOOP("ImportPreview", "En dash between blanks \" – \"")},
             {"em-dash", QT_TRANSLATE_NOOP("ImportPreview", "Em dash between blanks \" — \"")},
             {"dash", QT_TRANSLATE_NOOP("ImportPreview", "Hyphen between blanks \" - \"")},
+            {"arrow", QT_TRANSLATE_NOOP("ImportPreview", "Arrow between blanks \" → \"")},
+            {"ascii-arrow", QT_TRANSLATE_NOOP("ImportPreview", "Arrow of a hyphen between blanks \" -> \"")},
+            {"double-arrow", QT_TRANSLATE_NOOP("ImportPreview", "Arrow of an equals sign between blanks \" => \"")},
+            {"spaced-colon", QT_TRANSLATE_NOOP("ImportPreview", "Colon between blanks \" : \"")},
             {"colon-blank", QT_TRANSLATE_NOOP("ImportPreview", "Colon and a blank \": \"")},
             {"spaced-pipe", QT_TRANSLATE_NOOP("ImportPreview", "Vertical bar between blanks \" | \"")},
             {"blanks", QT_TRANSLATE_NOOP("ImportPreview", "Two blanks or more (aligned columns)")},
@@ -415,18 +419,22 @@ private:
         // height its text takes at its width.
         readAs_->setMinimumHeight(readAs_->heightForWidth(readAsWidth));
 
-        QString summary = QCoreApplication::translate("ImportPreview", "Pairs in the quiz: %1; pairs left out: %2").arg(report.written).arg(report.leftOutTotal);
-        QStringList lines;
+        // The counts, and what stopped the import when it wrote nothing.
+        QStringList summary{QCoreApplication::translate("ImportPreview", "Pairs in the quiz: %1; pairs left out: %2")
+                                .arg(report.written)
+                                .arg(report.leftOutTotal)};
         for (const import::ReportedPlace& error : report.errors)
-            lines << (error.line == 0 ? QString::fromStdString(error.reason)
-                                      : QCoreApplication::translate("ImportPreview", "line %1: %2").arg(error.line).arg(QString::fromStdString(error.reason)));
-        if (preview.status == 2 && !lines.isEmpty()) summary = lines.join(QLatin1Char('\n'));
+            summary << (error.line == 0 ? QString::fromStdString(error.reason)
+                                        : QCoreApplication::translate("ImportPreview", "line %1: %2")
+                                              .arg(error.line)
+                                              .arg(QString::fromStdString(error.reason)));
+        QStringList lines;
         for (const import::ReportedPlace& pair : report.leftOut)
             lines << QCoreApplication::translate("ImportPreview", "line %1: %2").arg(pair.line).arg(QString::fromStdString(pair.reason));
         if (report.leftOutTotal > report.leftOut.size())
             lines << QCoreApplication::translate("ImportPreview", "and %1 more").arg(report.leftOutTotal - report.leftOut.size());
-        summary_->setText(summary);
-        summary_->setAccessibleName(summary);
+        summary_->setText(summary.join(QLatin1Char('\n')));
+        summary_->setAccessibleName(summary_->text());
         leftOut_->setPlainText(lines.join(QLatin1Char('\n')));
         use_->setEnabled(preview.status != 2 && report.written > 0);
     }

@@ -7,8 +7,10 @@
 #   source tools/windows/wine-desktop-session.sh
 #   start_wine_desktop_session NAME [--desktop] LOCALE
 #
-# makes the folder $work (kvizor-NAME.XXXXXX), starts an X server on a display no one
-# else uses (Xvfb -displayfd) and exports DISPLAY, makes a wine prefix in $work/prefix
+# makes a world of the run's own (tests/support/private_env.sh: the folder $work in
+# kvizor-NAME.XXXXXX, with HOME, TMPDIR and the runtime folder beside it), starts an
+# X server on a display no one else uses (Xvfb -displayfd) and exports DISPLAY, makes
+# a wine prefix in $work/prefix
 # (tools/windows/wine-prefix, with --desktop wine's virtual desktop) and exports
 # WINEPREFIX and the rest of wine's settings, and starts the prefix's server and
 # services for the whole run in LOCALE (wine's fonts follow the code page of the
@@ -24,7 +26,7 @@ wine_desktop_xvfb=
 stop_wine_desktop_session() {
     if [ -n "$work" ]; then "$wine_desktop_session_tools/wine-stop" "$work/prefix"; fi
     if [ -n "$wine_desktop_xvfb" ]; then kill "$wine_desktop_xvfb" 2> /dev/null || true; fi
-    if [ -n "$work" ]; then rm -rf "$work"; fi
+    if [ -n "$work" ]; then private_env_cleanup; fi
 }
 
 start_wine_desktop_session() {
@@ -35,7 +37,9 @@ start_wine_desktop_session() {
         shift
     fi
     local locale=$1
-    work=$(mktemp -d "${TMPDIR:-/tmp}/kvizor-$name.XXXXXX")
+    test_name=${test_name:-$name}
+    # shellcheck source=../../tests/support/private_env.sh
+    source "$wine_desktop_session_tools/../../tests/support/private_env.sh"
     trap stop_wine_desktop_session EXIT
     # Stopped by ctest's timeout or by hand: the same cleaning up.
     trap 'exit 1' INT TERM HUP
