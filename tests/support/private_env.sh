@@ -73,7 +73,16 @@ fi
 work=$private_world/work
 unset KVIZOR_TEST_WORLD KVIZOR_TEST_WORLD_OWNER KVIZOR_TEST_WORLD_RUNTIME
 
+# The shell that made the world. A job started with & is a copy of this shell until
+# it execs its program, and a signal that comes before (a test that kills the job at
+# once: INT, TERM, HUP) makes that copy run the EXIT trap: a test's cleanup starts
+# with `private_env_in_test_shell || return 0`, so that the copy neither removes the
+# test's files nor stops its servers from under the rest of the test.
+private_env_shell=$BASHPID
+private_env_in_test_shell() { [[ $BASHPID == "$private_env_shell" ]]; }
+
 private_env_cleanup() {
+    private_env_in_test_shell || return 0
     # A test may have taken its own rights away from a folder of its files.
     chmod -R u+rwX "$private_world" 2>/dev/null
     rm -rf "$private_world"

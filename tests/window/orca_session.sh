@@ -16,7 +16,7 @@ command -v orca >/dev/null || { echo "$test_name: Orca is not installed"; exit 7
 start_x_server
 start_accessibility_bus
 orca_pid=
-trap '[[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; cleanup' EXIT
+trap 'private_env_in_test_shell && [[ -n $orca_pid ]] && kill "$orca_pid" 2>/dev/null; cleanup' EXIT
 
 # Orca's settings and speech-dispatcher's in the test's own home: the dummy output
 # module, so that nothing waits for a sound card; speech-dispatcher's socket in the

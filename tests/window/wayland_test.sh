@@ -18,6 +18,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/private_env.sh"
 weston_pid=
 kvizor_pid=
 cleanup() {
+    private_env_in_test_shell || return 0
     [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
     [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null
     wait 2>/dev/null

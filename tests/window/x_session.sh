@@ -16,6 +16,7 @@ wm_pid=
 kvizor_pid=
 accessibility_bus_pid=
 cleanup() {
+    private_env_in_test_shell || return 0
     [[ -n $kvizor_pid ]] && kill "$kvizor_pid" 2>/dev/null
     [[ -n $accessibility_bus_pid ]] && kill "$accessibility_bus_pid" 2>/dev/null
     [[ -n $wm_pid ]] && kill "$wm_pid" 2>/dev/null

@@ -24,6 +24,7 @@ work=
 wine_desktop_xvfb=
 
 stop_wine_desktop_session() {
+    private_env_in_test_shell || return 0
     if [ -n "$work" ]; then "$wine_desktop_session_tools/wine-stop" "$work/prefix"; fi
     if [ -n "$wine_desktop_xvfb" ]; then kill "$wine_desktop_xvfb" 2> /dev/null || true; fi
     if [ -n "$work" ]; then private_env_cleanup; fi
