@@ -26,14 +26,14 @@ bool EntryReader::skipBlanks()
     for (;;) {
         if (pos_ == end_ && !refill()) return false;
         std::size_t passed = 0;
-        while (pos_ < end_ && byte::isBlank(data_[pos_])) {
+        while (pos_ < end_ && byte::isControlOrBlank(data_[pos_])) {
             if (++passed > oneByOne) {
                 const scan::BlankRun run = scan::passBlankBlocks(data_, pos_, end_);
                 pos_ = run.stop;
                 line_ += run.lineFeeds;
                 if (run.lastLineFeed != scan::none) lineStart_ = bufferOffset_ + run.lastLineFeed + 1;
                 passed = 0;
-                if (pos_ == end_ || !byte::isBlank(data_[pos_])) break;
+                if (pos_ == end_ || !byte::isControlOrBlank(data_[pos_])) break;
             }
             unsigned char c = data_[pos_++];
             if (c == byte::ctrlZ) {
@@ -56,7 +56,7 @@ void EntryReader::readNumberRun(Entry& entry)
     entry.column = bufferOffset_ + pos_ - lineStart_ + 1;
     std::size_t length = 0;
     for (;;) {
-        while (pos_ < end_ && length < maxNumberLength && !byte::isBlank(data_[pos_]))
+        while (pos_ < end_ && length < maxNumberLength && !byte::isControlOrBlank(data_[pos_]))
             entry.numberRun[length++] = static_cast<char>(data_[pos_++]);
         if (length == maxNumberLength || pos_ < end_ || !refill()) break;
     }
@@ -188,7 +188,7 @@ std::optional<std::int32_t> EntryReader::passPlainEntriesForCount()
     // A plain run of digits with at most nine significant ones, ended by a blank byte
     // before the line feed; a run longer than a number is a number and then its text.
     std::size_t length = 0;
-    while (length < maxNumberLength && !byte::isBlank(data_[outcome.lastEntry + length])) ++length;
+    while (length < maxNumberLength && !byte::isControlOrBlank(data_[outcome.lastEntry + length])) ++length;
     return parseEntryNumber({reinterpret_cast<const char*>(data_ + outcome.lastEntry), length});
 }
 

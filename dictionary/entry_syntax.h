@@ -21,8 +21,9 @@ inline constexpr unsigned char carriageReturn = 13;
 inline constexpr unsigned char ctrlZ = 26;
 inline constexpr unsigned char blank = 32;
 
-// Blank bytes, codes 0 to 32, pass over between entries and end a number's run.
-constexpr bool isBlank(unsigned char c) { return c <= blank; }
+// The bytes the reader passes over between entries and that end a number's run: the
+// control codes 0 to 31 and the blank, 32.
+constexpr bool isControlOrBlank(unsigned char c) { return c <= blank; }
 
 }  // namespace byte
 

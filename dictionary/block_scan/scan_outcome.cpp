@@ -49,7 +49,7 @@ std::size_t firstNonBlank(const unsigned char* data, std::size_t from, std::size
         if (const unsigned nonBlank = ~blanksOf(data + from) & 0xffff) return from + std::countr_zero(nonBlank);
     }
     for (; from < to; ++from) {
-        if (!byte::isBlank(data[from])) return from;
+        if (!byte::isControlOrBlank(data[from])) return from;
     }
     return none;
 }
@@ -62,7 +62,7 @@ std::size_t lastNonBlank(const unsigned char* data, std::size_t from, std::size_
             return to - 16 + static_cast<std::size_t>(std::bit_width(nonBlank)) - 1;
     }
     for (; to > from; --to) {
-        if (!byte::isBlank(data[to - 1])) return to - 1;
+        if (!byte::isControlOrBlank(data[to - 1])) return to - 1;
     }
     return none;
 }

@@ -86,6 +86,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Sheet{"Lesson 2", {row(1, {"kôň", "horse"}), row(2, {"ryba", "fish"})}}},
                   {},
                   {"[Lesson 1]", "cat|mačka@1:1", "dog|pes@2:1", "[Lesson 2]", "horse|kôň@1:2", "fish|ryba@2:2"}},
+        // A header names the first sheet's columns; the second's letters still tell its own.
+        TableCase{"HeaderOnOneSheetLettersOnTheOther",
+                  {Sheet{"Lesson 1", {row(1, {"English", "Slovak"}), row(2, {"cat", "mačka"})}},
+                   Sheet{"Lesson 2", {row(1, {"kôň", "horse"}), row(2, {"ryba", "fish"})}}},
+                  {},
+                  {"[Lesson 1]", "cat|mačka@2:1", "[Lesson 2]", "horse|kôň@1:2", "fish|ryba@2:2"}},
         // A numbering column and an empty one beside the words: the two fullest are read.
         TableCase{"WordsInTheFullestColumns",
                   {Sheet{"", {row(1, {"1.", "", "cat", "mačka"}), row(2, {"", "", "dog", "pes"}),
@@ -121,6 +127,23 @@ INSTANTIATE_TEST_SUITE_P(
                   {},
                   {"cat|mačka@1:1", "dog|pes@5:1"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What --explain says of each sheet: the columns read and why, the Slovak one.
+TEST(TableReading, ExplainsItsChoicesForEachSheet)
+{
+    const import::ReadChoices choices;
+    const auto reader = import::tableReader(
+        {Sheet{"Lesson 1", {row(1, {"English", "Slovak"}), row(2, {"cat", "mačka"})}},
+         Sheet{"Lesson 2", {row(1, {"", "kôň", "horse"}), row(2, {"", "ryba", "fish"})}}},
+        choices);
+    Recording recording;
+    import::ReadOutcome outcome;
+    reader->read(recording, outcome);
+    EXPECT_EQ(outcome.explained,
+              (std::vector<std::string>{"\"Lesson 1\": columns: A and B, as row 1 names them",
+                                        "\"Lesson 2\": columns: B and C hold the most words",
+                                        "\"Lesson 2\": direction: column B has the Slovak letters"}));
+}
 
 TEST(TableReading, NamesTheSheetsWhenTheChosenOneIsNotThere)
 {

@@ -198,6 +198,22 @@
         <translation>Spojovník medzi medzerami &quot; - &quot;</translation>
     </message>
     <message>
+        <source>Arrow between blanks &quot; → &quot;</source>
+        <translation>Šípka medzi medzerami &quot; → &quot;</translation>
+    </message>
+    <message>
+        <source>Arrow of a hyphen between blanks &quot; -&gt; &quot;</source>
+        <translation>Šípka zo spojovníka medzi medzerami &quot; -&gt; &quot;</translation>
+    </message>
+    <message>
+        <source>Arrow of an equals sign between blanks &quot; =&gt; &quot;</source>
+        <translation>Šípka zo znaku rovnosti medzi medzerami &quot; =&gt; &quot;</translation>
+    </message>
+    <message>
+        <source>Colon between blanks &quot; : &quot;</source>
+        <translation>Dvojbodka medzi medzerami &quot; : &quot;</translation>
+    </message>
+    <message>
         <source>Colon and a blank &quot;: &quot;</source>
         <translation>Dvojbodka a medzera &quot;: &quot;</translation>
     </message>
@@ -1881,6 +1897,22 @@ nezapísalo).
     <message>
         <source>grows more than %1 times its compressed size</source>
         <translation>narastie na viac ako %1-násobok svojej skomprimovanej veľkosti</translation>
+    </message>
+    <message>
+        <source>columns: %1 and %2, as row %3 names them</source>
+        <translation>stĺpce: %1 a %2, ako ich pomenúva riadok %3</translation>
+    </message>
+    <message>
+        <source>columns: %1 and %2, as --columns says</source>
+        <translation>stĺpce: %1 a %2, ako určuje --columns</translation>
+    </message>
+    <message>
+        <source>columns: %1 and %2 hold the most words</source>
+        <translation>stĺpce: %1 a %2 majú najviac slov</translation>
+    </message>
+    <message>
+        <source>direction: column %1 has the Slovak letters</source>
+        <translation>smer: stĺpec %1 má slovenské písmená</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::string_view documentsKey = "XDG_DOCUMENTS_DIR=";
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// What the shell splits words at, in a line of user-dirs.dirs.
+bool isShellBlank(char c) { return c == ' ' || c == '\t'; }
 bool isNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 bool isNameCharacter(char c) { return isNameStart(c) || (c >= '0' && c <= '9'); }
 
@@ -50,7 +51,7 @@ std::optional<QByteArray> shellWord(const QByteArray& text, qsizetype from, cons
     QByteArray word;
     for (qsizetype i = from; i < text.size();) {
         const char c = text[i];
-        if (c == '\n' || isBlank(c)) break;
+        if (c == '\n' || isShellBlank(c)) break;
         if (c == '$') {
             const auto value = variableValue(text, i, home);
             if (!value) return std::nullopt;
@@ -102,7 +103,7 @@ std::optional<QString> documentsFolderFromUserDirs(const QByteArray& contents, c
         qsizetype lineEnd = contents.indexOf('\n', lineStart);
         if (lineEnd < 0) lineEnd = contents.size();
         qsizetype i = lineStart;
-        while (i < lineEnd && isBlank(contents[i])) ++i;
+        while (i < lineEnd && isShellBlank(contents[i])) ++i;
         if (contents.mid(i, qsizetype(documentsKey.size())) == documentsKey.data()) {
             // A later assignment replaces this one, a broken one too (the shell
             // stops sourcing there, so the folder is unset).

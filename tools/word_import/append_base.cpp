@@ -51,7 +51,7 @@ std::string readBytes(const std::string& path, FileAccess& access)
 bool textAfter(std::string_view bytes, std::uint64_t offset)
 {
     return std::any_of(bytes.begin() + static_cast<std::ptrdiff_t>(offset) + 1, bytes.end(),
-                       [](char c) { return !byte::isBlank(static_cast<unsigned char>(c)); });
+                       [](char c) { return !byte::isControlOrBlank(static_cast<unsigned char>(c)); });
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace kvizor::import {
 namespace {
 
 // The program's own blank, but the line end.
-bool isBlank(char c) { return byte::isBlank(static_cast<unsigned char>(c)) && c != '\n'; }
+bool isBlankWithinALine(char c) { return byte::isControlOrBlank(static_cast<unsigned char>(c)) && c != '\n'; }
 
 // Sorts hash << 32 | ordinal keys by their hash, keeping the ordinals' order among
 // equal hashes: a radix sort of three 11-bit digits.
@@ -45,9 +45,9 @@ void forEachEntryLine(std::string_view dictionary, Each each)
 EntryLine entryLine(std::string_view line)
 {
     std::size_t at = 0;
-    while (at < line.size() && isBlank(line[at])) ++at;
+    while (at < line.size() && isBlankWithinALine(line[at])) ++at;
     std::size_t end = at;
-    while (end < line.size() && !isBlank(line[end])) ++end;
+    while (end < line.size() && !isBlankWithinALine(line[end])) ++end;
     EntryLine entry{line.substr(at, end - at), line.substr(std::min(end + 1, line.size()))};
     if (entry.text.ends_with('\r')) entry.text.remove_suffix(1);
     return entry;

@@ -80,12 +80,10 @@ class Gathered {
 public:
     struct Line {
         std::string text;
-        Place place;
     };
 
     void add(const GumboText& text, bool preformatted)
     {
-        Place at{text.start_pos.line, text.start_pos.column};
         for (const char c : std::string_view(text.text)) {
             if (preformatted && c == '\n') {
                 lineBreak();
@@ -93,14 +91,10 @@ public:
                 space_ = !lines_.back().text.empty();
             } else {
                 Line& line = lines_.back();
-                if (line.text.empty()) line.place = at;
                 if (space_) line.text += ' ';
                 space_ = false;
                 line.text += c;
             }
-            // Columns count characters: a UTF-8 continuation byte is none.
-            if (c == '\n') at = Place{at.line + 1, 1};
-            else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++at.column;
         }
     }
     void lineBreak()
@@ -124,7 +118,7 @@ public:
         space_ = false;
         return lines;
     }
-    // All of it as one text, its lines joined by line breaks, and where it begins.
+    // All of it as one text, its lines joined by line breaks.
     Line take()
     {
         std::vector<Line> lines = takeLines();
@@ -339,7 +333,6 @@ std::optional<std::string> htmlDeclaredEncoding(std::string_view bytes)
 std::vector<Sheet> readHtml(std::string_view utf8)
 {
     GumboOptions options = kGumboDefaultOptions;
-    options.tab_stop = 1;  // a tab is one character of the column, as everywhere in the import
     options.max_errors = 0;
     const std::unique_ptr<GumboOutput, void (*)(GumboOutput*)> output(
         gumbo_parse_with_options(&options, utf8.data(), utf8.size()),

@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t sampleLines = 500;
 
 // The program's own blank (tools read entries as the program does), but a line end.
-bool isBlankByte(char c) { return byte::isBlank(static_cast<unsigned char>(c)) && !text::isLineEnd(c); }
+bool isBlankByte(char c) { return byte::isControlOrBlank(static_cast<unsigned char>(c)) && !text::isLineEnd(c); }
 
 std::uint64_t characters(std::string_view utf8)
 {

@@ -152,6 +152,7 @@ private:
 
         bool slovakFirst = false;
         bool header = false;
+        bool sheetNamesColumns = false;
         std::size_t start = 0;
         while (start < sheet.rows.size() && rowIsBlank(sheet.rows[start])) ++start;
         if (start < sheet.rows.size() && choices_.header != false) {
@@ -173,13 +174,14 @@ private:
                 second = named->second;
                 header = true;
                 start = r;
+                sheetNamesColumns = true;
                 outcome.columnsNamed = true;
                 break;
             }
             const std::vector<FieldText> names = fieldsByColumn(sheet.rows[start], width);
             if (!header && (choices_.header == true || namesOtherColumns(names, width))) header = true;
         }
-        if (!outcome.columnsNamed && !choices_.englishColumn) {
+        if (!sheetNamesColumns && !choices_.englishColumn) {
             if (choices_.columnOrder == ColumnOrder::guessed) {
                 std::size_t firstLetters = 0;
                 std::size_t secondLetters = 0;
@@ -195,6 +197,21 @@ private:
         }
         outcome.description = tools::withArgs(tools::toolText("kvizor-import", "the words of columns %1 and %2"),
                                               {columnName(first), columnName(second)});
+        const std::string sheetName = sheet.name.empty() ? std::string() : "\"" + sheet.name + "\": ";
+        outcome.explained.push_back(
+            sheetName +
+            (sheetNamesColumns
+                 ? tools::withArgs(tools::toolText("kvizor-import", "columns: %1 and %2, as row %3 names them"),
+                                   {columnName(first), columnName(second), std::to_string(sheet.rows[start].place.line)})
+             : choices_.englishColumn
+                 ? tools::withArgs(tools::toolText("kvizor-import", "columns: %1 and %2, as --columns says"),
+                                   {columnName(first), columnName(second)})
+                 : tools::withArgs(tools::toolText("kvizor-import", "columns: %1 and %2 hold the most words"),
+                                   {columnName(first), columnName(second)})));
+        if (slovakFirst)
+            outcome.explained.push_back(
+                sheetName + tools::withArgs(tools::toolText("kvizor-import", "direction: column %1 has the Slovak letters"),
+                                            {columnName(first)}));
         if (slovakFirst)
             outcome.description += tools::withArgs(
                 tools::toolText("kvizor-import", "; column %1 has the Slovak letters, so it is read as the Slovak one"),
