@@ -41,7 +41,12 @@ if(DEFINED KVIZOR_DESKTOP_TEMPLATE)
     kvizor_under_prefix("${CMAKE_INSTALL_PREFIX}" "${KVIZOR_LIBEXECDIR}" libexec_dir)
     kvizor_under_prefix("${CMAKE_INSTALL_PREFIX}" "${KVIZOR_DATADIR}" data_dir)
     kvizor_desktop_exec("${libexec_dir}/kvizor/kvizor-launcher" KVIZOR_LAUNCHER_EXEC)
-    configure_file("${KVIZOR_DESKTOP_TEMPLATE}" "${KVIZOR_DESKTOP_STAGING}/${KVIZOR_APP_ID}.desktop" @ONLY)
-    file(INSTALL DESTINATION "${data_dir}/applications" TYPE FILE
-         FILES "${KVIZOR_DESKTOP_STAGING}/${KVIZOR_APP_ID}.desktop")
+    # Staged in a folder of this destination's own: installations of one build into
+    # other prefixes at the same time (the tests do that) would otherwise write one
+    # another's entry.
+    string(SHA256 destination "$ENV{DESTDIR}|${CMAKE_INSTALL_PREFIX}")
+    set(staging "${KVIZOR_DESKTOP_STAGING}/${destination}")
+    configure_file("${KVIZOR_DESKTOP_TEMPLATE}" "${staging}/${KVIZOR_APP_ID}.desktop" @ONLY)
+    file(INSTALL DESTINATION "${data_dir}/applications" TYPE FILE FILES "${staging}/${KVIZOR_APP_ID}.desktop")
+    file(REMOVE_RECURSE "${staging}")
 endif()

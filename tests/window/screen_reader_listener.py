@@ -190,14 +190,18 @@ def steps():
     yield (lambda: "Správne" in heard, "the result of a right answer spoken")
     check(label_named("Správne odpovede") == "Správne odpovede: 1", "the right-answer count named 'Správne odpovede: 1'")
 
-    # The menu's commands change captions away from the focus: each is said.
+    # The menu's commands change captions away from the focus: each is said. Each
+    # command's key waits until its menu is open and its first item has the focus: on
+    # a busy machine a key pressed at once can come before the menu takes the keyboard.
     del heard[:]
     key("alt+p")
+    yield (lambda: "Zo slovenčiny" in heard, "the menu Preklad open on 'Zo slovenčiny'")
     key("z")
     yield (lambda: "Smer prekladu: Slovensky - Anglicky. Začína sa znovu" in heard,
            "the new direction and the start again spoken after 'Zo slovenčiny'")
     del heard[:]
     key("alt+t")
+    yield (lambda: "Začni znovu" in heard, "the menu Test open on 'Začni znovu'")
     key("z")
     yield (lambda: "Začína sa znovu" in heard, "the start again spoken after 'Začni znovu'")
 
