@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The window's parts by role, and the names they go by outside the program: each
-// widget's object name, the rows of the layout table (layout/form_layout.cpp), the
-// headless driver's output and commands ("Label7" is the question, "Button1Click" the
-// draw). The one table between the two; the items of the menu "Preklad" are named in
-// the directions' table (quiz/direction.h).
+// The window's parts the quiz writes, by role, and the names they go by outside the
+// program: each widget's object name, the rows of the layout table
+// (layout/form_layout.cpp), the headless driver's output and commands ("Label7" is the
+// question, "Button1Click" the draw). The one table between the two; the items of the
+// menu "Preklad" are named in the directions' table (quiz/direction.h).
 
 #include <array>
 #include <cstddef>
@@ -39,20 +39,11 @@ constexpr std::string_view controlName(Control control)
     return names.at(static_cast<std::size_t>(control));
 }
 
-// The parts the quiz does not write.
+// The menu item that starts the run of questions again: its click is a command of the
+// quiz's (the driver's "Zaniznovu1Click"). The names of the parts the quiz never
+// writes are the windows' own (layout/part_names.h).
 namespace partName {
-inline constexpr std::string_view background = "Image2";
-inline constexpr std::string_view questionFrame = "Bevel2";
-inline constexpr std::string_view questionPanel = "Shape1";
-inline constexpr std::string_view prompt = "Label9";
-inline constexpr std::string_view answerBox = "Memo1";
-inline constexpr std::string_view scorePanel = "Shape2";
-inline constexpr std::string_view scoreFrame = "Bevel1";
-inline constexpr std::string_view mainMenu = "MainMenu1";
-inline constexpr std::string_view testMenu = "File1";
-inline constexpr std::string_view translationMenu = "Slovnk1";
 inline constexpr std::string_view startAgainItem = "Zaniznovu1";
-inline constexpr std::string_view quitItem = "Koniec1";
 }  // namespace partName
 
 }  // namespace kvizor

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/main_window.h"
 
+#include "layout/part_names.h"
 #include "ui/answer_box.h"
 #include "ui/caption_label.h"
 #include "ui/code_page.h"
@@ -32,7 +33,7 @@ namespace {
 
 QString partObjectName(std::string_view name) { return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())); }
 
-// The part named `name` (quiz/part_names.h); the layout made every one.
+// The part named `name` (layout/part_names.h); the layout made every one.
 template <class Component>
 Component* component(const QObject* owner, std::string_view name)
 {

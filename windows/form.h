@@ -11,7 +11,7 @@
 // its controls' commands to its owner.
 
 #include "layout/form_layout.h"
-#include "quiz/part_names.h"
+#include "layout/part_names.h"
 #include "windows/control_ids.h"
 #include "windows/layout_fonts.h"
 #include "windows/layout_scale.h"
@@ -35,7 +35,7 @@ public:
     static void registerClasses(HINSTANCE instance);
 
     HWND window() const { return window_; }
-    // The control of the row named `name` (quiz/part_names.h); null if there is none.
+    // The control of the row named `name` (layout/part_names.h); null if there is none.
     HWND control(std::string_view name) const;
     HWND control(Control control) const { return this->control(controlName(control)); }
 

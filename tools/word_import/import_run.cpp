@@ -230,7 +230,7 @@ bool importList(const std::string& name, const ImportOptions& options, PairColle
             if (report) report->notReadAsPairs = true;
             return false;
         }
-        collector.setSwap(slovakFirst(sample, options.choices.columnOrder, columnsNote));
+        collector.setSwap(decideSlovakColumnFirst(sample, options.choices.columnOrder, columnsNote));
         collector.setNotWordsThroughout(sample.columns.notWordsThroughout());
         collector.setLettersMayBeLost(input.text.data() != nullptr && text::isAscii(input.text));
         list->read(collector, outcome);

@@ -13,7 +13,7 @@ ListSample sampleList(const ListReader& list)
     return sample;
 }
 
-bool slovakFirst(const ListSample& listSample, ColumnOrder order, std::string& note)
+bool decideSlovakColumnFirst(const ListSample& listSample, ColumnOrder order, std::string& note)
 {
     const ColumnSample& sample = listSample.columns;
     const ReadOutcome& sampled = listSample.outcome;

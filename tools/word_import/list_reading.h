@@ -22,6 +22,6 @@ ListSample sampleList(const ListReader& list);
 // Whether the list's pairs come Slovak side first, and what the note says of it. The
 // file's header or locales decide, then the command line, then the reader itself,
 // then the Slovak letters.
-bool slovakFirst(const ListSample& sample, ColumnOrder order, std::string& note);
+bool decideSlovakColumnFirst(const ListSample& sample, ColumnOrder order, std::string& note);
 
 }  // namespace kvizor::import
