@@ -47,8 +47,8 @@ TEST_P(TextInSpans, GivesWhatTheWholeTextGives)
     const std::string& text = GetParam().text;
     const std::string plain = withoutCarriageReturns(text);
     const SplitText expected = splitEntryText(plain);
-    const std::string expectedFirst = "<" + std::string(expected.firstPart);
-    const std::string expectedSecond = ">" + std::string(expected.secondPart);
+    const std::string expectedFirst = std::string("<").append(expected.firstPart);
+    const std::string expectedSecond = std::string(">").append(expected.secondPart);
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     for (scan::InstructionSet set : scan::everyInstructionSet) {
         if (!scan::isAvailable(set)) continue;

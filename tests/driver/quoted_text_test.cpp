@@ -34,8 +34,11 @@ TEST(Quoted, EscapesEveryByteAtEveryPlaceOfALongRun)
         for (std::size_t place = 0; place < 40; ++place) {
             std::string bytes(40, 'a');
             bytes[place] = escaped;
-            const std::string expected = "\"" + std::string(place, 'a') + alone.substr(1, alone.size() - 2) +
-                                         std::string(39 - place, 'a') + "\"";
+            const std::string expected = std::string("\"")
+                                             .append(place, 'a')
+                                             .append(alone, 1, alone.size() - 2)
+                                             .append(39 - place, 'a')
+                                             .append("\"");
             EXPECT_EQ(quotedText(bytes), expected) << "at " << place;
             EXPECT_EQ(quotedSize(bytes), expected.size());
         }

@@ -385,8 +385,8 @@ TEST(IsolatedRun, ReturnsTheWorksBytesOrWhatBecameOfIt)
 
     const import::IsolatedResult endless = import::runIsolated(
         [] {
-            for (volatile unsigned long spin = 0;; spin = spin + 1) {
-            }
+            volatile unsigned long spin = 0;
+            for (;;) spin = spin + 1;
             return std::string();
         },
         1);
