@@ -285,6 +285,10 @@ DecodedText decodeText(std::string_view bytes, const std::optional<std::string>&
         return decoded;
     }
     const Utf8Count count = countUtf8(bytes);
+    // A UTF-8 file with a stray byte or two (a line pasted from elsewhere) still has
+    // many more well-formed letters than bad bytes; text in an 8-bit code page forms a
+    // well-formed pair only by chance ("čš"), far fewer than the bytes it leaves
+    // alone. Twice as many letters as bad bytes tells the two apart on real lists.
     if (count.letters >= 2 * count.bad) {
         decodeAs(bytes, "UTF-8", decoded);
         decoded.reason = tools::toolText("kvizor-import", "most letters beyond ASCII are well-formed UTF-8, a stray byte or two not");

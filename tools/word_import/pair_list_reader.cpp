@@ -153,6 +153,8 @@ bool holdsHtml(std::string_view text)
 {
     constexpr std::array<std::string_view, 19> tags{"b",  "i",  "u",  "em", "strong", "br",   "p",    "div", "span", "font",
                                                     "sup", "sub", "li", "ul", "ol",    "td",   "tr",   "small", "big"};
+    // Cards marked up say so in their first lines; 64 KiB is hundreds of them, and a
+    // list of a million plain lines is not searched to its end for a tag it lacks.
     text = text.substr(0, std::size_t{1} << 16);
     for (std::size_t at = text.find_first_of("<&"); at != std::string_view::npos; at = text.find_first_of("<&", at + 1)) {
         std::size_t end = at + 1;
