@@ -23,15 +23,9 @@ source "$here/../window/x_session.sh"
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
-prefix=$work/prefix
-mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
-cp "$launcher" "$prefix/libexec/kvizor/kvizor-launcher"
-cp "$sample" "$prefix/share/kvizor/slovnik.txt"
-cat >"$prefix/bin/kvizor" <<'STANDIN'
-#!/bin/sh
-pwd > "$KVIZOR_TEST_RECORD"
-STANDIN
-chmod +x "$prefix/bin/kvizor"
+# shellcheck source=installed_launcher.sh
+source "$here/installed_launcher.sh"
+install_launcher "$launcher" "$sample"
 
 export HOME=$work/home
 export XDG_CONFIG_HOME=$HOME/.config XDG_STATE_HOME=$HOME/.local/state XDG_DATA_HOME=$HOME/.local/share
@@ -55,6 +49,6 @@ launcher_pid=$!
 status=0
 wait "$launcher_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the launcher ended with status $status: $(cat "$work/launcher.log")"
-[[ $(cat "$work/record" 2>/dev/null) == "$user" ]] ||
-    fail "Down and Return did not start the second list, the sample, in its folder: $(cat "$work/record" 2>/dev/null)"
+[[ $(head -n 1 "$work/record" 2>/dev/null) == "$user" ]] ||
+    fail "Down and Return did not start the second list, the sample, in its folder: $(head -n 1 "$work/record" 2>/dev/null)"
 echo "chooser_screen_reader_test: passed"

@@ -7,12 +7,12 @@
 # The program is a stand-in that writes where it was started and how many arguments
 # it got, a line each, to $KVIZOR_TEST_RECORD.
 #
-#   install_launcher LAUNCHER SAMPLE
+#   install_launcher LAUNCHER [SAMPLE]
 install_launcher() {
     prefix=$work/prefix
     mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
     cp "$1" "$prefix/libexec/kvizor/kvizor-launcher"
-    cp "$2" "$prefix/share/kvizor/slovnik.txt"
+    [[ -z ${2:-} ]] || cp "$2" "$prefix/share/kvizor/slovnik.txt"
     cat > "$prefix/bin/kvizor" <<'STANDIN'
 #!/bin/sh
 { pwd; echo "arguments: $#"; } > "$KVIZOR_TEST_RECORD"

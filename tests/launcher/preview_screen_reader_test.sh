@@ -22,14 +22,9 @@ source "$here/../window/x_session.sh"
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
-prefix=$work/prefix
-mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
-cp "$launcher" "$prefix/libexec/kvizor/kvizor-launcher"
-cat >"$prefix/bin/kvizor" <<'STANDIN'
-#!/bin/sh
-pwd > "$KVIZOR_TEST_RECORD"
-STANDIN
-chmod +x "$prefix/bin/kvizor"
+# shellcheck source=installed_launcher.sh
+source "$here/installed_launcher.sh"
+install_launcher "$launcher"
 
 export HOME=$work/home
 mkdir -p "$HOME/.config"

@@ -21,14 +21,9 @@ source "$here/../window/x_session.sh"
 
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
-prefix=$work/prefix
-mkdir -p "$prefix/libexec/kvizor" "$prefix/bin" "$prefix/share/kvizor"
-cp "$launcher" "$prefix/libexec/kvizor/kvizor-launcher"
-cat >"$prefix/bin/kvizor" <<'STANDIN'
-#!/bin/sh
-pwd > "$KVIZOR_TEST_RECORD"
-STANDIN
-chmod +x "$prefix/bin/kvizor"
+# shellcheck source=installed_launcher.sh
+source "$here/installed_launcher.sh"
+install_launcher "$launcher"
 
 export HOME=$work/home
 mkdir -p "$HOME/.config"
@@ -46,6 +41,6 @@ launcher_pid=$!
 status=0
 wait "$launcher_pid" || status=$?
 [[ $status -eq 0 ]] || fail "the launcher ended with status $status: $(cat "$work/launcher.log")"
-[[ $(cat "$work/record" 2>/dev/null) == "$HOME/Documents/Kvizor/zvierata" ]] ||
-    fail "Return did not start the quiz in the list's folder: $(cat "$work/record" 2>/dev/null)"
+[[ $(head -n 1 "$work/record" 2>/dev/null) == "$HOME/Documents/Kvizor/zvierata" ]] ||
+    fail "Return did not start the quiz in the list's folder: $(head -n 1 "$work/record" 2>/dev/null)"
 echo "report_screen_reader_test: passed"
