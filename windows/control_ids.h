@@ -3,7 +3,7 @@
 #pragma once
 
 // The control IDs of the form and its controls, by which another program (a test's
-// inspector) finds each control of the layout.
+// probe) finds each control of the layout.
 
 #include <cstddef>
 

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Kvizor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# installer_test.sh SETUP.EXE INSPECTOR.EXE SAMPLE
+# installer_test.sh SETUP.EXE PROBE.EXE SAMPLE
 #
 # The Windows installer under wine, as a user without an administrator's rights
 # uses it: a silent installation, the program started from the Start-menu shortcut
@@ -10,9 +10,9 @@
 # keeps the user's own dictionary, and a silent uninstallation that takes the program
 # and the shortcut and leaves Documents\Kvizor. A prefix and an X server of its own.
 set -euo pipefail
-[ $# -eq 3 ] || { echo "usage: installer_test.sh SETUP.EXE INSPECTOR.EXE SAMPLE" >&2; exit 2; }
+[ $# -eq 3 ] || { echo "usage: installer_test.sh SETUP.EXE PROBE.EXE SAMPLE" >&2; exit 2; }
 setup=$(realpath "$1")
-inspector=$(realpath "$2")
+probe=$(realpath "$2")
 sample=$(realpath "$3")
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 
@@ -21,14 +21,14 @@ source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 program_locale=sk_SK.UTF-8
 source "$source_dir/tools/windows/wine-desktop-session.sh"
 start_wine_desktop_session installer-test "$program_locale"
-# The inspector in the program's locale (the wine session's fonts follow the code
+# The probe in the program's locale (the wine session's fonts follow the code
 # page of its processes), its arguments in hexadecimal UTF-8, which no locale changes.
-inspect() {
+ask() {
     local command=$1 argument
     local -a hex=()
     shift
     for argument in "$@"; do hex+=("$(printf '%s' "$argument" | od -An -v -tx1 | tr -d ' \n')"); done
-    env LC_ALL="$program_locale" "$wine" "$inspector" --hex "$command" "${hex[@]}"
+    env LC_ALL="$program_locale" "$wine" "$probe" --hex "$command" "${hex[@]}"
 }
 unix_path() { env LC_ALL="$program_locale" winepath -u "$1" 2> /dev/null; }
 
@@ -64,7 +64,7 @@ env LC_ALL="$program_locale" "$wine" reg query 'HKCU\Software\Microsoft\Windows\
     > /dev/null 2>&1 || fail "the installation is not listed for the user"
 
 # The shortcut: the program, started in the user's Documents\Kvizor.
-mapfile -t link < <(inspect shortcut "$(env LC_ALL="$program_locale" winepath -w "$shortcut" 2> /dev/null)")
+mapfile -t link < <(ask shortcut "$(env LC_ALL="$program_locale" winepath -w "$shortcut" 2> /dev/null)")
 expect "the shortcut's program" "$(realpath "$program_folder/kvizor.exe")" "$(realpath "$(unix_path "${link[0]}")")"
 expect "the shortcut's working folder" "$(realpath "$documents")" "$(realpath "$(unix_path "${link[1]}")")"
 expect "the shortcut's arguments" "" "${link[2]}"
@@ -74,14 +74,14 @@ program_pid=
 start_from_shortcut() {
     (cd "$(unix_path "${link[1]}")" && env LC_ALL="$program_locale" "$wine" "$(unix_path "${link[0]}")") &
     program_pid=$!
-    inspect wait-text Label8 "Anglicky - Slovensky" || fail "the program did not start from the shortcut"
+    ask wait-text Label8 "Anglicky - Slovensky" || fail "the program did not start from the shortcut"
 }
 printf '1 owl sova\n' > "$documents/slovnik.txt"
 start_from_shortcut
-inspect click Button1
-inspect wait-text Label7 " owl" || fail "the program started from the shortcut did not read Documents\\Kvizor\\slovnik.txt"
-inspect close
-inspect wait-gone || fail "the program started from the shortcut did not end"
+ask click Button1
+ask wait-text Label7 " owl" || fail "the program started from the shortcut did not read Documents\\Kvizor\\slovnik.txt"
+ask close
+ask wait-gone || fail "the program started from the shortcut did not end"
 wait "$program_pid" || fail "the program started from the shortcut ended with status $?"
 
 # --- A reinstallation keeps the user's dictionary. -------------------------------

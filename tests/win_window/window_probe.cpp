@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Kvizor developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// kvizor-inspector: reads and drives the running Windows program from outside, as a
+// kvizor-probe: reads and drives the running Windows program from outside, as a
 // screen reader or a test does, through what the system lets one process see of
 // another's windows: the children of the window (EnumChildWindows), their text
 // (WM_GETTEXT), their rectangles, the focus of the window's thread, posted clicks
@@ -9,39 +9,39 @@
 // box that it opens. Menus cannot be read from another process: the tests drive
 // them by keyboard.
 //
-//   kvizor-inspector window             the main window: "LEFT TOP WIDTH HEIGHT TITLE"
-//   kvizor-inspector controls           one line a control, in the layout's order:
+//   kvizor-probe window             the main window: "LEFT TOP WIDTH HEIGHT TITLE"
+//   kvizor-probe controls           one line a control, in the layout's order:
 //                                       "NAME CLASS LEFT TOP WIDTH HEIGHT TEXT", the
 //                                       rectangle in the form, the text as UTF-8
-//   kvizor-inspector stack              the controls' names from the top of the
+//   kvizor-probe stack              the controls' names from the top of the
 //                                       siblings' order down: the painting order, last
 //                                       painted first
-//   kvizor-inspector origin             the form's top-left corner on the screen
-//   kvizor-inspector screen-rect NAME   a control's rectangle on the screen
-//   kvizor-inspector text NAME          a control's text, CR and LF written \r and \n
-//   kvizor-inspector scroll-bars        which scroll bars the window shows:
+//   kvizor-probe origin             the form's top-left corner on the screen
+//   kvizor-probe screen-rect NAME   a control's rectangle on the screen
+//   kvizor-probe text NAME          a control's text, CR and LF written \r and \n
+//   kvizor-probe scroll-bars        which scroll bars the window shows:
 //                                       "horizontal", "vertical", both or "none"
-//   kvizor-inspector resize WIDTH HEIGHT  gives the window a new outer size
-//   kvizor-inspector scroll-to-end      scrolls both bars to their ends, as their
+//   kvizor-probe resize WIDTH HEIGHT  gives the window a new outer size
+//   kvizor-probe scroll-to-end      scrolls both bars to their ends, as their
 //                                       End keys do
-//   kvizor-inspector scrolled           "WIDTH HEIGHT LEFT TOP": the client area's size
+//   kvizor-probe scrolled           "WIDTH HEIGHT LEFT TOP": the client area's size
 //                                       and where the form lies in it
-//   kvizor-inspector shown              "shown" or "hidden", at once, without waiting
-//   kvizor-inspector focus              the name of the control with the focus
-//   kvizor-inspector click NAME         posts a click to a button
-//   kvizor-inspector type NAME TEXT     posts TEXT to a control, character by character
-//   kvizor-inspector wait-text NAME TEXT  waits until the control shows TEXT
-//   kvizor-inspector wait-focus NAME    waits until the control has the focus
-//   kvizor-inspector box                waits for the program's message box: its
+//   kvizor-probe shown              "shown" or "hidden", at once, without waiting
+//   kvizor-probe focus              the name of the control with the focus
+//   kvizor-probe click NAME         posts a click to a button
+//   kvizor-probe type NAME TEXT     posts TEXT to a control, character by character
+//   kvizor-probe wait-text NAME TEXT  waits until the control shows TEXT
+//   kvizor-probe wait-focus NAME    waits until the control has the focus
+//   kvizor-probe box                waits for the program's message box: its
 //                                       caption, its text and its buttons, a line each,
 //                                       and the icon's rectangle on the screen
-//   kvizor-inspector close-box          presses the message box's OK
-//   kvizor-inspector wait-no-box        waits until no message box is up
-//   kvizor-inspector wait-gone          waits until the program's window is gone
-//   kvizor-inspector close              closes the window, as its close button does
-//   kvizor-inspector shortcut FILE.lnk  a shortcut's target, working folder and
+//   kvizor-probe close-box          presses the message box's OK
+//   kvizor-probe wait-no-box        waits until no message box is up
+//   kvizor-probe wait-gone          waits until the program's window is gone
+//   kvizor-probe close              closes the window, as its close button does
+//   kvizor-probe shortcut FILE.lnk  a shortcut's target, working folder and
 //                                       arguments, a line each
-//   kvizor-inspector resources FILE.exe  a program's version resource (its product's
+//   kvizor-probe resources FILE.exe  a program's version resource (its product's
 //                                       name and its file version, a line each) and how
 //                                       many icons it holds
 // Every wait ends after 20 seconds with exit status 1; a control that is not found
@@ -49,7 +49,7 @@
 //
 // With --hex first, every argument after the command is given as the hexadecimal
 // digits of its UTF-8 bytes ("6d61c48d6b61" for "mačka"): wine turns a command line
-// into UTF-16 by the locale of the process, and the inspector must run in the same
+// into UTF-16 by the locale of the process, and the probe must run in the same
 // locale as the program it reads (the wine session's fonts follow the code page of
 // its processes), which may be one this machine has not generated.
 
@@ -96,7 +96,7 @@ void print(const std::string& line)
 
 [[noreturn]] void fail(const std::string& message)
 {
-    std::fprintf(stderr, "kvizor-inspector: %s\n", message.c_str());
+    std::fprintf(stderr, "kvizor-probe: %s\n", message.c_str());
     std::exit(1);
 }
 
@@ -425,7 +425,7 @@ int wmain(int argc, wchar_t* argv[])
     }
     argc = static_cast<int>(arguments.size());
     argv = arguments.data();
-    if (argc < 2) fail("usage: kvizor-inspector [--hex] COMMAND [NAME [TEXT]]");
+    if (argc < 2) fail("usage: kvizor-probe [--hex] COMMAND [NAME [TEXT]]");
     const std::wstring command = argv[1];
     const std::string name = argc > 2 ? utf8(argv[2]) : std::string();
     if (command == L"window") {

@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Kvizor developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 #
-# window_test.sh KVIZOR.EXE INSPECTOR.EXE SCREENSHOT_FOLDER VERSION
+# window_test.sh KVIZOR.EXE PROBE.EXE SCREENSHOT_FOLDER VERSION
 #
 # The Windows window under wine, on an X server of its own, read and driven from a
-# second program (the inspector) as a screen reader reads it, and from the keyboard
+# second program (the probe) as a screen reader reads it, and from the keyboard
 # where no other program can reach (the menus): the controls' places and texts, the
 # painting order, a draw and a right and a wrong answer by the screen's pixels, the
 # keyboard, the menus, the failure boxes, the scroll bars, the texts under another
@@ -14,9 +14,9 @@
 # private folder, so that copies of this test run side by side. The screenshots are
 # left in SCREENSHOT_FOLDER to be looked at.
 set -euo pipefail
-[ $# -eq 4 ] || { echo "usage: window_test.sh KVIZOR.EXE INSPECTOR.EXE SCREENSHOT_FOLDER VERSION" >&2; exit 2; }
+[ $# -eq 4 ] || { echo "usage: window_test.sh KVIZOR.EXE PROBE.EXE SCREENSHOT_FOLDER VERSION" >&2; exit 2; }
 kvizor=$(realpath "$1")
-inspector=$(realpath "$2")
+probe=$(realpath "$2")
 shots=$3
 version=$4
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -38,14 +38,14 @@ fail() {
 expect() {  # expect WHAT EXPECTED ACTUAL
     if [ "$2" != "$3" ]; then fail "$1: expected \"$2\", got \"$3\""; fi
 }
-# The inspector in the program's locale (the wine session's fonts follow the code
+# The probe in the program's locale (the wine session's fonts follow the code
 # page of its processes), its arguments in hexadecimal UTF-8, which no locale changes.
-inspect() {
+ask() {
     local command=$1 argument
     local -a hex=()
     shift
     for argument in "$@"; do hex+=("$(printf '%s' "$argument" | od -An -v -tx1 | tr -d ' \n')"); done
-    env LC_ALL="$program_locale" "$wine" "$inspector" --hex "$command" "${hex[@]}"
+    env LC_ALL="$program_locale" "$wine" "$probe" --hex "$command" "${hex[@]}"
 }
 
 program_pid=
@@ -61,7 +61,7 @@ finish() {
 }
 close_program() {
     xdotool key alt+F4
-    inspect wait-gone || fail "the window did not close"
+    ask wait-gone || fail "the window did not close"
 }
 screenshot() {  # screenshot NAME: the whole screen, kept as NAME.png
     import -window root "$shots/$1.png"
@@ -89,10 +89,10 @@ dictionary() {  # dictionary FOLDER BYTES: a folder holding slovnik.txt of those
 # layout was measured in by at most a pixel.
 dictionary "$work/cat" '1 cat ma\xe8ka\n'
 start "$work/cat"
-expect "the window's place and size" "200 107 449 264 Kvizor" "$(inspect window)"
+expect "the window's place and size" "200 107 449 264 Kvizor" "$(ask window)"
 
 # The program's version resource and its icon.
-mapfile -t resources < <(inspect resources "$(env LC_ALL="$program_locale" winepath -w "$kvizor" 2> /dev/null)")
+mapfile -t resources < <(ask resources "$(env LC_ALL="$program_locale" winepath -w "$kvizor" 2> /dev/null)")
 expect "the product's name" Kvizor "${resources[0]:-}"
 expect "the file's version" "$version" "${resources[1]:-}"
 [ "${resources[2]:-0}" -ge 1 ] || fail "the program holds no icon"
@@ -114,7 +114,7 @@ Bevel1 KvizorBevel 272 24 153 153
 Button1 Button 32 48 81 25 Anglicky >>
 Button2 Button 32 128 81 25 Slovensky >>
 Memo1 Edit 120 80 113 33'
-actual_layout=$(inspect controls)
+actual_layout=$(ask controls)
 compare_layout() {  # compare_layout EXPECTED ACTUAL WHAT
     local expected_line actual_line
     local -a e a
@@ -156,11 +156,11 @@ compare_layout "$expected_layout" "$actual_layout" "the layout at start"
 # buttons and the answer box on top of all, in their tab order.
 expect "the painting order (top first)" \
     "Button1 Button2 Memo1 Bevel1 Label8 Label2 Label6 Label5 Label4 Label3 Shape2 Label9 Label7 Label1 Shape1 Bevel2 Image2" \
-    "$(inspect stack)"
-expect "the focus at start" Button1 "$(inspect focus)"
-expect "the scroll bars at the window's own size" none "$(inspect scroll-bars)"
+    "$(ask stack)"
+expect "the focus at start" Button1 "$(ask focus)"
+expect "the scroll bars at the window's own size" none "$(ask scroll-bars)"
 
-read -r form_x form_y <<< "$(inspect origin)"
+read -r form_x form_y <<< "$(ask origin)"
 screenshot start
 face=$(pixel start 200 160)  # inside the question panel: the button face
 [ "$face" != "$(pixel start 200 10)" ] || fail "the question panel is the picture's colour $face"
@@ -180,101 +180,101 @@ for point in "8 8" "20 100" "264 100" "8 200" "440 208" "300 190"; do
 done
 
 # --- A draw, a right answer in lime and a wrong one in red. -----------------------
-inspect click Button1
-inspect wait-text Label7 " cat" || fail "the draw showed no question"
-expect "the question number" "Číslo otázky: 1" "$(inspect text Label2)"
-inspect type Memo1 "mačka"
-inspect wait-text Memo1 "mačka" || fail "the answer was not typed"
-inspect click Button2
-inspect wait-text Label3 "Správne odpovede: 1" || fail "the right answer was not counted"
+ask click Button1
+ask wait-text Label7 " cat" || fail "the draw showed no question"
+expect "the question number" "Číslo otázky: 1" "$(ask text Label2)"
+ask type Memo1 "mačka"
+ask wait-text Memo1 "mačka" || fail "the answer was not typed"
+ask click Button2
+ask wait-text Label3 "Správne odpovede: 1" || fail "the right answer was not counted"
 # A right answer is shown after a blank, as the question is.
-expect "the expected answer" " mačka" "$(inspect text Label1)"
+expect "the expected answer" " mačka" "$(ask text Label1)"
 screenshot right-answer
-feedback=$(inspect screen-rect Label1)
+feedback=$(ask screen-rect Label1)
 [ "$(count right-answer "$feedback" 'rgb(0,255,0)')" -gt 20 ] || fail "the right answer is not shown in lime"
 expect "red pixels of a right answer" 0 "$(count right-answer "$feedback" 'rgb(255,0,0)')"
-expect "the success rate" "Úspešnosť: 100 %" "$(inspect text Label5)"
+expect "the success rate" "Úspešnosť: 100 %" "$(ask text Label5)"
 
-inspect click Button1
-inspect wait-text Label2 "Číslo otázky: 2" || fail "the second draw was not counted"
-inspect type Memo1 "pes"
-inspect click Button2
-inspect wait-text Label4 "Chybné odpovede: 1" || fail "the wrong answer was not counted"
+ask click Button1
+ask wait-text Label2 "Číslo otázky: 2" || fail "the second draw was not counted"
+ask type Memo1 "pes"
+ask click Button2
+ask wait-text Label4 "Chybné odpovede: 1" || fail "the wrong answer was not counted"
 screenshot wrong-answer
-feedback=$(inspect screen-rect Label1)
+feedback=$(ask screen-rect Label1)
 [ "$(count wrong-answer "$feedback" 'rgb(255,0,0)')" -gt 20 ] || fail "the wrong answer is not shown in red"
 expect "lime pixels of a wrong answer" 0 "$(count wrong-answer "$feedback" 'rgb(0,255,0)')"
-expect "the error rate" "Chybovosť: 50 %" "$(inspect text Label6)"
+expect "the error rate" "Chybovosť: 50 %" "$(ask text Label6)"
 
 # --- The keyboard: the tab order, the arrows, Enter on a button and in the box. ---
-inspect wait-focus Button2 || fail "the check button did not keep the focus it was clicked into"
+ask wait-focus Button2 || fail "the check button did not keep the focus it was clicked into"
 # Each key, and where the focus goes: round the tab order both ways, and the arrows
 # on a button along the same order.
 for step in "Tab Memo1" "Tab Button1" "Tab Button2" "shift+Tab Button1" "shift+Tab Memo1" "shift+Tab Button2" \
     "Right Memo1" "shift+Tab Button2" "Left Button1" "Down Button2" "Up Button1"; do
     read -r key focus <<< "$step"
     xdotool key "$key"
-    inspect wait-focus "$focus" || fail "$key did not move the focus to $focus"
+    ask wait-focus "$focus" || fail "$key did not move the focus to $focus"
 done
 xdotool key Return
-inspect wait-text Label2 "Číslo otázky: 3" || fail "Enter on the draw button did not draw"
-expect "Enter on a button stays on it" Button1 "$(inspect focus)"
+ask wait-text Label2 "Číslo otázky: 3" || fail "Enter on the draw button did not draw"
+expect "Enter on a button stays on it" Button1 "$(ask focus)"
 xdotool key Tab Tab
-inspect wait-focus Memo1 || fail "Tab did not reach the answer box"
+ask wait-focus Memo1 || fail "Tab did not reach the answer box"
 xdotool type --delay 20 "ab"
 xdotool key Return
 xdotool type --delay 20 "c"
-inspect wait-text Memo1 $'ab\r\nc' || fail "Enter in the answer box is no line break: $(inspect text Memo1)"
+ask wait-text Memo1 $'ab\r\nc' || fail "Enter in the answer box is no line break: $(ask text Memo1)"
 xdotool key Escape
-expect "Escape in the answer box" Memo1 "$(inspect focus)"
-expect "the window after Escape" shown "$(inspect shown)"
+expect "Escape in the answer box" Memo1 "$(ask focus)"
+expect "the window after Escape" shown "$(ask shown)"
 
 # --- The menus by their access keys. ----------------------------------------------
 xdotool key alt+p z
-inspect wait-text Label8 "Slovensky - Anglicky" || fail "Alt+P Z did not choose Zo slovenčiny"
-expect "the draw button from Slovak" "Slovensky >>" "$(inspect text Button1)"
-expect "the check button from Slovak" "Anglicky >>" "$(inspect text Button2)"
-expect "the counts after a change of direction" "Chybné odpovede: 0" "$(inspect text Label4)"
-expect "the answer box after a change of direction" "" "$(inspect text Memo1)"
-inspect click Button1
-inspect wait-text Label7 " mačka" || fail "from Slovak the question is not the Slovak word"
+ask wait-text Label8 "Slovensky - Anglicky" || fail "Alt+P Z did not choose Zo slovenčiny"
+expect "the draw button from Slovak" "Slovensky >>" "$(ask text Button1)"
+expect "the check button from Slovak" "Anglicky >>" "$(ask text Button2)"
+expect "the counts after a change of direction" "Chybné odpovede: 0" "$(ask text Label4)"
+expect "the answer box after a change of direction" "" "$(ask text Memo1)"
+ask click Button1
+ask wait-text Label7 " mačka" || fail "from Slovak the question is not the Slovak word"
 xdotool key alt+t z
-inspect wait-text Label7 "" || fail "Alt+T Z did not start again"
-expect "the direction after starting again" "Slovensky - Anglicky" "$(inspect text Label8)"
+ask wait-text Label7 "" || fail "Alt+T Z did not start again"
+expect "the direction after starting again" "Slovensky - Anglicky" "$(ask text Label8)"
 xdotool key alt+p d
-inspect wait-text Label8 "Anglicky - Slovensky" || fail "Alt+P D did not choose Do slovensčiny"
-expect "the draw button to Slovak" "Anglicky >>" "$(inspect text Button1)"
+ask wait-text Label8 "Anglicky - Slovensky" || fail "Alt+P D did not choose Do slovensčiny"
+expect "the draw button to Slovak" "Anglicky >>" "$(ask text Button1)"
 
 # --- Scroll bars only where the window is smaller than the form. ------------------
-inspect resize 300 200
-for _ in $(seq 100); do [ "$(inspect scroll-bars)" = "horizontal vertical" ] && break; sleep 0.05; done
-expect "the scroll bars of a small window" "horizontal vertical" "$(inspect scroll-bars)"
+ask resize 300 200
+for _ in $(seq 100); do [ "$(ask scroll-bars)" = "horizontal vertical" ] && break; sleep 0.05; done
+expect "the scroll bars of a small window" "horizontal vertical" "$(ask scroll-bars)"
 # Scrolled to the ends, the form's bottom-right corner meets the client area's.
-inspect scroll-to-end
-for _ in $(seq 100); do read -r client_width client_height form_left form_top <<< "$(inspect scrolled)"
+ask scroll-to-end
+for _ in $(seq 100); do read -r client_width client_height form_left form_top <<< "$(ask scrolled)"
     [ "$form_left" -lt 0 ] && [ "$form_top" -lt 0 ] && break; sleep 0.05; done
 expect "the form scrolled to its ends" "$((client_width - 441)) $((client_height - 209))" "$form_left $form_top"
-inspect resize 700 500
-for _ in $(seq 100); do [ "$(inspect scroll-bars)" = none ] && break; sleep 0.05; done
-expect "the scroll bars of a large window" none "$(inspect scroll-bars)"
-read -r form_x form_y <<< "$(inspect origin)"
+ask resize 700 500
+for _ in $(seq 100); do [ "$(ask scroll-bars)" = none ] && break; sleep 0.05; done
+expect "the scroll bars of a large window" none "$(ask scroll-bars)"
+read -r form_x form_y <<< "$(ask origin)"
 screenshot large-window
 expect "the window beyond the form" "$face" "$(pixel large-window 600 300)"
 
 # "Koniec" ends the program, as closing the window does, with exit status 0.
 xdotool key alt+t k
-inspect wait-gone || fail "Alt+T K did not end the program"
+ask wait-gone || fail "Alt+T K did not end the program"
 expect "the exit status after Koniec" 0 "$(finish "$work/cat")"
 
 # --- A long question, and what covers it. -----------------------------------------
 long='a question long enough to reach past both areas'
 dictionary "$work/long" "1 $long word\n"
 start "$work/long"
-inspect click Button1
-inspect wait-text Label7 " $long" || fail "the long question was not shown"
-read -r form_x form_y <<< "$(inspect origin)"
+ask click Button1
+ask wait-text Label7 " $long" || fail "the long question was not shown"
+read -r form_x form_y <<< "$(ask origin)"
 screenshot long-question
-read -r _ _ question_width _ <<< "$(inspect screen-rect Label7)"
+read -r _ _ question_width _ <<< "$(ask screen-rect Label7)"
 [ $((120 + question_width)) -gt 430 ] || fail "the long question is only $question_width wide"
 row=49  # the label's top rows, above its letters
 # Over the question panel's outline and the margin the label lies on top; the score
@@ -294,10 +294,10 @@ finish "$work/long" > /dev/null
 huge=$(printf 'x%.0s' $(seq 5000))
 dictionary "$work/huge" "1 $huge slovo\n"
 start "$work/huge"
-inspect click Button1
+ask click Button1
 shown_question=" $(printf '%s' "$huge" | head -c 4094)…"
-inspect wait-text Label7 "$shown_question" || fail "the huge question is not shown cut to 4096 characters"
-read -r _ _ question_width question_height <<< "$(inspect screen-rect Label7)"
+ask wait-text Label7 "$shown_question" || fail "the huge question is not shown cut to 4096 characters"
+read -r _ _ question_width question_height <<< "$(ask screen-rect Label7)"
 [ "$question_height" -lt 30 ] || fail "the huge question is $question_height high"
 close_program
 finish "$work/huge" > /dev/null
@@ -309,12 +309,12 @@ finish "$work/huge" > /dev/null
 answer_case() {
     dictionary "$work/$1" "$2"
     start "$work/$1"
-    inspect click Button1
-    inspect wait-text Label2 "Číslo otázky: 1" || fail "$1: no draw"
-    inspect type Memo1 "$3"
-    inspect wait-text Memo1 "$3" || fail "$1: \"$3\" was not typed"
-    inspect click Button2
-    inspect wait-text "$4" "$5" || fail "$1: \"$3\" was not judged as expected ($(inspect text "$4"))"
+    ask click Button1
+    ask wait-text Label2 "Číslo otázky: 1" || fail "$1: no draw"
+    ask type Memo1 "$3"
+    ask wait-text Memo1 "$3" || fail "$1: \"$3\" was not typed"
+    ask click Button2
+    ask wait-text "$4" "$5" || fail "$1: \"$3\" was not judged as expected ($(ask text "$4"))"
     close_program
     finish "$work/$1" > /dev/null
 }
@@ -327,8 +327,8 @@ answer_case "no-best-fit" '1 letter n\n' 'ñ' Label4 "Chybné odpovede: 1"
 failure_case() {
     start "$2"
     local box
-    box=$(inspect box)
-    expect "$1 at start: the window behind the box" hidden "$(inspect shown)"
+    box=$(ask box)
+    expect "$1 at start: the window behind the box" hidden "$(ask shown)"
     expect "$1 at start: the caption" kvizor "$(sed -n 1p <<< "$box")"
     expect "$1 at start: the message" "$3" "$(sed -n 2p <<< "$box")"
     expect "$1 at start: the buttons" OK "$(sed -n 3p <<< "$box")"
@@ -343,17 +343,17 @@ failure_case() {
             [ "$(convert "$shots/failure-$1.png" -crop "$(awk '{print $3"x"$4"+"$1"+"$2}' <<< "$icon")" +repage \
                 -format '%[fx:int(255*mean.r-255*mean.g)]' info:)" -gt 40 ] || fail "$1: the box's icon is not the stop icon"
     fi
-    inspect close-box
-    inspect wait-no-box || fail "$1: the box did not close"
-    expect "$1: the window after the box" "200 107 449 264 Kvizor" "$(inspect window)"
-    inspect wait-focus Button1 || fail "$1: the focus is not on the draw button at start"
-    inspect click Button1
-    box=$(inspect box)
+    ask close-box
+    ask wait-no-box || fail "$1: the box did not close"
+    expect "$1: the window after the box" "200 107 449 264 Kvizor" "$(ask window)"
+    ask wait-focus Button1 || fail "$1: the focus is not on the draw button at start"
+    ask click Button1
+    box=$(ask box)
     expect "$1 at a draw: the message" "$3" "$(sed -n 2p <<< "$box")"
-    inspect close-box
-    inspect wait-no-box || fail "$1: the box of the draw did not close"
-    inspect wait-focus Button1 || fail "$1: the focus did not come back to the draw button"
-    expect "$1: the question number after the failed draw" "Číslo otázky: 1" "$(inspect text Label2)"
+    ask close-box
+    ask wait-no-box || fail "$1: the box of the draw did not close"
+    ask wait-focus Button1 || fail "$1: the focus did not come back to the draw button"
+    expect "$1: the question number after the failed draw" "Číslo otázky: 1" "$(ask text Label2)"
     close_program
     finish "$2" > /dev/null
 }
@@ -366,14 +366,14 @@ failure_case bad-number "$work/bad-number" "Invalid numeric input."
 
 # --- Under another system code page the texts are the same code page 1250 texts. --
 start "$work/cat" C.UTF-8
-inspect controls > "$work/western-controls"
+ask controls > "$work/western-controls"
 expect "the start texts under code page 1252" "$(cut -d' ' -f1,7- <<< "$expected_layout")" \
     "$(cut -d' ' -f1,7- "$work/western-controls")"
-inspect click Button1
-inspect wait-text Label7 " cat" || fail "no draw under code page 1252"
-inspect type Memo1 "mačka"
-inspect click Button2
-inspect wait-text Label3 "Správne odpovede: 1" || fail "under code page 1252 \"mačka\" was not judged right"
+ask click Button1
+ask wait-text Label7 " cat" || fail "no draw under code page 1252"
+ask type Memo1 "mačka"
+ask click Button2
+ask wait-text Label3 "Správne odpovede: 1" || fail "under code page 1252 \"mačka\" was not judged right"
 close_program
 finish "$work/cat" > /dev/null
 
@@ -382,8 +382,8 @@ finish "$work/cat" > /dev/null
 "$source_dir/tools/windows/wine-stop" "$work/prefix"
 env LC_ALL="$program_locale" "$source_dir/tools/windows/wine-start" "$work/prefix"
 start "$work/cat"
-expect "the window at 144 dots per inch" "300 161 674 396 Kvizor" "$(inspect window)"
-inspect controls > "$work/dense-controls"
+expect "the window at 144 dots per inch" "300 161 674 396 Kvizor" "$(ask window)"
+ask controls > "$work/dense-controls"
 expect "the draw button at 144 dots per inch" "Button1 Button 48 72 122 38 Anglicky >>" "$(grep '^Button1 ' "$work/dense-controls")"
 expect "the answer box at 144 dots per inch" "Memo1 Edit 180 120 170 50" "$(grep '^Memo1 ' "$work/dense-controls")"
 expect "the score panel at 144 dots per inch" "Shape2 KvizorShape 420 48 206 206" "$(grep '^Shape2 ' "$work/dense-controls")"
@@ -392,7 +392,7 @@ expect "the direction line's place at 144 dots per inch" "444 60" "$label_left $
 # The window's bitmap face has no size of one and a half times 13 pixels: the next
 # smaller one, but larger than at 96 dots per inch.
 [ "$label_height" -gt 13 ] || fail "the direction line is $label_height high at 144 dots per inch"
-read -r form_x form_y <<< "$(inspect origin)"
+read -r form_x form_y <<< "$(ask origin)"
 screenshot dense-screen
 close_program
 finish "$work/cat" > /dev/null
